@@ -1,0 +1,16 @@
+# The two commands of the README. Both install what is missing first.
+.PHONY: run test
+
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+
+run:
+	scripts/install-deps
+	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DZELMORA_TESTS=OFF
+	cmake --build build/release -j $(JOBS)
+	scripts/start-zelmora build/release/zelmora
+
+test:
+	scripts/install-deps
+	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DZELMORA_SANITIZE=ON -DZELMORA_WERROR=ON -DZELMORA_BENCH=ON
+	cmake --build build/test -j $(JOBS)
+	scripts/run-tests build/test

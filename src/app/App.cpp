@@ -1,0 +1,44 @@
+#include "app/App.h"
+
+#include "app/MainWindow.h"
+
+namespace zelmora {
+
+const QString App::kBoxTitle = QStringLiteral("Utilizzare i numeri entro il 20");
+
+Credits Credits::fromBuild()
+{
+    return {QStringLiteral(ZELMORA_MAKER_NAME), QStringLiteral(ZELMORA_MAKER_WEB), QStringLiteral(ZELMORA_MAKER_MAIL)};
+}
+
+App::App(Platform& platform_, const QString& soundFolder, std::function<void()> quit, Credits credits)
+    : platform(platform_),
+      sounds(platform_.sound, platform_.random, soundFolder),
+      quit_(std::move(quit)),
+      credits_(std::move(credits)),
+      navigator_(*this)
+{
+}
+
+void App::AvvioProgramma()
+{
+    platform.random.reseed();
+    state.AttendiBottone = true;
+    navigator_.show(QStringLiteral("FormAvvio"));
+}
+
+void App::MostraInformazioni(QWidget* parent)
+{
+    const QString text = credits_.name + QStringLiteral("  \r\n")
+                         + QStringLiteral(" ----------------------- \r\n")
+                         + credits_.web + QStringLiteral("\r\n")
+                         + QStringLiteral("mail: ") + credits_.mail;
+    platform.dialogs.inform(parent, kBoxTitle, text);
+}
+
+void App::ChiediUscita(QWidget* parent)
+{
+    if (platform.dialogs.askYesNo(parent, kBoxTitle, QStringLiteral("Vuoi uscire dal programma?"))) quit_();
+}
+
+} // namespace zelmora

@@ -1,0 +1,46 @@
+#pragma once
+// The running program: the platform seams, the shared state, the navigator and the services
+// every screen calls (sounds, the information box, the exit question).
+#include "app/FeedbackSounds.h"
+#include "app/Navigator.h"
+#include "app/SharedState.h"
+#include "ui/Platform.h"
+
+#include <functional>
+
+class QWidget;
+
+namespace zelmora {
+
+struct Credits {
+    QString name;
+    QString web;
+    QString mail;
+    static Credits fromBuild();
+};
+
+class App {
+public:
+    // `quit` ends the program at once; tests pass a recorder.
+    App(Platform& platform, const QString& soundFolder, std::function<void()> quit, Credits credits = Credits::fromBuild());
+
+    Platform& platform;
+    SharedState state;
+    FeedbackSounds sounds;
+    Navigator& nav() { return navigator_; }
+    const Credits& credits() const { return credits_; }
+
+    // The entry point: seeds the generator, wait mode, the splash screen.
+    void AvvioProgramma();
+    void MostraInformazioni(QWidget* parent);
+    void ChiediUscita(QWidget* parent);
+
+    static const QString kBoxTitle;   // "Utilizzare i numeri entro il 20"
+
+private:
+    std::function<void()> quit_;
+    Credits credits_;
+    Navigator navigator_;
+};
+
+} // namespace zelmora

@@ -1,0 +1,48 @@
+#include "app/FeedbackSounds.h"
+
+#include "ui/SoundPlayer.h"
+#include "ui/random/Random.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace zelmora {
+
+FeedbackSounds::FeedbackSounds(SoundPlayer& player, Random& random, QString folder)
+    : player_(player), random_(random), folder_(std::move(folder))
+{
+    QStringList present;
+    for (const char* name : {"si1.wav", "si2.wav", "si3.wav", "si4.wav", "no.wav"}) {
+        const QString path = QDir(folder_).filePath(QString::fromLatin1(name));
+        if (QFileInfo::exists(path)) present.append(path);
+    }
+    player_.preload(present);
+}
+
+QString FeedbackSounds::defaultFolder()
+{
+    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("suoni"));
+    if (QFileInfo(beside).isDir()) return beside;
+    return QDir(QStringLiteral(ZELMORA_DATA_DIR)).filePath(QStringLiteral("suoni"));
+}
+
+void FeedbackSounds::SuonoGiusto()
+{
+    const int n = draw(random_, 4, 1);
+    playIfPresent(QStringLiteral("si%1.wav").arg(n));
+}
+
+void FeedbackSounds::SuonoSbagliato()
+{
+    playIfPresent(QStringLiteral("no.wav"));
+}
+
+void FeedbackSounds::playIfPresent(const QString& name)
+{
+    // A missing or unreadable file only means silence; the exercise goes on the same.
+    const QString path = QDir(folder_).filePath(name);
+    if (QFileInfo(path).isReadable()) player_.play(path);
+}
+
+} // namespace zelmora

@@ -1,0 +1,38 @@
+#include "app/FormAvvio.h"
+
+#include "app/App.h"
+#include "app/ScreenFactories.h"
+#include "ui/Button.h"
+
+#include <QIcon>
+#include <QLabel>
+
+namespace zelmora {
+
+Page* makeFormAvvio(App& app)
+{
+    return new FormAvvio(app);
+}
+
+FormAvvio::FormAvvio(App& app) : Page(app, QStringLiteral("FormAvvio"), QSize(12270, 9600))
+{
+    setWindowTitle(QStringLiteral("Zelmora"));
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/animale.svg")));
+
+    addLabel(indexed(QStringLiteral("Label2"), 1), QStringLiteral("Tovimbra"), {1920, 240, 4935, 855}, {QStringLiteral("Arial"), 18, true});
+    addLabel(indexed(QStringLiteral("Label2"), 0), QStringLiteral("  Zelmora"), {1440, 1200, 6975, 3615}, {QStringLiteral("Arial"), 72, true});
+
+    Button* avvio = addButton(QStringLiteral("Command1"), QStringLiteral("Avvio"), {2730, 5355, 4425, 1065}, {QStringLiteral("Arial"), 24, true});
+    avvio->setPicture(QStringLiteral(":/pictures/animale.svg"));
+    connect(avvio, &QPushButton::clicked, this, [this] {
+        this->app().nav().show(QStringLiteral("FormMenu"));
+        this->app().nav().unload(QStringLiteral("FormAvvio"));
+    });
+}
+
+void FormAvvio::Load()
+{
+    CaricaColori(Palette::A);
+}
+
+} // namespace zelmora

@@ -1,0 +1,14 @@
+#pragma once
+// The splash screen: the program's name and the "Avvio" button that opens the main menu.
+#include "app/Page.h"
+
+namespace zelmora {
+
+class FormAvvio final : public Page {
+    Q_OBJECT
+public:
+    explicit FormAvvio(App& app);
+    void Load() override;
+};
+
+} // namespace zelmora

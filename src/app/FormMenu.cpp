@@ -1,0 +1,76 @@
+#include "app/FormMenu.h"
+
+#include "app/App.h"
+#include "app/ScreenFactories.h"
+#include "app/ScreenRegistry.h"
+#include "ui/Button.h"
+#include "ui/OptionButton.h"
+
+
+namespace zelmora {
+
+namespace {
+
+constexpr int kColumnLeft[] = {240, 3360, 6480};
+constexpr int kButtonWidth = 3000;
+constexpr int kButtonHeight = 550;
+const FontSpec kButtonFont{QStringLiteral("Arial"), 11.25, true};
+
+} // namespace
+
+Page* makeFormMenu(App& app)
+{
+    return new FormMenu(app);
+}
+
+FormMenu::FormMenu(App& app) : Page(app, QStringLiteral("FormMenu"), QSize(9735, 6800))
+{
+    setWindowTitle(QStringLiteral("Utilizzare i numeri entro il 20"));
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/animale.svg")));
+    addExerciseButtons();
+
+    option_[1] = addOption(1, QStringLiteral("attende la pressione del bottone per proseguire"), {6480, 3120, 2775, 1215});
+    option_[0] = addOption(0, QStringLiteral("prosegue automaticamente  negli esercizi"), {6480, 4320, 3015, 1215});
+    option_[1]->setChecked(true);
+
+    Button* esci = addButton(QStringLiteral("Command1"), QStringLiteral("Esci"), {6480, 6000, 3000, 630}, {QStringLiteral("Arial"), 18, true});
+    connect(esci, &QPushButton::clicked, this, [this] { this->app().ChiediUscita(this); });
+}
+
+void FormMenu::addExerciseButtons()
+{
+    for (const ScreenEntry& entry : screenRegistry()) {
+        if (!entry.menuButton) continue;
+        const QRect place(kColumnLeft[entry.column], entry.top, kButtonWidth, kButtonHeight);
+        Button* button = addButton(QString::fromLatin1(entry.menuButton), QString::fromUtf8(entry.caption), place, kButtonFont);
+        button->setEnabled(entry.factory != nullptr);
+        const QString screen = QString::fromLatin1(entry.name);
+        connect(button, &QPushButton::clicked, this, [this, screen] {
+            app().nav().show(screen);
+            app().nav().unload(QStringLiteral("FormMenu"));
+        });
+    }
+}
+
+QRadioButton* FormMenu::addOption(int index, const QString& caption, const QRect& place)
+{
+    auto* option = addControl(new OptionButton(caption), indexed(QStringLiteral("Option1"), index), place);
+    twips().setFont(option, {QStringLiteral("Arial"), 12, true});
+    option->setAutoFillBackground(true);
+    connect(option, &QRadioButton::clicked, this, [this, index] { this->app().state.AttendiBottone = index != 0; });
+    return option;
+}
+
+void FormMenu::Load()
+{
+    // Selecting the option here only shows the mode in force; it stores nothing new.
+    option_[app().state.AttendiBottone ? 1 : 0]->setChecked(true);
+    CaricaColori(Palette::A);
+    for (QRadioButton* option : option_) {
+        QPalette p = option->palette();
+        p.setColor(QPalette::Window, background());
+        option->setPalette(p);
+    }
+}
+
+} // namespace zelmora

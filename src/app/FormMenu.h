@@ -1,0 +1,22 @@
+#pragma once
+// The main menu: a button for each of the 27 exercises, the advance mode and "Esci".
+#include "app/Page.h"
+
+class QRadioButton;
+
+namespace zelmora {
+
+class FormMenu final : public Page {
+    Q_OBJECT
+public:
+    explicit FormMenu(App& app);
+    void Load() override;
+
+private:
+    void addExerciseButtons();
+    QRadioButton* addOption(int index, const QString& caption, const QRect& place);
+
+    QRadioButton* option_[2] = {};
+};
+
+} // namespace zelmora

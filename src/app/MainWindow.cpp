@@ -1,0 +1,73 @@
+#include "app/MainWindow.h"
+
+#include "app/App.h"
+#include "app/Page.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStackedLayout>
+
+namespace zelmora {
+
+MainWindow::MainWindow(App& app) : app_(app), stack_(new QStackedLayout(this))
+{
+    setObjectName(QStringLiteral("Zelmora"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    stack_->setContentsMargins(0, 0, 0, 0);
+}
+
+void MainWindow::addPage(Page* page)
+{
+    stack_->addWidget(page);
+}
+
+void MainWindow::removePage(Page* page)
+{
+    stack_->removeWidget(page);
+    page->hide();
+    page->setParent(nullptr);
+    followPage();
+}
+
+void MainWindow::setCurrentPage(Page* page)
+{
+    stack_->setCurrentWidget(page);
+    followPage();
+}
+
+Page* MainWindow::currentPage() const
+{
+    return qobject_cast<Page*>(stack_->currentWidget());
+}
+
+void MainWindow::followPage()
+{
+    if (Page* page = currentPage()) {
+        setWindowTitle(page->windowTitle());
+        setWindowIcon(page->windowIcon());
+        page->setFocus();
+    }
+}
+
+void MainWindow::showOnScreen()
+{
+    if (QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->availableGeometry());
+    showMaximized();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    // Only the program's own "Esci" ends it; a close request asks the same question.
+    event->ignore();
+    app_.ChiediUscita(currentPage());
+}
+
+bool MainWindow::event(QEvent* event)
+{
+    // A page may change its title while it is on top.
+    if (event->type() == QEvent::ChildPolished || event->type() == QEvent::LayoutRequest) followPage();
+    return QWidget::event(event);
+}
+
+} // namespace zelmora

@@ -1,0 +1,75 @@
+#include "app/Navigator.h"
+
+#include "app/MainWindow.h"
+#include "app/Page.h"
+#include "app/ScreenRegistry.h"
+
+namespace zelmora {
+
+Navigator::Navigator(App& app) : app_(app), window_(new MainWindow(app)) {}
+
+Navigator::~Navigator()
+{
+    delete window_;
+}
+
+Page* Navigator::loaded(const QString& name) const
+{
+    for (const auto& page : pages_)
+        if (page && page->objectName() == name) return page;
+    return nullptr;
+}
+
+Page* Navigator::top() const
+{
+    return pages_.isEmpty() ? nullptr : pages_.last().data();
+}
+
+QStringList Navigator::stack() const
+{
+    QStringList names;
+    for (const auto& page : pages_)
+        if (page) names.append(page->objectName());
+    return names;
+}
+
+Page* Navigator::show(const QString& name)
+{
+    Page* page = loaded(name);
+    if (!page) {
+        const ScreenEntry* entry = findScreen(name);
+        if (!entry || !entry->factory) return nullptr;
+        page = entry->factory(app_);
+        pages_.append(page);
+        window_->addPage(page);
+        page->Load();
+    } else {
+        pages_.removeAll(page);
+        pages_.append(page);
+    }
+    bringToTop(page);
+    page->Activate();
+    return page;
+}
+
+void Navigator::unload(const QString& name)
+{
+    Page* page = loaded(name);
+    if (!page) return;
+    const bool wasTop = page == top();
+    pages_.removeAll(page);
+    window_->removePage(page);
+    // Deleted once the handler that asked for it has returned.
+    page->deleteLater();
+    if (wasTop && top()) {
+        bringToTop(top());
+        top()->Activate();
+    }
+}
+
+void Navigator::bringToTop(Page* page)
+{
+    window_->setCurrentPage(page);
+}
+
+} // namespace zelmora

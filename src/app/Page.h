@@ -1,0 +1,57 @@
+#pragma once
+// One screen of the program: the splash, the menu, an exercise or a worksheet window. A page
+// brings its own menu bar and title, lays its controls out in twips, and has the two lifecycle
+// handlers the navigator runs: Load when it is created, Activate each time it comes on top.
+#include "app/Palettes.h"
+#include "ui/TwipsLayout.h"
+
+#include <QMainWindow>
+
+class QLabel;
+
+namespace zelmora {
+
+class App;
+class Button;
+
+class Page : public QMainWindow {
+    Q_OBJECT
+public:
+    Page(App& app, const QString& name, QSize designTwips);
+
+    virtual void Load() {}
+    virtual void Activate() {}
+
+    App& app() const { return app_; }
+    TwipsLayout& twips() { return *twips_; }
+    // The area that holds the controls, under the menu bar.
+    QWidget* canvas() const { return canvas_; }
+
+    QColor background() const;
+    void setBackground(const QColor& colour);
+    // A random background from the palette.
+    void CaricaColori(Palette palette);
+
+    // Control factories: every control is named and placed in twips through these.
+    QLabel* addLabel(const QString& name, const QString& caption, const QRect& twips, const FontSpec& font);
+    Button* addButton(const QString& name, const QString& caption, const QRect& twips, const FontSpec& font);
+    // Names and places any other control.
+    template <class W>
+    W* addControl(W* widget, const QString& name, const QRect& twips)
+    {
+        widget->setParent(canvas_);
+        widget->setObjectName(name);
+        twips_->place(widget, twips);
+        widget->show();
+        return widget;
+    }
+    // A name with an index, as the elements of a control array are named: "Bottone(3)".
+    static QString indexed(const QString& name, int index) { return QStringLiteral("%1(%2)").arg(name).arg(index); }
+
+private:
+    App& app_;
+    QWidget* canvas_;
+    TwipsLayout* twips_;
+};
+
+} // namespace zelmora

@@ -1,0 +1,77 @@
+#include "app/ScreenRegistry.h"
+
+#include "app/ScreenFactories.h"
+
+#include <array>
+
+namespace zelmora {
+
+namespace {
+
+// Row tops of the menu grid, in twips.
+constexpr int kRow[] = {120, 720, 1320, 1920, 2520, 3120, 3720, 4320, 4920, 5520, 6120};
+
+// One row per page. The exercise rows follow the main menu, column by column.
+constexpr std::array kScreens{
+    ScreenEntry{"FormAvvio", makeFormAvvio, nullptr, nullptr, 0, 0},
+    ScreenEntry{"FormMenu", makeFormMenu, nullptr, nullptr, 0, 0},
+
+    ScreenEntry{"Form1", nullptr, "Command2", "          lunghi e unit\u00e0              dal numero al disegno", 0, 105},
+    ScreenEntry{"Form2", nullptr, "Command7", "lunghi e unit\u00e0 - dal disegno al numero in lettere", 0, kRow[1]},
+    ScreenEntry{"Form3", nullptr, "Command19", "lunghi e unit\u00e0 - dal disegno al numero in cifre", 0, kRow[2]},
+    ScreenEntry{"Form4", nullptr, "Command4", "dal numero all'abaco", 0, kRow[3]},
+    ScreenEntry{"Form5", nullptr, "Command20", "dall'abaco al numero in lettere", 0, kRow[4]},
+    ScreenEntry{"Form6", nullptr, "Command21", "dall'abaco al numero in cifre", 0, kRow[5]},
+    ScreenEntry{"Form7", nullptr, "Command6", "scrivi il numero in cifre", 0, kRow[6]},
+    ScreenEntry{"Form8", nullptr, "Command22", "scrivi il numero in lettere", 0, kRow[7]},
+    ScreenEntry{"Form9", nullptr, "Command8", "da  u", 0, kRow[8]},
+    ScreenEntry{"Form10", nullptr, "Command13", ">  <  =", 0, kRow[9]},
+    ScreenEntry{"Form11", nullptr, "Command12", "ordina i numeri", 0, kRow[10]},
+
+    ScreenEntry{"Form12", nullptr, "Command14", "trova il numero in mezzo", 1, kRow[0]},
+    ScreenEntry{"Form13", nullptr, "Command15", "trova il numero  successivo", 1, kRow[1]},
+    ScreenEntry{"Form14", nullptr, "Command16", "trova il numero  precedente", 1, kRow[2]},
+    ScreenEntry{"Form15", nullptr, "Command25", "addizioni con barre numeriche", 1, kRow[3]},
+    ScreenEntry{"FormBarreSott20", nullptr, "Command26", "sottrazioni con barre numeriche", 1, kRow[4]},
+    ScreenEntry{"Form17", nullptr, "Command11", "addizioni e sottrazioni con barre numeriche", 1, kRow[5]},
+    ScreenEntry{"Form18", nullptr, "Command29", "linea graduata", 1, kRow[6]},
+    ScreenEntry{"Form19", nullptr, "Command30", "linea graduata non da 0", 1, kRow[7]},
+    ScreenEntry{"Form20", nullptr, "Command27", "componi il  20", 1, kRow[8]},
+    ScreenEntry{"Form23", nullptr, "Command5", "addizioni: entrambe gli addendi entro il 10", 1, kRow[9]},
+    ScreenEntry{"Form24", nullptr, "Command9", "addizioni: primo addendo = 10", 1, kRow[10]},
+
+    ScreenEntry{"Form25", nullptr, "Command10", "addizioni: primo addendo    = > 10", 2, kRow[0]},
+    ScreenEntry{"Form21", nullptr, "Command3", "addizioni ", 2, kRow[1]},
+    ScreenEntry{"Form26", nullptr, "Command17", "sottrazioni : sottraendo    <= 10", 2, kRow[2]},
+    ScreenEntry{"Form27", nullptr, "Command23", "sottrazioni : sottraendo    =>10", 2, kRow[3]},
+    ScreenEntry{"Form22", nullptr, "Command18", "sottrazioni ", 2, kRow[4]},
+
+    ScreenEntry{"formStampa", nullptr, nullptr, nullptr, 0, 0},
+    ScreenEntry{"formStampa1", nullptr, nullptr, nullptr, 0, 0},
+    ScreenEntry{"formStampa2", nullptr, nullptr, nullptr, 0, 0},
+    ScreenEntry{"formStampa3", nullptr, nullptr, nullptr, 0, 0},
+    ScreenEntry{"formStampa4", nullptr, nullptr, nullptr, 0, 0},
+};
+
+} // namespace
+
+std::span<const ScreenEntry> screenRegistry()
+{
+    return kScreens;
+}
+
+const ScreenEntry* findScreen(const QString& name)
+{
+    for (const ScreenEntry& entry : kScreens)
+        if (name == QLatin1String(entry.name)) return &entry;
+    return nullptr;
+}
+
+const ScreenEntry* findScreenByMenuButton(const QString& button)
+{
+    for (const ScreenEntry& entry : kScreens)
+        if (entry.menuButton && button == QLatin1String(entry.menuButton)) return &entry;
+    return nullptr;
+}
+
+} // namespace zelmora

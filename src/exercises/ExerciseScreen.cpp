@@ -1,0 +1,336 @@
+#include "exercises/ExerciseScreen.h"
+
+#include "app/App.h"
+#include "app/ScreenRegistry.h"
+#include "numbers/NumberText.h"
+#include "numbers/NumberWords.h"
+#include "ui/Button.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+
+namespace zelmora {
+
+namespace {
+
+const FontSpec kCaptionFont{QStringLiteral("Arial"), 12, true};
+const FontSpec kCounterFont{QStringLiteral("Arial"), 18, true};
+constexpr QSize kCaptionSize{840, 330};
+constexpr QSize kCounterSize{1440, 480};
+constexpr QSize kIconSize{855, 750};
+
+bool pageAvailable(const QString& name)
+{
+    const ScreenEntry* entry = findScreen(name);
+    return entry && entry->factory;
+}
+
+} // namespace
+
+ExerciseScreen::ExerciseScreen(App& app, const QString& name, QSize designTwips)
+    : Page(app, name, designTwips), profile_(screenProfile(name))
+{
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/faccia_sorriso.svg")));
+}
+
+// --- lifecycle -----------------------------------------------------------------------------------
+
+void ExerciseScreen::Load()
+{
+    runStartSteps(profile_.onLoad);
+}
+
+void ExerciseScreen::Activate()
+{
+    runStartSteps(profile_.onActivate);
+}
+
+void ExerciseScreen::runStartSteps(unsigned steps)
+{
+    if (steps & kReseed) app().platform.random.reseed();
+    if (steps & kShowZero) {
+        if (etichettaEsatti_) etichettaEsatti_->setText(QStringLiteral("0"));
+        if (etichettaErrati_) etichettaErrati_->setText(QStringLiteral("0"));
+    }
+    if (steps & kZeroCounters) {
+        contaEsatti() = 0;
+        contaErrati() = 0;
+    }
+    if ((steps & kAvantiVisibility) && avanti_) avanti_->setVisible(app().state.AttendiBottone);
+    if (steps & kOwnSettings) impostazioniIniziali();
+    if (steps & kNewExercise) NuovoEsercizio();
+}
+
+bool ExerciseScreen::waitMode() const
+{
+    return avanti_ && !avanti_->isHidden();
+}
+
+bool ExerciseScreen::solved() const
+{
+    return waitMode() && avanti_->isEnabled();
+}
+
+// --- the steps -----------------------------------------------------------------------------------
+
+qint16& ExerciseScreen::contaEsatti()
+{
+    return app().state.Esatti;
+}
+
+qint16& ExerciseScreen::contaErrati()
+{
+    return app().state.Errati;
+}
+
+void ExerciseScreen::showCounter(QLabel* label, qint16 value)
+{
+    if (label) label->setText(QString::fromStdString(numbers::Str(value)));
+}
+
+void ExerciseScreen::Giusto()
+{
+    if (iconaSi_) iconaSi_->show();
+    if (iconaNo_) iconaNo_->hide();
+    increaseCounter(contaEsatti());
+    app().sounds.SuonoGiusto();
+    showCounter(etichettaEsatti_, contaEsatti());
+    if (waitMode()) {
+        avanti_->setEnabled(true);
+        mostraSoluzione();
+        setAnswerEnabled(false);
+    } else {
+        NuovoEsercizio();
+    }
+    afterRight();
+}
+
+void ExerciseScreen::Sbagliato()
+{
+    if (iconaSi_) iconaSi_->hide();
+    if (iconaNo_) iconaNo_->show();
+    increaseCounter(contaErrati());
+    app().sounds.SuonoSbagliato();
+    showCounter(etichettaErrati_, contaErrati());
+    if (text1_ && text1_->isEnabled()) text1_->setFocus();
+}
+
+void ExerciseScreen::Avanti()
+{
+    setAnswerEnabled(true);
+    if (avanti_) avanti_->setEnabled(false);
+    NuovoEsercizio();
+}
+
+void ExerciseScreen::Azzera()
+{
+    if (etichettaEsatti_) etichettaEsatti_->setText(QStringLiteral("0"));
+    if (etichettaErrati_) etichettaErrati_->setText(QStringLiteral("0"));
+    contaEsatti() = 0;
+    contaErrati() = 0;
+}
+
+void ExerciseScreen::Informazioni()
+{
+    app().MostraInformazioni(this);
+}
+
+void ExerciseScreen::Esci()
+{
+    if (!app().platform.dialogs.askYesNo(this, App::kBoxTitle, QStringLiteral("Vuoi tornare al men\u00f9?"))) return;
+    // The counters live beyond this page, so they can be cleared after it is gone.
+    qint16& esatti = contaEsatti();
+    qint16& errati = contaErrati();
+    app().nav().show(QStringLiteral("FormMenu"));
+    app().nav().unload(objectName());
+    esatti = 0;
+    errati = 0;
+}
+
+void ExerciseScreen::setAnswerEnabled(bool enabled)
+{
+    if (text1_) text1_->setEnabled(enabled);
+}
+
+void ExerciseScreen::mostraSoluzione()
+{
+    if (etichettaNumero_ && !solution_.isEmpty()) etichettaNumero_->setText(solution_);
+}
+
+// --- typed answers -------------------------------------------------------------------------------
+
+void ExerciseScreen::newBackground()
+{
+    if (profile_.hasPalette) CaricaColori(profile_.palette);
+}
+
+void ExerciseScreen::poseTyped(const QString& question, double expected, const QString& solution)
+{
+    if (text1_) text1_->clear();
+    if (etichettaNumero_) etichettaNumero_->setText(question);
+    expected_ = expected;
+    solution_ = solution;
+    if (text1_ && text1_->isEnabled()) text1_->setFocus();
+}
+
+bool ExerciseScreen::typedAnswerIsRight(const QString& text) const
+{
+    const std::string typed = text.toStdString();
+    switch (profile_.check) {
+    case AnswerCheck::Standard: return numbers::digitFilterValue(typed) == expected_;
+    case AnswerCheck::NumberValue: return numbers::lenientNumber(numbers::trimBlanks(typed)) == expected_;
+    case AnswerCheck::RawValue: return numbers::lenientNumber(typed) == expected_;
+    case AnswerCheck::Words: return numbers::trimBlanks(typed) == numbers::NumeroInLettere(app().state.Numero);
+    case AnswerCheck::Buttons: return false;
+    }
+    return false;
+}
+
+void ExerciseScreen::checkText1()
+{
+    if (text1_->text().isEmpty() && profile_.check != AnswerCheck::RawValue) return;
+    judge(typedAnswerIsRight(text1_->text()));
+}
+
+bool ExerciseScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == text1_ && text1_) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (event->type() == QEvent::KeyRelease && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            && !key->isAutoRepeat() && text1_->isEnabled()) {
+            checkText1();
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress && profile_.capitalsWhileTyping && key->text().size() == 1) {
+            const int code = key->text().at(0).unicode();
+            const int replaced = numbers::MaiuscoloTasto(code);
+            if (replaced != code) {
+                text1_->insert(QString(QChar(replaced)));
+                return true;
+            }
+        }
+    }
+    return Page::eventFilter(watched, event);
+}
+
+// --- building ------------------------------------------------------------------------------------
+
+void ExerciseScreen::buildCounters(const CounterLayout& layout)
+{
+    addLabel(QStringLiteral("Label1"), QStringLiteral("Esatti"), QRect(layout.label1, kCaptionSize), kCaptionFont);
+    etichettaEsatti_ = addLabel(QStringLiteral("EtichettaEsatti"), QStringLiteral("quantiesatti"), QRect(layout.esatti, kCounterSize), kCounterFont);
+    addLabel(QStringLiteral("Label2"), QStringLiteral("Errati"), QRect(layout.label2, kCaptionSize), kCaptionFont);
+    etichettaErrati_ = addLabel(QStringLiteral("EtichettaErrati"), QStringLiteral("quantierrati"), QRect(layout.errati, kCounterSize), kCounterFont);
+
+    iconaSi_ = addControl(new Button, QStringLiteral("ComandoIconaSi"), QRect(layout.icons, kIconSize));
+    iconaSi_->setPicture(QStringLiteral(":/pictures/faccia_si.svg"));
+    iconaNo_ = addControl(new Button, QStringLiteral("ComandoIconaNo"), QRect(layout.icons, kIconSize));
+    iconaNo_->setPicture(QStringLiteral(":/pictures/faccia_no.svg"));
+    for (Button* icon : {iconaSi_, iconaNo_}) icon->setFocusPolicy(Qt::NoFocus);
+    iconaSi_->hide();
+}
+
+void ExerciseScreen::buildAvanti(const QPoint& topLeft, QSize size)
+{
+    avanti_ = addButton(QStringLiteral("BottoneAvanti"), QStringLiteral("avanti"), QRect(topLeft, size), {QStringLiteral("Arial"), 14.25, true});
+    avanti_->setPicture(QStringLiteral(":/pictures/freccia_avanti.svg"));
+    avanti_->hide();
+    avanti_->setEnabled(false);
+    connect(avanti_, &QPushButton::clicked, this, [this] { Avanti(); });
+}
+
+void ExerciseScreen::buildTypedAnswer(const QRect& etichettaNumero, const QRect& text1, double questionPoints,
+                                      double answerPoints, const QString& text1Design)
+{
+    etichettaNumero_ = addLabel(QStringLiteral("EtichettaNumero"), QStringLiteral("Label3"), etichettaNumero,
+                                {QStringLiteral("Arial"), questionPoints, true});
+    etichettaNumero_->setWordWrap(true);
+    text1_ = addControl(new QLineEdit(text1Design), QStringLiteral("Text1"), text1);
+    twips().setFont(text1_, {QStringLiteral("Arial"), answerPoints, true});
+    text1_->setAlignment(Qt::AlignCenter);
+    text1_->installEventFilter(this);
+}
+
+void ExerciseScreen::addMenuAzzera(const MenuCaptions& captions)
+{
+    QAction* azzera = menuBar()->addAction(captions.azzera);
+    azzera->setObjectName(QStringLiteral("MenuAzzera"));
+    connect(azzera, &QAction::triggered, this, [this] { Azzera(); });
+}
+
+QMenu* ExerciseScreen::addOwnMenu(const QString& name, const QString& caption)
+{
+    QMenu* menu = menuBar()->addMenu(caption);
+    menu->setObjectName(name);
+    menu->menuAction()->setObjectName(name);
+    return menu;
+}
+
+QAction* ExerciseScreen::addItem(QMenu* menu, const QString& name, const QString& caption, bool checkable)
+{
+    QAction* item = menu->addAction(caption);
+    item->setObjectName(name);
+    item->setCheckable(checkable);
+    return item;
+}
+
+QList<QAction*> ExerciseScreen::addChoiceItems(QMenu* menu, const QList<std::pair<QString, QString>>& namesAndCaptions,
+                                               int checkedAtDesign, std::function<void(int)> chosen)
+{
+    QList<QAction*> items;
+    auto* group = new QActionGroup(menu);
+    group->setExclusive(true);
+    for (int i = 0; i < namesAndCaptions.size(); ++i) {
+        QAction* item = addItem(menu, namesAndCaptions[i].first, namesAndCaptions[i].second, true);
+        group->addAction(item);
+        item->setChecked(i == checkedAtDesign);
+        connect(item, &QAction::triggered, this, [item, i, chosen] {
+            item->setChecked(true);
+            chosen(i);
+        });
+        items.append(item);
+    }
+    return items;
+}
+
+QAction* ExerciseScreen::addTextSheetItem(const QString& name, const QString& caption, std::function<int()> kind)
+{
+    QAction* item = menuBar()->addAction(caption);
+    item->setObjectName(name);
+    // The worksheet window may not be part of this build yet: the item shows but does nothing.
+    item->setEnabled(pageAvailable(QStringLiteral("formStampa")));
+    connect(item, &QAction::triggered, this, [this, kind] {
+        app().state.TipoScheda = static_cast<qint16>(kind());
+        app().nav().show(QStringLiteral("formStampa"));
+    });
+    return item;
+}
+
+QMenu* ExerciseScreen::addPictureSheetMenu(const QString& name, const QString& caption)
+{
+    return addOwnMenu(name, caption);
+}
+
+QAction* ExerciseScreen::addPictureSheetItem(QMenu* menu, const QString& name, const QString& caption, const QString& window)
+{
+    QAction* item = addItem(menu, name, caption);
+    item->setEnabled(pageAvailable(window));
+    connect(item, &QAction::triggered, this, [this, window] { app().nav().show(window); });
+    return item;
+}
+
+void ExerciseScreen::addInfoAndExit(const MenuCaptions& captions)
+{
+    QAction* info = menuBar()->addAction(captions.informazioni);
+    info->setObjectName(QStringLiteral("MenuInformazioni"));
+    connect(info, &QAction::triggered, this, [this] { Informazioni(); });
+    QAction* esci = menuBar()->addAction(QStringLiteral("Esci"));
+    esci->setObjectName(QStringLiteral("mnuEsci"));
+    connect(esci, &QAction::triggered, this, [this] { Esci(); });
+}
+
+} // namespace zelmora

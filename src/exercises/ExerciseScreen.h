@@ -1,0 +1,128 @@
+#pragma once
+// The protocol every exercise screen shares: the counters and their labels, the answer icons,
+// "avanti", the menu bar, the start / new-exercise / check / right / wrong / advance / reset /
+// about / leave / print steps, wait and automatic mode, and the four checks of a typed answer.
+// A family only says what it draws, shows and expects.
+#include "app/Page.h"
+#include "exercises/ScreenProfiles.h"
+
+#include <QPoint>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+
+namespace zelmora {
+
+class Button;
+
+// Where the counters and the icons stand, in twips. The defaults are the top-left row of most
+// screens.
+struct CounterLayout {
+    QPoint label1{675, 360};
+    QPoint esatti{1515, 240};
+    QPoint label2{3075, 360};
+    QPoint errati{3915, 240};
+    QPoint icons{6090, 210};
+};
+
+// The menu captions that vary a little from screen to screen.
+struct MenuCaptions {
+    QString azzera = QStringLiteral("Azzera conteggio        ");
+    QString informazioni = QStringLiteral("Informazioni          ");
+};
+
+class ExerciseScreen : public Page {
+    Q_OBJECT
+public:
+    ExerciseScreen(App& app, const QString& name, QSize designTwips);
+
+    void Load() override;
+    void Activate() override;
+
+    const ScreenProfile& profile() const { return profile_; }
+    bool waitMode() const;       // "avanti" is visible
+    bool solved() const;         // wait mode, after a right answer, until "avanti"
+
+    // The steps, public so that menus, buttons and tests reach the same code.
+    virtual void NuovoEsercizio() = 0;
+    void Giusto();
+    void Sbagliato();
+    void Avanti();
+    virtual void Azzera();
+    void Informazioni();
+    void Esci();
+
+protected:
+    // --- what a family adds -------------------------------------------------------------------
+    // Step 5 of the start: the screen's own settings take their start values.
+    virtual void impostazioniIniziali() {}
+    // The counters this screen counts in: the shared ones unless the screen keeps its own.
+    virtual qint16& contaEsatti();
+    virtual qint16& contaErrati();
+    // Enables or disables the way of answering (Text1 by default; buttons on other screens).
+    virtual void setAnswerEnabled(bool enabled);
+    // Shows the solved exercise after a right answer in wait mode.
+    virtual void mostraSoluzione();
+    // After the right step is complete.
+    virtual void afterRight() {}
+
+    // --- building the screen -----------------------------------------------------------------
+    void buildCounters(const CounterLayout& layout = {});
+    void buildAvanti(const QPoint& topLeft, QSize size = QSize(1900, 855));
+    // The question label and the answer box of screens with a typed answer.
+    void buildTypedAnswer(const QRect& etichettaNumero, const QRect& text1, double questionPoints = 26.25,
+                          double answerPoints = 36, const QString& text1Design = {});
+    // Menu bar, in order: MenuAzzera, the screen's own menus, the print menu, MenuInformazioni,
+    // mnuEsci. Call addMenuAzzera first and addInfoAndExit last.
+    void addMenuAzzera(const MenuCaptions& captions = {});
+    QMenu* addOwnMenu(const QString& name, const QString& caption);
+    QAction* addItem(QMenu* menu, const QString& name, const QString& caption, bool checkable = false);
+    // A checkable group of items of which exactly one is checked; `chosen` gets the index.
+    QList<QAction*> addChoiceItems(QMenu* menu, const QList<std::pair<QString, QString>>& namesAndCaptions,
+                                   int checkedAtDesign, std::function<void(int)> chosen);
+    // "Stampa scheda": sets TipoScheda to what `kind` returns and opens the text worksheet window.
+    QAction* addTextSheetItem(const QString& name, const QString& caption, std::function<int()> kind);
+    // A print menu whose items open picture worksheets.
+    QMenu* addPictureSheetMenu(const QString& name, const QString& caption);
+    QAction* addPictureSheetItem(QMenu* menu, const QString& name, const QString& caption, const QString& window);
+    void addInfoAndExit(const MenuCaptions& captions = {});
+
+    // --- posing a typed question -------------------------------------------------------------
+    // Paints a new background from the screen's palette.
+    void newBackground();
+    // Empties Text1, shows the question, remembers what is expected and the solved text, and
+    // gives Text1 the focus when it is enabled.
+    void poseTyped(const QString& question, double expected, const QString& solution = {});
+    // The answer in Text1 against the expected value, by the screen's check. Used on Enter.
+    bool typedAnswerIsRight(const QString& text) const;
+    // Judges an answer given with the screen's buttons.
+    void judge(bool right) { right ? Giusto() : Sbagliato(); }
+
+    double expected() const { return expected_; }
+    const QString& solution() const { return solution_; }
+    void setSolution(const QString& solution) { solution_ = solution; }
+
+    // Controls every screen has (null where a screen lacks them).
+    QLabel* etichettaEsatti_ = nullptr;
+    QLabel* etichettaErrati_ = nullptr;
+    Button* iconaSi_ = nullptr;
+    Button* iconaNo_ = nullptr;
+    Button* avanti_ = nullptr;
+    QLabel* etichettaNumero_ = nullptr;
+    QLineEdit* text1_ = nullptr;
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void runStartSteps(unsigned steps);
+    void showCounter(QLabel* label, qint16 value);
+    void checkText1();
+
+    const ScreenProfile& profile_;
+    double expected_ = 0;
+    QString solution_;
+};
+
+} // namespace zelmora

@@ -1,0 +1,68 @@
+#include "ui/Button.h"
+
+#include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QSvgRenderer>
+
+namespace zelmora {
+
+Button::Button(const QString& caption, QWidget* parent) : QPushButton(caption, parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void Button::setPicture(const QString& resourcePath)
+{
+    picturePath_ = resourcePath;
+    delete renderer_;
+    renderer_ = resourcePath.isEmpty() ? nullptr : new QSvgRenderer(resourcePath, this);
+    update();
+}
+
+QSize Button::sizeHint() const
+{
+    return QPushButton::sizeHint();
+}
+
+void Button::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    option.icon = QIcon();
+    painter.drawControl(QStyle::CE_PushButtonBevel, option);
+
+    const int margin = std::max(2, height() / 14);
+    QRect content = rect().adjusted(margin, margin, -margin, -margin);
+    if (isDown()) content.translate(1, 1);   // the content sinks with the button
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+
+    const QString caption = text();
+    if (renderer_ && renderer_->isValid()) {
+        QRect pictureArea = content;
+        if (!caption.isEmpty()) {
+            const int textHeight = fontMetrics().height() + 2;
+            pictureArea.setBottom(content.bottom() - textHeight);
+            content.setTop(pictureArea.bottom() + 1);
+        }
+        QSizeF size = renderer_->defaultSize();
+        size.scale(pictureArea.size(), Qt::KeepAspectRatio);
+        QRectF target(QPointF(0, 0), size);
+        target.moveCenter(QRectF(pictureArea).center());
+        if (!isEnabled()) painter.setOpacity(0.45);
+        renderer_->render(&painter, target);
+        painter.setOpacity(1.0);
+    }
+    if (!caption.isEmpty())
+        painter.drawText(content, Qt::AlignCenter | Qt::TextWordWrap, caption);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(margin / 2 + 1, margin / 2 + 1, -margin / 2 - 1, -margin / 2 - 1);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+}
+
+} // namespace zelmora

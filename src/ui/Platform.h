@@ -1,0 +1,18 @@
+#pragma once
+// Everything random, audible, modal or printed goes through these seams, so tests can drive and
+// observe the screens.
+#include "ui/Dialogs.h"
+#include "ui/Printer.h"
+#include "ui/SoundPlayer.h"
+#include "ui/random/Random.h"
+
+namespace zelmora {
+
+struct Platform {
+    Random& random;
+    SoundPlayer& sound;
+    Dialogs& dialogs;
+    Printer& printer;
+};
+
+} // namespace zelmora

@@ -1,0 +1,44 @@
+#pragma once
+// The system's default printer, used without any dialog.
+#include <QImage>
+#include <QList>
+#include <QString>
+
+class QWidget;
+
+namespace zelmora {
+
+class Printer {
+public:
+    virtual ~Printer() = default;
+    // Prints a block of plain text in the given font, flowing onto further pages as needed.
+    // False when nothing could be printed (no printer, an error, a cancelled job).
+    virtual bool printText(const QString& fontName, double pointSize, const QString& text) = 0;
+    // Prints the image of a widget as one page, scaled to the printable area.
+    virtual bool printWidget(QWidget& widget) = 0;
+};
+
+class QtPrinter final : public Printer {
+public:
+    bool printText(const QString& fontName, double pointSize, const QString& text) override;
+    bool printWidget(QWidget& widget) override;
+};
+
+// Test double: records every job; can be told to fail.
+class RecordingPrinter final : public Printer {
+public:
+    struct TextJob {
+        QString fontName;
+        double pointSize;
+        QString text;
+    };
+
+    bool printText(const QString& fontName, double pointSize, const QString& text) override;
+    bool printWidget(QWidget& widget) override;
+
+    QList<TextJob> textJobs;
+    QList<QImage> pages;   // one image per printWidget
+    bool fail = false;
+};
+
+} // namespace zelmora
