@@ -1,0 +1,127 @@
+#include "support/AppFixture.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <cmath>
+
+namespace zelmora::testing {
+
+void AppFixture::SetUp()
+{
+    ASSERT_TRUE(soundDir.isValid());
+    for (const char* name : {"si1.wav", "si2.wav", "si3.wav", "si4.wav", "no.wav"}) {
+        QFile file(soundDir.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("RIFF");
+    }
+    restartWithSoundFolder(soundDir.path());
+}
+
+void AppFixture::restartWithSoundFolder(const QString& folder)
+{
+    app.reset();
+    settle();
+    app = std::make_unique<App>(platform, folder, [this] { ++quits; });
+    window().resize(1280, 800);
+    window().show();
+}
+
+void AppFixture::TearDown()
+{
+    EXPECT_FALSE(random.ranDry()) << "the scripted random values ran dry";
+    EXPECT_FALSE(dialogs.ranDry) << "a question was asked with no scripted answer";
+    EXPECT_TRUE(dialogs.answers.isEmpty()) << "scripted dialog answers were left unused";
+    app.reset();
+    settle();
+}
+
+QAction* AppFixture::action(const QString& name)
+{
+    QAction* found = nullptr;
+    if (Page* page = top())
+        for (QAction* a : page->findChildren<QAction*>(name)) found = a;
+    EXPECT_NE(found, nullptr) << "no menu action named " << name.toStdString();
+    return found;
+}
+
+Page* AppFixture::open(const QString& screen)
+{
+    Page* page = app->nav().show(screen);
+    EXPECT_NE(page, nullptr) << "cannot show " << screen.toStdString();
+    return page;
+}
+
+void AppFixture::click(const QString& name)
+{
+    auto* button = find<QAbstractButton>(name);
+    if (button) QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void AppFixture::trigger(const QString& name)
+{
+    if (QAction* a = action(name)) a->trigger();
+}
+
+void AppFixture::answer(const QString& text)
+{
+    auto* box = find<QLineEdit>(QStringLiteral("Text1"));
+    if (!box) return;
+    box->clear();
+    QTest::keyClicks(box, text);
+    pressEnter();
+}
+
+void AppFixture::pressEnter()
+{
+    if (auto* box = find<QLineEdit>(QStringLiteral("Text1"))) QTest::keyClick(box, Qt::Key_Return);
+}
+
+void AppFixture::settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+QStringList AppFixture::playedSounds() const
+{
+    QStringList names;
+    for (const QString& path : sound.played) names.append(QFileInfo(path).fileName());
+    return names;
+}
+
+std::string AppFixture::layoutProblems(QWidget* page, const QStringList& mayOverlap)
+{
+    QStringList problems;
+    // Slivers of a design pixel or so are how some neighbours were laid out; they are not overlaps.
+    auto* asPage = qobject_cast<Page*>(page);
+    const int sliver = asPage ? int(std::ceil(20 * asPage->twips().scale())) : 1;
+    auto* canvas = page->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    if (auto* mainWindow = qobject_cast<QMainWindow*>(page)) canvas = mainWindow->centralWidget();
+    if (!canvas) return "page has no canvas";
+    QList<QWidget*> controls;
+    for (QWidget* child : canvas->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (!child->isHidden() && !child->objectName().isEmpty()) controls.append(child);
+    const QRect area = canvas->rect();
+    for (QWidget* control : controls)
+        if (!area.contains(control->geometry()))
+            problems.append(control->objectName() + QStringLiteral(" sticks out"));
+    for (int i = 0; i < controls.size(); ++i)
+        for (int j = i + 1; j < controls.size(); ++j) {
+            const QString a = controls[i]->objectName(), b = controls[j]->objectName();
+            const auto allowed = [&mayOverlap](const QString& name) {
+                for (const QString& pattern : mayOverlap)
+                    if (pattern.endsWith(QLatin1Char('*')) ? name.startsWith(pattern.chopped(1)) : name == pattern) return true;
+                return false;
+            };
+            if (allowed(a) || allowed(b)) continue;
+            const QRect common = controls[i]->geometry().intersected(controls[j]->geometry());
+            if (common.width() > sliver && common.height() > sliver)
+                problems.append(a + QStringLiteral(" overlaps ") + b);
+        }
+    return problems.join(QStringLiteral(", ")).toStdString();
+}
+
+} // namespace zelmora::testing

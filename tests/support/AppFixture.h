@@ -1,0 +1,70 @@
+#pragma once
+// A whole program on the offscreen platform, driven through the platform seams: scripted random
+// values, scripted dialog answers, recorded sounds and prints. Controls are found by objectName.
+#include "app/App.h"
+#include "app/MainWindow.h"
+#include "app/Page.h"
+#include "ui/Platform.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+namespace zelmora::testing {
+
+class AppFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Recreates the program with another sound folder (for instance one that does not exist).
+    void restartWithSoundFolder(const QString& folder);
+
+    MainWindow& window() { return app->nav().window(); }
+    Page* top() { return app->nav().top(); }
+
+    // The control of the given objectName on the pages now loaded; fails the test if absent.
+    template <class T = QWidget>
+    T* find(const QString& name)
+    {
+        T* widget = window().findChild<T*>(name);
+        EXPECT_NE(widget, nullptr) << "no control named " << name.toStdString();
+        return widget;
+    }
+    QAction* action(const QString& name);
+
+    // Shows a page directly through the navigator, as the menu would.
+    Page* open(const QString& screen);
+    // Clicks a button by name.
+    void click(const QString& name);
+    // Triggers a menu action by name.
+    void trigger(const QString& name);
+    // Types into Text1 and releases Enter, as a pupil would.
+    void answer(const QString& text);
+    void pressEnter();
+
+    // Runs pending deletions, so an unloaded page is really gone.
+    static void settle();
+    // File names of the sounds played so far ("si2.wav", "no.wav").
+    QStringList playedSounds() const;
+
+    // Controls of a page that stick out of its area or overlap each other (visible ones only).
+    // `mayOverlap` names controls left out of the overlap check; "Bottone*" matches a prefix.
+    // Empty when all is well.
+    static std::string layoutProblems(QWidget* page, const QStringList& mayOverlap = {});
+
+    ScriptedRandom random;
+    RecordingSoundPlayer sound;
+    ScriptedDialogs dialogs;
+    RecordingPrinter printer;
+    Platform platform{random, sound, dialogs, printer};
+    QTemporaryDir soundDir;
+    int quits = 0;
+    std::unique_ptr<App> app;
+};
+
+} // namespace zelmora::testing
