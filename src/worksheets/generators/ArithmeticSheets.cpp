@@ -1,0 +1,93 @@
+// The addition and subtraction sheets (kinds 2, 5, 6, 26, 28): one column grid of 27 characters,
+// numbers in the signed form, one of the three numbers of each item left blank.
+#include "numbers/NumberText.h"
+#include "worksheets/generators/SheetBuilder.h"
+
+#include <array>
+
+namespace zelmora::worksheets {
+namespace {
+
+using numbers::Str;
+
+constexpr std::string_view kAdditionsHeading = "           ESEGUI LE ADDIZIONI";
+constexpr std::string_view kSubtractionsHeading = "           ESEGUI LE SOTTRAZIONI";
+
+constexpr std::string_view kPlus = " + ";
+constexpr std::string_view kMinus = " - ";
+constexpr std::string_view kBlank3 = " ___ ";
+constexpr std::string_view kBlank4Open = " ____";  // the result of kinds 5 and 26
+constexpr std::string_view kBlank4 = " ____ ";     // the minuend of kind 28
+
+// Sheet rows are indented by four blanks, correction rows are not; both end with five blanks.
+constexpr RowLayout kGrid{"    ", "", 27, 27, "     "};
+
+std::string equation(const std::array<std::string, 3>& terms, std::string_view op)
+{
+    return join({terms[0], op, terms[1], " = ", terms[2]});
+}
+
+// "x op y = z" solved, and on the sheet with the term `hidden` (0 to 2) replaced by `blank`.
+SheetItem equationItem(std::string_view op, int x, int y, int z, int hidden, std::string_view blank)
+{
+    const std::array<std::string, 3> solved{Str(x), Str(y), Str(z)};
+    std::array<std::string, 3> asked = solved;
+    asked[static_cast<std::size_t>(hidden)] = std::string(blank);
+    return {equation(asked, op), equation(solved, op)};
+}
+
+SheetItem composeTwentyItem(Random& random)
+{
+    const int c = draw(random, 21);
+    return equationItem(kPlus, c, 20 - c, 20, 1, kBlank3);
+}
+
+SheetItem sumItem(Random& random)
+{
+    const int a = draw(random, 11);
+    const int b = draw(random, 11);
+    return equationItem(kPlus, a, b, a + b, 2, kBlank4Open);
+}
+
+SheetItem differenceItem(Random& random)
+{
+    const int a = draw(random, 11);
+    const int b = draw(random, 11);
+    return equationItem(kMinus, a + b, b, a, 2, kBlank4Open);
+}
+
+SheetItem additionAnyTermItem(Random& random)
+{
+    const int t = draw(random, 21);
+    const int a = draw(random, t + 1);
+    const int p = draw(random, 3, 1);
+    return equationItem(kPlus, a, t - a, t, p - 1, kBlank3);
+}
+
+SheetItem subtractionAnyTermItem(Random& random)
+{
+    const int a = draw(random, 11);
+    const int b = draw(random, 11);
+    const int p = draw(random, 3, 1);
+    return equationItem(kMinus, a + b, b, a, p - 1, p == 1 ? kBlank4 : kBlank3);
+}
+
+constexpr ItemSheetKind kKind2{"           COMPONI IL 20", ColumnsFrame::Unchanged, kGrid, false,
+                               composeTwentyItem};
+constexpr ItemSheetKind kKind5{kAdditionsHeading, ColumnsFrame::Unchanged, kGrid, false, sumItem};
+constexpr ItemSheetKind kKind6{kAdditionsHeading, ColumnsFrame::Unchanged, kGrid, false,
+                               additionAnyTermItem};
+constexpr ItemSheetKind kKind26{kSubtractionsHeading, ColumnsFrame::Unchanged, kGrid, false,
+                                differenceItem};
+constexpr ItemSheetKind kKind28{kSubtractionsHeading, ColumnsFrame::Unchanged, kGrid, false,
+                                subtractionAnyTermItem};
+
+} // namespace
+
+Sheet FaiScheda2(Random& random, const SheetParams& params) { return makeItemSheet(kKind2, random, params); }
+Sheet FaiScheda5(Random& random, const SheetParams& params) { return makeItemSheet(kKind5, random, params); }
+Sheet FaiScheda6(Random& random, const SheetParams& params) { return makeItemSheet(kKind6, random, params); }
+Sheet FaiScheda26(Random& random, const SheetParams& params) { return makeItemSheet(kKind26, random, params); }
+Sheet FaiScheda28(Random& random, const SheetParams& params) { return makeItemSheet(kKind28, random, params); }
+
+} // namespace zelmora::worksheets

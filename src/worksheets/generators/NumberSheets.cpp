@@ -1,0 +1,100 @@
+// The number sheets with independent items (kinds 7, 8, 9, 17, 18, 23): numbers in words, tens and
+// units, the signs > < =, and the neighbours of a number. Numbers in the plain form unless noted.
+#include "numbers/NumberText.h"
+#include "numbers/NumberWords.h"
+#include "worksheets/generators/SheetBuilder.h"
+
+namespace zelmora::worksheets {
+namespace {
+
+using numbers::P;
+using numbers::Str;
+
+constexpr std::string_view kDigitsHeading = "       SCRIVI I NUMERI IN CIFRE";
+
+// Items that carry their own trailing blanks, after a four-blank indent in both texts.
+constexpr RowLayout kIndented{"    ", "    ", 0, 0, ""};
+
+// The words of 0 to 19 are plain ASCII capitals; only those letters are lowered.
+std::string lowerAscii(std::string text)
+{
+    for (char& ch : text) {
+        if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+    }
+    return text;
+}
+
+SheetItem wordsItem(Random& random)
+{
+    const int n = draw(random, 20);
+    const std::string words = lowerAscii(numbers::NumeroInLettere(n));
+    return {join({words, "  _______________"}), join({words, "   ", P(n)})};
+}
+
+SheetItem tensUnitsItem(Random& random)
+{
+    const int n = draw(random, 20, 1);
+    int tens = 0;
+    int units = n;
+    while (units > 9) {
+        units -= 10;
+        ++tens;
+    }
+    std::string description;
+    if (tens > 0) description += join({Str(tens), " da   "});
+    if (units > 0) description += join({Str(units), " u"});
+    return {join({description, " = _____       "}), join({description, " = ", P(n), blanks(8)})};
+}
+
+SheetItem signsItem(Random& random)
+{
+    const int a = draw(random, 20);
+    const int b = draw(random, 20);
+    const std::string_view sign = a < b ? " < " : (a > b ? " > " : " = ");
+    return {join({P(a), " _____ ", P(b), blanks(10)}), join({P(a), sign, P(b), blanks(10)})};
+}
+
+SheetItem nextItem(Random& random)
+{
+    const int n = draw(random, 20, 1);
+    return {join({P(n - 1), " _______ ", blanks(8)}), join({P(n - 1), " -> ", P(n), "  ", blanks(8)})};
+}
+
+SheetItem middleItem(Random& random)
+{
+    const int n = draw(random, 20, 1);
+    return {join({P(n - 1), " _____ ", P(n + 1), blanks(11)}),
+            join({P(n - 1), "  ", P(n), "  ", P(n + 1), blanks(11)})};
+}
+
+SheetItem previousItem(Random& random)
+{
+    int n = draw(random, 20, 1);
+    // Round tens come up more often: from 11 to 20, one time in three n drops to its ten.
+    if (n >= 11 && draw(random, 3, 1) == 1) n = n / 10 * 10;
+    return {join({" _____ ", P(n), blanks(8)}), join({P(n - 1), " <-- ", P(n), "  ", blanks(8)})};
+}
+
+constexpr ItemSheetKind kKind7{kDigitsHeading, ColumnsFrame::Hide, kIndented, true, wordsItem};
+// Cells of 27 characters on the sheet and 30 in the correction, with no indent.
+constexpr ItemSheetKind kKind8{kDigitsHeading, ColumnsFrame::Show, {"", "", 27, 30, ""}, false,
+                               tensUnitsItem};
+constexpr ItemSheetKind kKind9{"       INSERISCI I SIMBOLI   >  <  =", ColumnsFrame::Show, kIndented, false,
+                               signsItem};
+constexpr ItemSheetKind kKind17{"       INSERISCI IL NUMERO SUCCESSIVO", ColumnsFrame::Show, kIndented,
+                                false, nextItem};
+constexpr ItemSheetKind kKind18{"       INSERISCI IL NUMERO IN MEZZO", ColumnsFrame::Show, kIndented, false,
+                                middleItem};
+constexpr ItemSheetKind kKind23{"       INSERISCI IL NUMERO PRECEDENTE", ColumnsFrame::Show, kIndented,
+                                false, previousItem};
+
+} // namespace
+
+Sheet FaiScheda7(Random& random, const SheetParams& params) { return makeItemSheet(kKind7, random, params); }
+Sheet FaiScheda8(Random& random, const SheetParams& params) { return makeItemSheet(kKind8, random, params); }
+Sheet FaiScheda9(Random& random, const SheetParams& params) { return makeItemSheet(kKind9, random, params); }
+Sheet faiScheda17(Random& random, const SheetParams& params) { return makeItemSheet(kKind17, random, params); }
+Sheet faiScheda18(Random& random, const SheetParams& params) { return makeItemSheet(kKind18, random, params); }
+Sheet FaiScheda23(Random& random, const SheetParams& params) { return makeItemSheet(kKind23, random, params); }
+
+} // namespace zelmora::worksheets
