@@ -81,7 +81,10 @@ long long readExponent(BlankSkippingReader& reader)
 
 std::string Str(long long x)
 {
-    return x >= 0 ? " " + std::to_string(x) : std::to_string(x);
+    // Built in two steps: GCC 12 warns falsely (-Wrestrict) on " " + std::to_string(x) when optimising.
+    std::string text = x >= 0 ? std::string(1, ' ') : std::string();
+    text += std::to_string(x);
+    return text;
 }
 
 std::string P(long long x)
