@@ -9,3 +9,7 @@ if(ZELMORA_SANITIZE)
                                                      -fno-sanitize-recover=undefined)
     target_link_options(zelmora_options INTERFACE -fsanitize=address,undefined)
 endif()
+# GCC 12 reports false -Wrestrict overlaps inside std::string concatenation at -O2 (GCC bug 105651).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(zelmora_options INTERFACE -Wno-restrict)
+endif()

@@ -1,12 +1,9 @@
 // Zelmora: number exercises within 20 for the first school year.
-#include "app/App.h"
-#include "app/MainWindow.h"
-#include "ui/Platform.h"
+#include "app/Startup.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <cstdio>
-#include <cstdlib>
 
 int main(int argc, char** argv)
 {
@@ -21,18 +18,6 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Zelmora"));
     QGuiApplication::setDesktopFileName(QStringLiteral("zelmora"));
 
-    zelmora::ClockRandom random;
-    zelmora::QtSoundPlayer sound;
-    zelmora::QtDialogs dialogs;
-    zelmora::QtPrinter printer;
-    zelmora::Platform platform{random, sound, dialogs, printer};
-
-    zelmora::App app(platform, zelmora::FeedbackSounds::defaultFolder(), [] {
-        // Ends at once: no further event is handled.
-        std::fflush(nullptr);
-        std::_Exit(0);
-    });
-    app.nav().window().showOnScreen();
-    app.AvvioProgramma();
+    const auto program = zelmora::startProgram();
     return QApplication::exec();
 }

@@ -1,0 +1,29 @@
+// Starts Zelmora exactly as the program does and exits as soon as the splash screen is painted.
+#include "app/App.h"
+#include "app/Page.h"
+#include "app/Startup.h"
+
+#include <QApplication>
+#include <QEvent>
+
+namespace {
+
+class ExitOnPaint final : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) QCoreApplication::exit(0);
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    const auto program = zelmora::startProgram();
+    ExitOnPaint exitOnPaint;
+    program->app().nav().top()->canvas()->installEventFilter(&exitOnPaint);
+    return QApplication::exec();
+}

@@ -1,0 +1,27 @@
+#include "app/Startup.h"
+
+#include "app/MainWindow.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace zelmora {
+
+ProductionProgram::ProductionProgram()
+{
+    app_ = std::make_unique<App>(platform_, FeedbackSounds::defaultFolder(), [] {
+        // Ends at once: no further event is handled, nothing is left to save.
+        std::fflush(nullptr);
+        std::_Exit(0);
+    });
+}
+
+std::unique_ptr<ProductionProgram> startProgram()
+{
+    auto program = std::make_unique<ProductionProgram>();
+    program->app().nav().window().showOnScreen();
+    program->app().AvvioProgramma();
+    return program;
+}
+
+} // namespace zelmora

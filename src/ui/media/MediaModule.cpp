@@ -1,0 +1,13 @@
+// Entry points of the module that holds the production sound player and printer.
+#include "ui/Printer.h"
+#include "ui/SoundPlayer.h"
+
+extern "C" Q_DECL_EXPORT zelmora::SoundPlayer* zelmoraCreateSoundPlayer()
+{
+    return new zelmora::QtSoundPlayer;
+}
+
+extern "C" Q_DECL_EXPORT zelmora::Printer* zelmoraCreatePrinter()
+{
+    return new zelmora::QtPrinter;
+}
