@@ -22,9 +22,11 @@ FeedbackSounds::FeedbackSounds(SoundPlayer& player, Random& random, QString fold
 
 QString FeedbackSounds::defaultFolder()
 {
-    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("suoni"));
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    const QString beside = programFolder.filePath(QStringLiteral("suoni"));
     if (QFileInfo(beside).isDir()) return beside;
-    return QDir(QStringLiteral(ZELMORA_DATA_DIR)).filePath(QStringLiteral("suoni"));
+    // Installed: the data folder, found from the program's own place.
+    return QDir::cleanPath(programFolder.filePath(QStringLiteral(ZELMORA_DATA_DIR "/suoni")));
 }
 
 void FeedbackSounds::SuonoGiusto()

@@ -27,7 +27,9 @@ bool MediaModule::load()
 {
     if (tried_) return library_ != nullptr;
     tried_ = true;
-    for (const QString& folder : {QCoreApplication::applicationDirPath(), QStringLiteral(ZELMORA_MODULE_DIR)}) {
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    // Beside the program in the build tree; in the library folder once installed.
+    for (const QString& folder : {programFolder.path(), programFolder.filePath(QStringLiteral(ZELMORA_MODULE_DIR))}) {
         auto* library = new QLibrary(QDir(folder).filePath(QStringLiteral("zelmora_media")));
         const auto makeSound = reinterpret_cast<SoundFactory>(library->resolve("zelmoraCreateSoundPlayer"));
         const auto makePrinter = reinterpret_cast<PrinterFactory>(library->resolve("zelmoraCreatePrinter"));
