@@ -249,6 +249,11 @@ void ExerciseScreen::buildTypedAnswer(const QRect& etichettaNumero, const QRect&
     etichettaNumero_ = addLabel(QStringLiteral("EtichettaNumero"), QStringLiteral("Label3"), etichettaNumero,
                                 {QStringLiteral("Arial"), questionPoints, true});
     etichettaNumero_->setWordWrap(true);
+    buildAnswerBox(text1, answerPoints, text1Design);
+}
+
+void ExerciseScreen::buildAnswerBox(const QRect& text1, double answerPoints, const QString& text1Design)
+{
     text1_ = addControl(new QLineEdit(text1Design), QStringLiteral("Text1"), text1);
     twips().setFont(text1_, {QStringLiteral("Arial"), answerPoints, true});
     text1_->setAlignment(Qt::AlignCenter);

@@ -74,6 +74,8 @@ protected:
     // The question label and the answer box of screens with a typed answer.
     void buildTypedAnswer(const QRect& etichettaNumero, const QRect& text1, double questionPoints = 26.25,
                           double answerPoints = 36, const QString& text1Design = {});
+    // Text1 alone, on screens whose question is a drawing rather than EtichettaNumero.
+    void buildAnswerBox(const QRect& text1, double answerPoints = 36, const QString& text1Design = {});
     // Menu bar, in order: MenuAzzera, the screen's own menus, the print menu, MenuInformazioni,
     // mnuEsci. Call addMenuAzzera first and addInfoAndExit last.
     void addMenuAzzera(const MenuCaptions& captions = {});

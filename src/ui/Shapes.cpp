@@ -28,11 +28,16 @@ void Shape::paintEvent(QPaintEvent*)
     painter.setBrush(color_);
     const qreal pen = std::max(1.0, std::min(width(), height()) / 24.0);
     painter.setPen(QPen(border_, pen));
-    const QRectF box = QRectF(rect()).adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2);
-    if (kind_ == Kind::Circle)
-        painter.drawEllipse(box);
-    else
+    QRectF box = QRectF(rect()).adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2);
+    if (kind_ == Kind::Circle) {
+        // A circle stands centred in its box, however wide the box (a bead in a 540x435 box).
+        const qreal side = std::min(box.width(), box.height());
+        QRectF circle(0, 0, side, side);
+        circle.moveCenter(box.center());
+        painter.drawEllipse(circle);
+    } else {
         painter.drawRect(box);
+    }
 }
 
 Line::Line(QColor color, QWidget* parent) : QWidget(parent), color_(color)

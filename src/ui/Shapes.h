@@ -11,6 +11,7 @@ class Shape : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QColor color READ color WRITE setColor)
 public:
+    // A rectangle fills its box; a circle is as wide as the box's smaller side, centred in it.
     enum class Kind { Rectangle, Circle };
     explicit Shape(Kind kind = Kind::Rectangle, QColor color = Qt::black, QWidget* parent = nullptr);
 

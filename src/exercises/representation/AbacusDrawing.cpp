@@ -1,0 +1,47 @@
+#include "exercises/representation/AbacusDrawing.h"
+
+#include "app/Page.h"
+#include "ui/Button.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace zelmora {
+
+const QColor AbacusDrawing::kTensColour{255, 0, 0};
+const QColor AbacusDrawing::kUnitsColour{0, 0, 255};
+
+namespace {
+
+// The box a rod is drawn in: as tall as the rod and `width` wide around it (a rod whose ends stand
+// a little apart gets a box that holds both).
+QRect rodBox(const QLine& rod, int width)
+{
+    const int left = std::min(rod.x1(), rod.x2()) - width / 2;
+    const int top = std::min(rod.y1(), rod.y2());
+    return QRect(left, top, std::abs(rod.dx()) + width, std::abs(rod.dy()));
+}
+
+const FontSpec kButtonFont{QStringLiteral("Arial"), 24, true};
+
+} // namespace
+
+AbacusDrawing::AbacusDrawing(Page& page, const AbacusGeometry& geometry, const TwipsFrame& frame)
+{
+    // Rods first, so the beads threaded on them are drawn over them.
+    const QLine rods[2] = {geometry.tensRod, geometry.unitsRod};
+    for (int i = 0; i < 2; ++i)
+        rods_[i] = page.addControl(new Line(Qt::black), Page::indexed(geometry.rodName, geometry.firstRodIndex + i),
+                                   frame.map(rodBox(rods[i], geometry.rodWidth)));
+    tens_ = ShapeArray(page, frame, geometry.tensName, geometry.firstIndex, {Shape::Kind::Circle, kTensColour},
+                       geometry.tensBeads);
+    units_ = ShapeArray(page, frame, geometry.unitsName, geometry.firstIndex, {Shape::Kind::Circle, kUnitsColour},
+                        geometry.unitsBeads);
+    const FontSpec font{kButtonFont.family, frame.points(kButtonFont.points), kButtonFont.bold};
+    if (geometry.tensButton)
+        tensButton_ = page.addButton(QStringLiteral("Bot_da"), QStringLiteral("da"), frame.map(*geometry.tensButton), font);
+    if (geometry.unitsButton)
+        unitsButton_ = page.addButton(QStringLiteral("Bot_u"), QStringLiteral("u"), frame.map(*geometry.unitsButton), font);
+}
+
+} // namespace zelmora

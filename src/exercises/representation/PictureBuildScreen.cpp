@@ -1,0 +1,174 @@
+#include "exercises/representation/PictureBuildScreen.h"
+
+#include "app/App.h"
+#include "app/ScreenFactories.h"
+#include "exercises/representation/AbacusDrawing.h"
+#include "exercises/representation/TensUnitsDrawing.h"
+#include "numbers/NumberWords.h"
+#include "ui/Button.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+
+namespace zelmora {
+
+namespace {
+
+const FontSpec kButtonFont{QStringLiteral("Arial"), 14.25, true};
+
+// A building button painted in the colour of what it adds.
+void paintFace(Button* button, const QColor& face)
+{
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Button, face);
+    palette.setColor(QPalette::ButtonText, Qt::white);
+    button->setPalette(palette);
+}
+
+} // namespace
+
+PictureBuildScreen::PictureBuildScreen(App& app, const BuildScreenLayout& layout)
+    : PictureScreen(app, layout.screen), range_(layout.range)
+{
+    question_ = representation::addFixedLabel(*this, QStringLiteral("EtichettaNumero"), layout.question);
+    if (layout.hint) representation::addFixedLabel(*this, QStringLiteral("Label3"), *layout.hint);
+
+    Button* ricomincia = addButton(QString::fromLatin1(layout.ricominciaName), QStringLiteral("Ricomincia"),
+                                   layout.ricomincia, kButtonFont);
+    ricomincia->setPicture(QStringLiteral(":/pictures/cestino.svg"));
+    connect(ricomincia, &QPushButton::clicked, this, [this] { Ricomincia(); });
+    conferma_ = addButton(QStringLiteral("BottoneConferma"), QStringLiteral("Conferma"), layout.conferma, kButtonFont);
+    conferma_->setPicture(QStringLiteral(":/pictures/spunta.svg"));
+    connect(conferma_, &QPushButton::clicked, this, [this] { Conferma(); });
+
+    if (layout.unita && layout.decine)
+        buildWithClicks(*layout.unita, *layout.decine);
+    else
+        buildWithPresses();
+}
+
+void PictureBuildScreen::buildWithClicks(const QRect& unita, const QRect& decine)
+{
+    Button* addUnit = addButton(QStringLiteral("BottoneUnita"), QStringLiteral("Unit\u00e0"), unita, kButtonFont);
+    paintFace(addUnit, QColor(0, 0, 255));
+    connect(addUnit, &QPushButton::clicked, this, [this] { picture().units().add(); });
+    Button* addTen = addButton(QStringLiteral("BottoneDecine"), QStringLiteral("Decine"), decine, kButtonFont);
+    paintFace(addTen, QColor(255, 0, 0));
+    connect(addTen, &QPushButton::clicked, this, [this] { picture().tens().add(); });
+}
+
+void PictureBuildScreen::buildWithPresses()
+{
+    auto* abacus = dynamic_cast<AbacusDrawing*>(&picture());
+    if (!abacus) return;
+    pressTens_ = abacus->tensButton();
+    pressUnits_ = abacus->unitsButton();
+    for (Button* button : {pressTens_, pressUnits_})
+        if (button) button->installEventFilter(this);
+}
+
+bool PictureBuildScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    // A bead moves as soon as the mouse button goes down; a click from the keyboard does nothing.
+    if (event->type() == QEvent::MouseButtonPress && watched && (watched == pressTens_ || watched == pressUnits_)) {
+        ShapeArray& rod = watched == pressTens_ ? picture().tens() : picture().units();
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            rod.add();
+        else
+            rod.takeOff();
+    }
+    return PictureScreen::eventFilter(watched, event);
+}
+
+void PictureBuildScreen::NuovoEsercizio()
+{
+    newBackground();
+    picture().clear();
+    app().state.Numero = static_cast<qint16>(representation::drawNumero(app().platform.random, range_));
+    question_->setText(QString::fromStdString(numbers::NumeroInLettere(app().state.Numero)));
+}
+
+void PictureBuildScreen::Ricomincia()
+{
+    picture().clear();
+}
+
+void PictureBuildScreen::Conferma()
+{
+    judge(picture().value() == app().state.Numero);
+}
+
+void PictureBuildScreen::setAnswerEnabled(bool enabled)
+{
+    conferma_->setEnabled(enabled);
+}
+
+// --- the two screens ------------------------------------------------------------------------------
+
+namespace {
+
+const FontSpec kSansSerif18{QStringLiteral("MS Sans Serif"), 18, true};
+const FontSpec kSansSerif8{QStringLiteral("MS Sans Serif"), 8.25, true};
+
+TensUnitsGeometry form1Drawing()
+{
+    TensUnitsGeometry geometry;
+    geometry.bars = {QRect(105, 2625, 4845, 540), QRect(105, 3255, 4845, 540)};
+    // Two columns of squares, filled from the top down, the left one first.
+    for (int top : {2625, 3255, 3885, 4515, 5145}) geometry.squares.append(QRect(5145, top, 540, 540));
+    for (int top : {2625, 3255, 3885, 4515}) geometry.squares.append(QRect(5775, top, 540, 540));
+    return geometry;
+}
+
+AbacusGeometry form4Abacus()
+{
+    AbacusGeometry geometry;
+    geometry.tensRod = QLine(3100, 1260, 3100, 5700);
+    geometry.unitsRod = QLine(4850, 1200, 4850, 5640);
+    geometry.tensBeads = columnUpwards(2835, 5250, QSize(540, 435), 2, 420);
+    geometry.unitsBeads = columnUpwards(4620, 5250, QSize(435, 435), 9, 420);
+    geometry.tensButton = QRect(2640, 5760, 975, 735);
+    geometry.unitsButton = QRect(4320, 5760, 975, 735);
+    return geometry;
+}
+
+const BuildScreenLayout kForm1{
+    {"Form1", kTensUnitsCounters, QRect(7200, 5040, 1900, 735),
+     [](Page& page) { return std::make_unique<TensUnitsDrawing>(page, form1Drawing()); }, &kTensUnitsSheets},
+    representation::kBuildDrawingRange,
+    {QStringLiteral("Forma il numero"), QRect(210, 1470, 4935, 375), {QStringLiteral("Arial"), 15.75, true}},
+    std::nullopt,
+    "BottoneRicomincia",
+    QRect(7245, 1500, 1905, 750),
+    QRect(7245, 2445, 1905, 750),
+    QRect(7245, 3360, 1905, 750),
+    QRect(7245, 4200, 1905, 750),
+};
+
+const BuildScreenLayout kForm4{
+    {"Form4", {{7260, 1560}, {8160, 1440}, {7260, 2280}, {8160, 2160}, {7875, 390}}, QRect(7200, 5520, 1900, 975),
+     [](Page& page) { return std::make_unique<AbacusDrawing>(page, form4Abacus()); }, &kAbacusSheets},
+    representation::kBuildAbacusRange,
+    {QStringLiteral("Forma il numero"), QRect(240, 240, 6135, 615), kSansSerif18},
+    representation::LabelSpec{QStringLiteral("Click sinistro per inserire le palline, click destro per toglierle."),
+                               QRect(120, 5520, 2175, 615), kSansSerif8},
+    "Bot_ricomincia",
+    QRect(7245, 3210, 1905, 990),
+    QRect(7245, 4320, 1905, 990),
+    std::nullopt,
+    std::nullopt,
+};
+
+} // namespace
+
+Page* makeForm1(App& app)
+{
+    return new PictureBuildScreen(app, kForm1);
+}
+
+Page* makeForm4(App& app)
+{
+    return new PictureBuildScreen(app, kForm4);
+}
+
+} // namespace zelmora

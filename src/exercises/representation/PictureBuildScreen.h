@@ -1,0 +1,54 @@
+#pragma once
+// Form1 and Form4: the number is given in words and the pupil builds its picture, bar by bar and
+// square by square (Form1, "Decine" and "Unità") or bead by bead on the abacus (Form4, a left press
+// on "da" or "u" puts a bead on, any other button takes the top one off), then checks it with
+// "Conferma". "Ricomincia" takes the picture back.
+#include "exercises/representation/PictureScreen.h"
+#include "exercises/representation/RepresentationLogic.h"
+#include "exercises/representation/ScreenParts.h"
+
+#include <optional>
+
+namespace zelmora {
+
+struct BuildScreenLayout {
+    PictureScreenLayout screen;
+    representation::NumberRange range;
+    representation::LabelSpec question;            // EtichettaNumero, with its design caption
+    std::optional<representation::LabelSpec> hint;  // Label3
+    const char* ricominciaName;
+    QRect ricomincia;
+    QRect conferma;
+    // Form1's building buttons BottoneUnita and BottoneDecine, which add on click. Without them the
+    // picture's own buttons under the rods build on mouse presses.
+    std::optional<QRect> unita;
+    std::optional<QRect> decine;
+};
+
+class PictureBuildScreen final : public PictureScreen {
+    Q_OBJECT
+public:
+    PictureBuildScreen(App& app, const BuildScreenLayout& layout);
+
+    void NuovoEsercizio() override;
+    // "Ricomincia": the picture is taken back; nothing is counted.
+    void Ricomincia();
+    // "Conferma": the value built against Numero.
+    void Conferma();
+
+protected:
+    void setAnswerEnabled(bool enabled) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildWithClicks(const QRect& unita, const QRect& decine);
+    void buildWithPresses();
+
+    representation::NumberRange range_;
+    QLabel* question_ = nullptr;
+    Button* conferma_ = nullptr;
+    Button* pressTens_ = nullptr;    // the buttons that build on mouse presses
+    Button* pressUnits_ = nullptr;
+};
+
+} // namespace zelmora

@@ -1,0 +1,32 @@
+#include "exercises/representation/PictureScreen.h"
+
+#include "exercises/representation/ScreenParts.h"
+
+namespace zelmora {
+
+const PictureSheetMenu kTensUnitsSheets{"mnuStampa", "Stampa una scheda        ", "disegna tu", "formStampa1",
+                                        "scrivi il numero", "formStampa4"};
+const PictureSheetMenu kAbacusSheets{"mnustampa", "Stampa scheda        ", "Scrivi il numero", "formStampa3",
+                                     "Metti le palline", "formStampa2"};
+
+PictureScreen::PictureScreen(App& app, const PictureScreenLayout& layout)
+    : ExerciseScreen(app, QString::fromLatin1(layout.name), representation::kDesignSize)
+{
+    picture_ = layout.makePicture(*this);
+    buildCounters(layout.counters);
+    buildAvanti(layout.avanti.topLeft(), layout.avanti.size());
+    addMenus(*layout.sheets);
+}
+
+void PictureScreen::addMenus(const PictureSheetMenu& sheets)
+{
+    addMenuAzzera();
+    QMenu* print = addPictureSheetMenu(QString::fromLatin1(sheets.name), QString::fromLatin1(sheets.caption));
+    addPictureSheetItem(print, QStringLiteral("stampa1"), QString::fromLatin1(sheets.stampa1Caption),
+                        QString::fromLatin1(sheets.stampa1Window));
+    addPictureSheetItem(print, QStringLiteral("stampa2"), QString::fromLatin1(sheets.stampa2Caption),
+                        QString::fromLatin1(sheets.stampa2Window));
+    addInfoAndExit();
+}
+
+} // namespace zelmora

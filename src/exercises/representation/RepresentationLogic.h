@@ -1,0 +1,52 @@
+#pragma once
+// The exercises of the number-representation screens as plain functions: which numbers are drawn,
+// how a number splits into tens and units, and the question, answer and solved text of the screens
+// that write a number in one form and ask for it in another. No widgets.
+#include <string>
+
+namespace zelmora {
+class Random;
+}
+
+namespace zelmora::representation {
+
+// A draw Int(r * count) + first.
+struct NumberRange {
+    int count;
+    int first;
+};
+// Building the drawing from the words draws 0..19 (20 is never asked there); building the abacus
+// draws 0..20; every screen that shows a number asks 1..20.
+inline constexpr NumberRange kBuildDrawingRange{20, 0};
+inline constexpr NumberRange kBuildAbacusRange{21, 0};
+inline constexpr NumberRange kShownNumberRange{20, 1};
+
+int drawNumero(Random& random, NumberRange range);
+
+// Tens and units as the drawings show them: a ten for every 10 while more than 9 is left, then
+// the units that are left.
+struct TensAndUnits {
+    int tens = 0;
+    int units = 0;
+    friend bool operator==(const TensAndUnits&, const TensAndUnits&) = default;
+};
+TensAndUnits splitTensUnits(int numero);
+int valueOf(TensAndUnits picture);
+
+// The ways a number is written on these screens.
+enum class WrittenForm {
+    Words,      // DICIASSETTE
+    Digits,     // " 17", the signed form
+    TensUnits,  // " 1 da    7 u"
+};
+std::string writtenAs(WrittenForm form, int numero);
+
+// A number shown in one form and asked in another.
+struct WrittenExercise {
+    std::string question;   // what EtichettaNumero shows
+    std::string answer;     // the expected answer in the asked form
+    std::string solution;   // the question together with its answer: "DICIASSETTE = 17", "17 = DICIASSETTE"
+};
+WrittenExercise writtenExercise(int numero, WrittenForm shown, WrittenForm asked);
+
+} // namespace zelmora::representation

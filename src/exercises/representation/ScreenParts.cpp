@@ -1,0 +1,17 @@
+#include "exercises/representation/ScreenParts.h"
+
+#include "app/Page.h"
+
+#include <QLabel>
+
+namespace zelmora::representation {
+
+QLabel* addFixedLabel(Page& page, const QString& name, const LabelSpec& spec)
+{
+    QLabel* label = page.addLabel(name, spec.text, spec.twips, spec.font);
+    label->setAlignment(spec.alignment);
+    label->setWordWrap(true);
+    return label;
+}
+
+} // namespace zelmora::representation

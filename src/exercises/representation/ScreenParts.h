@@ -1,0 +1,33 @@
+#pragma once
+// Small pieces the number-representation screens share: their design size and their fixed
+// prompt labels.
+#include "ui/TwipsLayout.h"
+
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+class QLabel;
+
+namespace zelmora {
+
+class Page;
+
+namespace representation {
+
+// The area every screen of the family is laid out in, in twips.
+inline constexpr QSize kDesignSize{9735, 6885};
+
+// A fixed text on a transparent label.
+struct LabelSpec {
+    QString text;
+    QRect twips;
+    FontSpec font;
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+};
+
+// Label3 and the like: placed, wrapped within its box, never changed afterwards.
+QLabel* addFixedLabel(Page& page, const QString& name, const LabelSpec& spec);
+
+} // namespace representation
+} // namespace zelmora

@@ -1,0 +1,37 @@
+#pragma once
+// Form7, Form8, Form9: a number from 1 to 20 written one way (words, digits, tens and units) to be
+// typed another way (digits or words). In the solved state EtichettaNumero shows the question
+// together with its answer ("DICIASSETTE = 17").
+#include "exercises/ExerciseScreen.h"
+#include "exercises/representation/RepresentationLogic.h"
+#include "exercises/representation/ScreenParts.h"
+
+#include <optional>
+
+namespace zelmora {
+
+struct WrittenScreenLayout {
+    const char* name;
+    representation::WrittenForm shown;
+    representation::WrittenForm asked;
+    int sheetKind;   // the text worksheet of "Stampa scheda"
+    CounterLayout counters;
+    QRect etichettaNumero;
+    QRect text1;
+    std::optional<representation::LabelSpec> prompt;   // Label3
+    QPoint avanti;
+};
+
+class WrittenNumberScreen final : public ExerciseScreen {
+    Q_OBJECT
+public:
+    WrittenNumberScreen(App& app, const WrittenScreenLayout& layout);
+
+    void NuovoEsercizio() override;
+
+private:
+    representation::WrittenForm shown_;
+    representation::WrittenForm asked_;
+};
+
+} // namespace zelmora
