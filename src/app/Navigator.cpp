@@ -37,9 +37,13 @@ Page* Navigator::show(const QString& name)
 {
     Page* page = loaded(name);
     if (!page) {
-        const ScreenEntry* entry = findScreen(name);
-        if (!entry || !entry->factory) return nullptr;
-        page = entry->factory(app_);
+        if (const auto extra = extraPages_.constFind(name); extra != extraPages_.constEnd()) {
+            page = (*extra)(app_);
+        } else {
+            const ScreenEntry* entry = findScreen(name);
+            if (!entry || !entry->factory) return nullptr;
+            page = entry->factory(app_);
+        }
         pages_.append(page);
         window_->addPage(page);
         page->Load();

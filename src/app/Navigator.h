@@ -5,6 +5,7 @@
 #include <QMap>
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace zelmora {
@@ -31,6 +32,9 @@ public:
     // Names of the loaded pages, bottom first.
     QStringList stack() const;
 
+    // A page beside those of the registry (for tools and tests); it wins over a registry row.
+    void addPage(const QString& name, std::function<Page*(App&)> factory) { extraPages_[name] = std::move(factory); }
+
     // The form-level values of a screen: created on first use, kept for the whole run.
     template <class T>
     T& formValues(const QString& screen)
@@ -47,6 +51,7 @@ private:
     MainWindow* window_;
     QList<QPointer<Page>> pages_;   // bottom first
     QMap<QString, std::shared_ptr<void>> formValues_;
+    QMap<QString, std::function<Page*(App&)>> extraPages_;
 };
 
 } // namespace zelmora
