@@ -200,6 +200,34 @@ TEST_F(RepresentationTest, AbacusBeadGoesOnWhenTheButtonGoesDownNotWithTheKeyboa
     EXPECT_EQ(shownPrefix(QStringLiteral("pal_u"), 9), 1);
 }
 
+// Two quick clicks as the toolkit delivers them: press, release, double click, release.
+void doubleClick(QWidget* widget, Qt::MouseButton button)
+{
+    QTest::mouseClick(widget, button);
+    QTest::mouseDClick(widget, button);
+    QTest::mouseRelease(widget, button);
+}
+
+TEST_F(RepresentationTest, QuickPressesOnTheAbacusEachMoveABead)
+{
+    openWith(QStringLiteral("Form4"), 3);
+    auto* unitsButton = find<QAbstractButton>(QStringLiteral("Bot_u"));
+    doubleClick(unitsButton, Qt::LeftButton);
+    doubleClick(unitsButton, Qt::LeftButton);
+    EXPECT_EQ(shownPrefix(QStringLiteral("pal_u"), 9), 4);
+    doubleClick(unitsButton, Qt::RightButton);
+    EXPECT_EQ(shownPrefix(QStringLiteral("pal_u"), 9), 2);
+}
+
+TEST_F(RepresentationTest, QuickClicksOnDecineAndUnitaEachAddOne)
+{
+    openWith(QStringLiteral("Form1"), 3);
+    doubleClick(find<QAbstractButton>(QStringLiteral("BottoneUnita")), Qt::LeftButton);
+    doubleClick(find<QAbstractButton>(QStringLiteral("BottoneDecine")), Qt::LeftButton);
+    EXPECT_EQ(shownPrefix(QStringLiteral("Unita"), 9), 2);
+    EXPECT_EQ(shownPrefix(QStringLiteral("Decine"), 2), 2);
+}
+
 TEST_F(RepresentationTest, BuildingButtonsWearTheColourOfWhatTheyAdd)
 {
     openWith(QStringLiteral("Form1"), 4);

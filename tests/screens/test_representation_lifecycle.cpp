@@ -200,11 +200,21 @@ TEST_P(TextSheetTest, StampaSchedaOpensTheTextWorksheetOfItsKind)
     EXPECT_EQ(item->isEnabled(), available("formStampa"));
     if (!item->isEnabled()) GTEST_SKIP() << "the text worksheet window is not part of this build yet";
 
+    answer(QStringLiteral("x"));   // one wrong answer, to see that the count outlives the window
     for (int i = 0; i < 200; ++i) random.push(0.5);   // whatever the window draws for its sheet
     item->trigger();
     random.clear();
     EXPECT_EQ(app->state.TipoScheda, c.kind);
     EXPECT_EQ(app->nav().stack(), (QStringList{screen, QStringLiteral("formStampa")}));
+
+    // Closing the window brings a new exercise and keeps the counts.
+    scriptExercise(screen, 12, 2);
+    app->nav().unload(QStringLiteral("formStampa"));
+    settle();
+    EXPECT_EQ(app->nav().stack(), QStringList{screen});
+    EXPECT_EQ(app->state.Numero, 12);
+    EXPECT_EQ(labelText(QStringLiteral("EtichettaErrati")), QStringLiteral(" 1"));
+    EXPECT_EQ(app->state.Errati, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(ThreeScreens, TextSheetTest,

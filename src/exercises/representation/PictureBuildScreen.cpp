@@ -70,7 +70,9 @@ void PictureBuildScreen::buildWithPresses()
 bool PictureBuildScreen::eventFilter(QObject* watched, QEvent* event)
 {
     // A bead moves as soon as the mouse button goes down; a click from the keyboard does nothing.
-    if (event->type() == QEvent::MouseButtonPress && watched && (watched == pressTens_ || watched == pressUnits_)) {
+    // The second press of a quick double click arrives as a double-click event: it moves a bead too.
+    const bool down = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+    if (down && watched && (watched == pressTens_ || watched == pressUnits_)) {
         ShapeArray& rod = watched == pressTens_ ? picture().tens() : picture().units();
         if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
             rod.add();
@@ -107,8 +109,6 @@ void PictureBuildScreen::setAnswerEnabled(bool enabled)
 
 namespace {
 
-const FontSpec kSansSerif18{QStringLiteral("MS Sans Serif"), 18, true};
-const FontSpec kSansSerif8{QStringLiteral("MS Sans Serif"), 8.25, true};
 
 TensUnitsGeometry form1Drawing()
 {
@@ -149,9 +149,9 @@ const BuildScreenLayout kForm4{
     {"Form4", {{7260, 1560}, {8160, 1440}, {7260, 2280}, {8160, 2160}, {7875, 390}}, QRect(7200, 5520, 1900, 975),
      [](Page& page) { return std::make_unique<AbacusDrawing>(page, form4Abacus()); }, &kAbacusSheets},
     representation::kBuildAbacusRange,
-    {QStringLiteral("Forma il numero"), QRect(240, 240, 6135, 615), kSansSerif18},
+    {QStringLiteral("Forma il numero"), QRect(240, 240, 6135, 615), representation::sansSerif(18)},
     representation::LabelSpec{QStringLiteral("Click sinistro per inserire le palline, click destro per toglierle."),
-                               QRect(120, 5520, 2175, 615), kSansSerif8},
+                               QRect(120, 5520, 2175, 615), representation::sansSerif(8.25)},
     "Bot_ricomincia",
     QRect(7245, 3210, 1905, 990),
     QRect(7245, 4320, 1905, 990),

@@ -18,6 +18,14 @@ namespace representation {
 // The area every screen of the family is laid out in, in twips.
 inline constexpr QSize kDesignSize{9735, 6885};
 
+// The screens were drawn with MS Sans Serif, which desktops here seldom have; the fallback
+// fontconfig picks for it is much wider and no longer fits the designed boxes. Arial (or the
+// metric-compatible face it resolves to) keeps the designed line breaks.
+inline FontSpec sansSerif(double points)
+{
+    return {QStringLiteral("Arial"), points, true};
+}
+
 // A fixed text on a transparent label.
 struct LabelSpec {
     QString text;

@@ -35,7 +35,7 @@ void WrittenNumberScreen::NuovoEsercizio()
 
 namespace {
 
-const FontSpec kPromptFont{QStringLiteral("MS Sans Serif"), 12, true};
+const FontSpec kPromptFont = representation::sansSerif(12);
 
 const WrittenScreenLayout kForm7{
     "Form7", WrittenForm::Words, WrittenForm::Digits, 7,
