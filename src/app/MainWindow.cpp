@@ -46,7 +46,10 @@ void MainWindow::followPage()
     if (Page* page = currentPage()) {
         setWindowTitle(page->windowTitle());
         setWindowIcon(page->windowIcon());
-        page->setFocus();
+        // The page takes the focus only from a page that is gone or hidden: a control of its own
+        // that has it (Text1 of a new question) keeps it.
+        QWidget* focused = focusWidget();
+        if (!focused || (focused != page && !page->isAncestorOf(focused))) page->setFocus();
     }
 }
 

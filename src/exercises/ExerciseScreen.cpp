@@ -99,7 +99,9 @@ void ExerciseScreen::Giusto()
     increaseCounter(contaEsatti());
     app().sounds.SuonoGiusto();
     showCounter(etichettaEsatti_, contaEsatti());
-    if (waitMode()) {
+    if (continueSeries()) {
+        // The series has posed its next question.
+    } else if (waitMode()) {
         avanti_->setEnabled(true);
         mostraSoluzione();
         setAnswerEnabled(false);

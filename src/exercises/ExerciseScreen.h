@@ -67,6 +67,10 @@ protected:
     virtual void mostraSoluzione();
     // After the right step is complete.
     virtual void afterRight() {}
+    // For exercises made of a series of questions: called in the right step once the counter
+    // shows; records the answer and, while the series goes on, poses its next question and returns
+    // true (no solved state, no new exercise). False ends the exercise as usual.
+    virtual bool continueSeries() { return false; }
 
     // --- building the screen -----------------------------------------------------------------
     void buildCounters(const CounterLayout& layout = {});
