@@ -1,0 +1,55 @@
+#include "exercises/models/NumberBarsLogic.h"
+
+#include "numbers/NumberText.h"
+#include "ui/random/Random.h"
+
+namespace zelmora::models {
+
+namespace {
+
+std::string equation(int a, const char* op, int b, int c)
+{
+    return numbers::P(a) + op + numbers::P(b) + " = " + numbers::P(c);
+}
+
+} // namespace
+
+BarExercise barExercise(int totale, int primaParte, BarKind kind)
+{
+    BarExercise e;
+    e.totale = totale;
+    e.primaParte = primaParte;
+    e.secondaParte = totale - primaParte;
+    e.kind = kind;
+    e.n1 = numbers::Str(e.primaParte);
+    e.n2 = numbers::Str(e.secondaParte);
+    e.n3 = numbers::Str(e.totale);
+    switch (kind) {
+    case BarKind::FindWhole:
+        e.n3 = "?";
+        e.risultato = e.totale;
+        e.solvedLine = equation(e.primaParte, " + ", e.secondaParte, e.totale);
+        break;
+    case BarKind::FindSecondPart:
+        e.n2 = "?";
+        e.risultato = e.secondaParte;
+        e.solvedLine = equation(e.totale, " - ", e.primaParte, e.secondaParte);
+        break;
+    case BarKind::FindFirstPart:
+        e.n1 = "?";
+        e.risultato = e.primaParte;
+        e.solvedLine = equation(e.totale, " - ", e.secondaParte, e.primaParte);
+        break;
+    }
+    return e;
+}
+
+BarExercise drawBarExercise(Random& random, BarKindDraw kinds)
+{
+    const int totale = draw(random, kLargestWhole, 1);
+    const int primaParte = draw(random, totale);
+    const int kind = kinds.count > 1 ? draw(random, kinds.count, kinds.first) : kinds.first;
+    return barExercise(totale, primaParte, static_cast<BarKind>(kind));
+}
+
+} // namespace zelmora::models

@@ -1,0 +1,50 @@
+#pragma once
+// A series on the graduated line: a reference tick with its number, then five ticks asked one after
+// the other, none asked twice and never the reference. A tick is used exactly while it is red.
+// Plain C++: the screen only paints what this says.
+#include <vector>
+
+namespace zelmora {
+class Random;
+}
+
+namespace zelmora::models {
+
+class NumberLineSeries {
+public:
+    static constexpr int kRightPerSeries = 5;
+    // The lines that do not start from 0 draw their first number from 0 to kStartChoices - 1.
+    static constexpr int kStartChoices = 11;
+
+    // `ticks` ticks; `drawsStart`: tick 0 stands for a number drawn anew for each series,
+    // otherwise for 0.
+    NumberLineSeries(int ticks, bool drawsStart);
+
+    // A new series: every tick free, the reference tick drawn (then the first number) and used.
+    void start(Random& random);
+    // Draws ticks until a free one comes up, uses it and asks it.
+    int askNext(Random& random);
+    // Counts a right answer; true when it ends the series.
+    bool countRight();
+
+    int ticks() const { return static_cast<int>(used_.size()); }
+    bool used(int tick) const { return used_.at(static_cast<std::size_t>(tick)); }
+    int numberOf(int tick) const { return inizio_ + tick; }
+    int reference() const { return reference_; }
+    int tacca() const { return tacca_; }
+    int inizio() const { return inizio_; }
+    int quanteGiuste() const { return quanteGiuste_; }
+    bool over() const { return quanteGiuste_ >= kRightPerSeries; }
+    // The number expected for the tick asked.
+    int expected() const { return numberOf(tacca_); }
+
+private:
+    std::vector<bool> used_;
+    bool drawsStart_;
+    int reference_ = 0;
+    int tacca_ = 0;
+    int inizio_ = 0;
+    int quanteGiuste_ = 0;
+};
+
+} // namespace zelmora::models

@@ -1,0 +1,136 @@
+#include "exercises/models/NumberLineScreen.h"
+
+#include "app/App.h"
+#include "app/ScreenFactories.h"
+#include "numbers/NumberText.h"
+#include "ui/Shapes.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace zelmora::models {
+
+namespace {
+
+const NumberLineDesign kForm18{"Form18", 21, 420, false, true, QColor(192, 0, 192), 3255, 12, QPoint(3255, 4620)};
+const NumberLineDesign kForm19{"Form19", 11, 840, true, false, QColor(192, 64, 0), 3045, 14.25, QPoint(3240, 4620)};
+
+const QSize kDesignSize(9600, 6300);
+
+constexpr int kLineLeft = 525;
+constexpr int kLineRight = 8925;
+constexpr int kLineY = 3885;
+constexpr int kTickTop = 3570;
+constexpr int kLongTickTop = 3360;
+// Lines are 3 design pixels wide, centred on their coordinates; the ticks reach down to the
+// bottom edge of the base line.
+constexpr int kLineWidth = 3 * 15;
+constexpr int kHalfLine = kLineWidth / 2;
+
+// The numbers of the long ticks.
+constexpr int kLongNumberTop = 2835;
+constexpr int kLongNumberWidth = 840;
+constexpr int kLongNumberHeight = 420;
+constexpr double kLongNumberPoints = 18;
+
+const QColor kFree(0, 0, 0);
+const QColor kUsed(255, 0, 0);
+
+// A number's box is centred over its tick, so numbers stay on the grid of the ticks.
+QRect numberBox(int tickX, int top, int width, int height)
+{
+    return QRect(tickX - width / 2, top, width, height);
+}
+
+int lineHeightFor(double points)
+{
+    // Room for one line of text: a little more than the font's size (20 twips per point).
+    return static_cast<int>(points * 20 * 1.25);
+}
+
+} // namespace
+
+NumberLineScreen::NumberLineScreen(App& app, const NumberLineDesign& design)
+    : ExerciseScreen(app, QString::fromLatin1(design.name), kDesignSize), design_(design),
+      series_(design.ticks, design.drawsStart)
+{
+    setBackground(design.background);
+    addMenuAzzera();
+    addInfoAndExit();
+    buildCounters();
+
+    addControl(new Line(kFree), QStringLiteral("Line1"),
+               QRect(kLineLeft - kHalfLine, kLineY - kHalfLine, kLineRight - kLineLeft + kLineWidth, kLineWidth));
+    for (int i = 0; i < design.ticks; ++i) {
+        const int x = kLineLeft + design.spacing * i;
+        const int top = isLong(i) ? kLongTickTop : kTickTop;
+        ticks_.push_back(addControl(new Line(kFree), indexed(QStringLiteral("Line2"), i),
+                                    QRect(x - kHalfLine, top, kLineWidth, kLineY - kHalfLine + kLineWidth - top)));
+
+        const FontSpec font{QStringLiteral("Arial"), isLong(i) ? kLongNumberPoints : design.numberPoints, true};
+        const QRect box = isLong(i) ? numberBox(x, kLongNumberTop, kLongNumberWidth, kLongNumberHeight)
+                                    : numberBox(x, design.numberTop, design.spacing, lineHeightFor(design.numberPoints));
+        QLabel* number = addLabel(indexed(QStringLiteral("Label3"), i), QString(), box, font);
+        number->setAlignment(Qt::AlignCenter);
+        number->hide();
+        numbers_.push_back(number);
+    }
+
+    buildAnswerBox(QRect(design.text1, QSize(2955, 1065)), 24);
+    buildAvanti(QPoint(6840, 4725));
+}
+
+bool NumberLineScreen::isLong(int tick) const
+{
+    return design_.longEnds && tick % 10 == 0;
+}
+
+void NumberLineScreen::showNumber(int tick)
+{
+    numbers_[tick]->setText(QString::fromStdString(numbers::Str(series_.numberOf(tick))));
+    numbers_[tick]->show();
+}
+
+void NumberLineScreen::NuovoEsercizio()
+{
+    text1_->clear();
+    series_.start(app().platform.random);
+    for (int i = 0; i < series_.ticks(); ++i) {
+        ticks_[i]->setColor(kFree);
+        numbers_[i]->hide();
+    }
+    ticks_[series_.reference()]->setColor(kUsed);
+    showNumber(series_.reference());
+    ColoraLinea();
+}
+
+void NumberLineScreen::ColoraLinea()
+{
+    const int tick = series_.askNext(app().platform.random);
+    ticks_[tick]->setColor(kUsed);
+    poseTyped(QString(), series_.expected());
+}
+
+bool NumberLineScreen::continueSeries()
+{
+    showNumber(series_.tacca());
+    if (series_.countRight()) return false;
+    ColoraLinea();
+    return true;
+}
+
+} // namespace zelmora::models
+
+namespace zelmora {
+
+Page* makeForm18(App& app)
+{
+    return new models::NumberLineScreen(app, models::kForm18);
+}
+
+Page* makeForm19(App& app)
+{
+    return new models::NumberLineScreen(app, models::kForm19);
+}
+
+} // namespace zelmora

@@ -1,0 +1,56 @@
+#pragma once
+// The graduated line (Form18 from 0 to 20, Form19 from a number drawn for each series): a reference
+// tick with its number, then five red ticks to name one after the other.
+#include "exercises/ExerciseScreen.h"
+#include "exercises/models/NumberLineLogic.h"
+
+#include <QColor>
+#include <vector>
+
+class QLabel;
+
+namespace zelmora {
+class Line;
+}
+
+namespace zelmora::models {
+
+// What tells the two lines apart.
+struct NumberLineDesign {
+    const char* name;
+    int ticks;
+    int spacing;            // twips between two ticks
+    bool drawsStart;        // tick 0 stands for a number drawn for each series
+    bool longEnds;          // ticks 0, 10 and 20 longer, with larger numbers
+    QColor background;
+    int numberTop;          // the numbers of the ordinary ticks
+    double numberPoints;
+    QPoint text1;
+};
+
+class NumberLineScreen final : public ExerciseScreen {
+    Q_OBJECT
+public:
+    NumberLineScreen(App& app, const NumberLineDesign& design);
+
+    // Starts a series: the line cleared, a reference tick with its number, the first tick asked.
+    void NuovoEsercizio() override;
+    // Picks a free tick, turns it red and asks its number.
+    void ColoraLinea();
+
+    const NumberLineSeries& series() const { return series_; }
+
+protected:
+    bool continueSeries() override;
+
+private:
+    bool isLong(int tick) const;
+    void showNumber(int tick);
+
+    const NumberLineDesign& design_;
+    NumberLineSeries series_;
+    std::vector<Line*> ticks_;       // Line2(i)
+    std::vector<QLabel*> numbers_;   // Label3(i)
+};
+
+} // namespace zelmora::models

@@ -1,0 +1,50 @@
+#pragma once
+// Helpers for the tests of the number bars and the number line: queued draws of an exercise,
+// the right-answer sound, what a control shows and where it stands in pixels.
+#include "app/Palettes.h"
+#include "support/AppFixture.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+
+namespace zelmora::testing {
+
+class ModelsFixture : public AppFixture {
+protected:
+    static constexpr double kHighest = 0.9999999999999999;   // the largest double below 1
+
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        app->state.AttendiBottone = true;   // as the program starts
+    }
+
+    void setAutomaticMode() { app->state.AttendiBottone = false; }
+    // The sound of a right answer draws one of four.
+    void queueRightSound(int n = 1) { random.pushDraw(n, 4, 1); }
+
+    bool shownNow(const QString& name) { return !find<QWidget>(name)->isHidden(); }
+    QString labelText(const QString& name) { return find<QLabel>(name)->text(); }
+    QString esatti() { return labelText(QStringLiteral("EtichettaEsatti")); }
+    QString errati() { return labelText(QStringLiteral("EtichettaErrati")); }
+    QWidget* avanti() { return find<QWidget>(QStringLiteral("BottoneAvanti")); }
+    QRect pixels(const QString& name) { return find<QWidget>(name)->geometry(); }
+    QRect twipsOf(const QString& name) { return top()->twips().designRect(find<QWidget>(name)); }
+
+    // The names of the menu bar's entries, left to right, with their captions.
+    QList<std::pair<QString, QString>> menuBarEntries()
+    {
+        QList<std::pair<QString, QString>> entries;
+        for (QAction* a : top()->menuBar()->actions()) entries.append({a->objectName(), a->text()});
+        return entries;
+    }
+
+    void resizeWindow(QSize size)
+    {
+        window().resize(size);
+        QCoreApplication::processEvents();
+    }
+};
+
+} // namespace zelmora::testing
