@@ -20,7 +20,6 @@ namespace {
 const FontSpec kCaptionFont{QStringLiteral("Arial"), 12, true};
 const FontSpec kCounterFont{QStringLiteral("Arial"), 18, true};
 constexpr QSize kCaptionSize{840, 330};
-constexpr QSize kCounterSize{1440, 480};
 constexpr QSize kIconSize{855, 750};
 
 bool pageAvailable(const QString& name)
@@ -224,9 +223,9 @@ bool ExerciseScreen::eventFilter(QObject* watched, QEvent* event)
 void ExerciseScreen::buildCounters(const CounterLayout& layout)
 {
     addLabel(QStringLiteral("Label1"), QStringLiteral("Esatti"), QRect(layout.label1, kCaptionSize), kCaptionFont);
-    etichettaEsatti_ = addLabel(QStringLiteral("EtichettaEsatti"), QStringLiteral("quantiesatti"), QRect(layout.esatti, kCounterSize), kCounterFont);
+    etichettaEsatti_ = addLabel(QStringLiteral("EtichettaEsatti"), QStringLiteral("quantiesatti"), QRect(layout.esatti, layout.counterSize), kCounterFont);
     addLabel(QStringLiteral("Label2"), QStringLiteral("Errati"), QRect(layout.label2, kCaptionSize), kCaptionFont);
-    etichettaErrati_ = addLabel(QStringLiteral("EtichettaErrati"), QStringLiteral("quantierrati"), QRect(layout.errati, kCounterSize), kCounterFont);
+    etichettaErrati_ = addLabel(QStringLiteral("EtichettaErrati"), QStringLiteral("quantierrati"), QRect(layout.errati, layout.counterSize), kCounterFont);
 
     iconaSi_ = addControl(new Button, QStringLiteral("ComandoIconaSi"), QRect(layout.icons, kIconSize));
     iconaSi_->setPicture(QStringLiteral(":/pictures/faccia_si.svg"));

@@ -25,6 +25,7 @@ struct CounterLayout {
     QPoint label2{3075, 360};
     QPoint errati{3915, 240};
     QPoint icons{6090, 210};
+    QSize counterSize{1440, 480};   // EtichettaEsatti and EtichettaErrati
 };
 
 // The menu captions that vary a little from screen to screen.

@@ -1,0 +1,75 @@
+#include "exercises/arithmetic/AdditionLogic.h"
+
+#include "numbers/NumberText.h"
+#include "ui/random/Random.h"
+
+namespace zelmora::arithmetic {
+
+using numbers::Str;
+
+Addends drawAnyAddends(Random& random)
+{
+    const int sum = draw(random, 17, 4);
+    const int b = draw(random, sum);
+    return {sum - b, b};
+}
+
+Addends drawAddendsWithinTen(Random& random)
+{
+    const int b = draw(random, 11);
+    const int a = draw(random, 11);
+    return {a, b};
+}
+
+Addends drawTenPlusAddend(Random& random)
+{
+    return {10, draw(random, 11)};
+}
+
+Addends drawAddendFromTen(Random& random)
+{
+    const int k = draw(random, 11);
+    const int p = draw(random, k);   // still a draw when k is 0, and then 0
+    return {10 + p, k - p};
+}
+
+AdditionForm drawAdditionForm(Random& random, int tipoEsercizio)
+{
+    switch (tipoEsercizio) {
+    case kFindAddend:
+        return draw(random, 2, 1) == 1 ? AdditionForm::SecondMissing : AdditionForm::FirstMissing;
+    case kMixed: {
+        constexpr AdditionForm byW[] = {AdditionForm::Sum, AdditionForm::SecondMissing, AdditionForm::FirstMissing};
+        return byW[draw(random, 3, 1) - 1];
+    }
+    default:
+        return AdditionForm::Sum;
+    }
+}
+
+ArithmeticExercise additionExercise(Addends addends, AdditionForm form)
+{
+    const int a = addends.a, b = addends.b, s = addends.sum();
+    switch (form) {
+    case AdditionForm::SecondMissing:
+        return {Str(a) + " + ________ = " + Str(s), b, Str(a) + " + " + Str(b) + " = " + Str(s), s};
+    case AdditionForm::FirstMissing:
+        return {" ________ + " + Str(a) + " = " + Str(s), b, Str(b) + " + " + Str(a) + " = " + Str(s), s};
+    case AdditionForm::Sum:
+        break;
+    }
+    return {Str(a) + " + " + Str(b) + " = _________", s, Str(a) + " + " + Str(b) + " = " + Str(s), s};
+}
+
+ArithmeticExercise newAddition(Random& random, AddendsDraw drawAddends, int tipoEsercizio)
+{
+    const Addends addends = drawAddends(random);
+    return additionExercise(addends, drawAdditionForm(random, tipoEsercizio));
+}
+
+int additionSheetKind(int tipoEsercizio)
+{
+    return tipoEsercizio == kFindSum ? 5 : 6;
+}
+
+} // namespace zelmora::arithmetic

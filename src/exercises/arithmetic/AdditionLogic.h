@@ -1,0 +1,46 @@
+#pragma once
+// Additions with results up to 20: how each screen draws its addends, the three question forms and
+// the worksheet each exercise type prints. Plain functions of the random source, no widgets.
+#include "exercises/arithmetic/ArithmeticExercise.h"
+
+namespace zelmora {
+class Random;
+}
+
+namespace zelmora::arithmetic {
+
+// A is the addend every question shows, B the other one.
+struct Addends {
+    int a = 0;
+    int b = 0;
+    int sum() const { return a + b; }
+};
+using AddendsDraw = Addends (*)(Random&);
+
+// Form21: the sum from 4 to 20 first, then B from 0 to sum - 1; A is never 0.
+Addends drawAnyAddends(Random& random);
+// Form23: B, then A, each from 0 to 10.
+Addends drawAddendsWithinTen(Random& random);
+// Form24: A is 10, B from 0 to 10.
+Addends drawTenPlusAddend(Random& random);
+// Form25: k from 0 to 10 gives the sum 10 + k; A from 10 to 9 + k (10 when k is 0), B the rest.
+Addends drawAddendFromTen(Random& random);
+
+// The values of tipoEsercizio.
+constexpr int kFindSum = 1;
+constexpr int kFindAddend = 2;
+constexpr int kMixed = 3;
+
+enum class AdditionForm { Sum, SecondMissing, FirstMissing };
+
+// Finding the sum draws nothing; finding an addend draws one of the two missing-addend forms;
+// the mix draws one of all three.
+AdditionForm drawAdditionForm(Random& random, int tipoEsercizio);
+ArithmeticExercise additionExercise(Addends addends, AdditionForm form);
+// A whole new exercise: the addends, then the form. Its numero is the sum.
+ArithmeticExercise newAddition(Random& random, AddendsDraw drawAddends, int tipoEsercizio);
+
+// The worksheet kind (TipoScheda) of an exercise type: 5 for sums, 6 for the others.
+int additionSheetKind(int tipoEsercizio);
+
+} // namespace zelmora::arithmetic

@@ -1,0 +1,50 @@
+#include "exercises/arithmetic/ArithmeticDrill.h"
+
+#include "app/App.h"
+
+namespace zelmora {
+
+namespace {
+
+constexpr QSize kQuestionSize{8940, 1275};
+constexpr int kQuestionTop = 1155;
+constexpr QSize kAnswerSize{3135, 2175};
+
+} // namespace
+
+ArithmeticDrill::ArithmeticDrill(App& app, const DrillRow& row)
+    : ExerciseScreen(app, QString::fromLatin1(row.name), row.family.design), row_(row)
+{
+    const DrillFamily& family = row.family;
+    buildCounters(family.counters);
+    buildTypedAnswer(QRect(QPoint(family.questionLeft, kQuestionTop), kQuestionSize), QRect(row.text1, kAnswerSize));
+    buildAvanti(row.avanti);
+
+    addMenuAzzera(family.captions);
+    QMenu* tipo = addOwnMenu(QStringLiteral("mnuTipo"), QStringLiteral("Scegli il tipo di esercizio        "));
+    typeItems_ = addChoiceItems(tipo, family.typeItems, 0, [this](int type) { chooseType(type); });
+    if (row.printable) addTextSheetItem(QStringLiteral("mnustampa"), QStringLiteral("Stampa scheda        "), [this] { return sheetKind(); });
+    addInfoAndExit(family.captions);
+}
+
+void ArithmeticDrill::impostazioniIniziali()
+{
+    type_ = 0;
+    typeItems_.first()->setChecked(true);
+}
+
+void ArithmeticDrill::chooseType(int type)
+{
+    type_ = type;
+    NuovoEsercizio();
+}
+
+void ArithmeticDrill::NuovoEsercizio()
+{
+    newBackground();
+    const arithmetic::ArithmeticExercise exercise = row_.exercise(app().platform.random, type_);
+    app().state.Numero = static_cast<qint16>(exercise.numero);
+    poseTyped(QString::fromStdString(exercise.question), exercise.risultato, QString::fromStdString(exercise.soluzione));
+}
+
+} // namespace zelmora

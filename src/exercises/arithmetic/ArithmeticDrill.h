@@ -1,0 +1,55 @@
+#pragma once
+// The addition and subtraction drills (Form21 to Form27): one screen class, configured by a row
+// of the drill table, that shows an exercise of its family in EtichettaNumero and takes the typed
+// answer in Text1. Which numbers a screen draws and where its controls stand is in its row.
+#include "exercises/ExerciseScreen.h"
+#include "exercises/arithmetic/ArithmeticExercise.h"
+
+#include <QList>
+#include <utility>
+
+namespace zelmora {
+
+class Random;
+
+// What every screen of one family shares.
+struct DrillFamily {
+    QSize design;                                   // twips
+    int questionLeft;                               // x of EtichettaNumero
+    CounterLayout counters;
+    MenuCaptions captions;
+    QList<std::pair<QString, QString>> typeItems;   // names and captions of the exercise types
+    int (*sheetKind)(int type);                     // TipoScheda for the chosen type
+};
+
+struct DrillRow {
+    const char* name;
+    const DrillFamily& family;
+    // A new exercise of the chosen type (the index of the checked item of the type menu).
+    arithmetic::ArithmeticExercise (*exercise)(Random& random, int type);
+    QPoint text1;
+    QPoint avanti;
+    bool printable;                                 // has "Stampa scheda"
+};
+
+class ArithmeticDrill final : public ExerciseScreen {
+    Q_OBJECT
+public:
+    ArithmeticDrill(App& app, const DrillRow& row);
+
+    void NuovoEsercizio() override;
+
+protected:
+    void impostazioniIniziali() override;
+
+private:
+    void chooseType(int type);
+    // The kind of worksheet the print item asks for with the type now chosen.
+    int sheetKind() const { return row_.family.sheetKind(type_); }
+
+    const DrillRow& row_;
+    int type_ = 0;   // tipoEsercizio - 1 on the additions; 0 when trovaResto on the subtractions
+    QList<QAction*> typeItems_;
+};
+
+} // namespace zelmora

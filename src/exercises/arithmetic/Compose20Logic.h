@@ -1,0 +1,22 @@
+#pragma once
+// Completing a sum to 20: the number to complete, the question and the solved sum.
+// Plain functions of the random source, no widgets.
+#include <string>
+
+namespace zelmora {
+class Random;
+}
+
+namespace zelmora::arithmetic {
+
+// A number from 1 to 20 that is never `addendoPrecedente`: a draw equal to it is taken one lower,
+// so 0 comes up only right after a right answer on 1.
+int drawAddendo(Random& random, int addendoPrecedente);
+// " 7 + ___ = 20 "
+std::string compose20Question(int addendo);
+// " 7 + 13 = 20 "
+std::string compose20Solved(int addendo);
+// The number that completes the sum.
+constexpr int compose20Answer(int addendo) { return 20 - addendo; }
+
+} // namespace zelmora::arithmetic

@@ -1,0 +1,97 @@
+#include "exercises/arithmetic/Compose20Screen.h"
+
+#include "app/App.h"
+#include "app/ScreenFactories.h"
+#include "exercises/arithmetic/Compose20Logic.h"
+#include "ui/Button.h"
+
+#include <QApplication>
+#include <QLabel>
+
+namespace zelmora {
+
+namespace {
+
+const QString kName = QStringLiteral("Form20");
+constexpr QSize kDesign{9150, 6300};
+constexpr int kButtonSide = 645;
+constexpr int kButtonStep = 840;
+constexpr int kFirstLine = 3210;
+constexpr int kSecondLine = 3945;
+
+// Bottone(0) starts the first line; 1 to 10 follow it, 11 to 20 stand below 1 to 10.
+QPoint buttonPlace(int k)
+{
+    if (k == 0) return {105, kFirstLine};
+    const int column = (k - 1) % 10 + 1;
+    return {column * kButtonStep, k <= 10 ? kFirstLine : kSecondLine};
+}
+
+} // namespace
+
+Page* makeForm20(App& app)
+{
+    return new Compose20Screen(app);
+}
+
+Compose20Screen::Compose20Screen(App& app)
+    : ExerciseScreen(app, kName, kDesign), values_(app.nav().formValues<Compose20Values>(kName))
+{
+    // The counters stand closer together here than on the other screens.
+    buildCounters({{1680, 450}, {2520, 330}, {3780, 435}, {4620, 315}, {5895, 210}, {1260, 480}});
+
+    // The question stands on the system's window colour, whatever the background.
+    etichettaNumero_ = addLabel(indexed(QStringLiteral("EtNumero"), 0), QString(), QRect(1065, 1560, 5670, 975),
+                                {QStringLiteral("Arial"), 39.75, true});
+    etichettaNumero_->setAlignment(Qt::AlignCenter);
+    etichettaNumero_->setAutoFillBackground(true);
+    QPalette standard = etichettaNumero_->palette();
+    standard.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
+    etichettaNumero_->setPalette(standard);
+
+    buildNumberButtons();
+    buildAvanti({6480, 4680});
+
+    addMenuAzzera();
+    // Its worksheet is always "COMPONI IL 20".
+    addTextSheetItem(QStringLiteral("mnuStampa"), QStringLiteral("Stampa scheda        "), [] { return 2; });
+    addInfoAndExit();
+}
+
+void Compose20Screen::buildNumberButtons()
+{
+    for (int k = 0; k <= 20; ++k) {
+        Button* button = addButton(indexed(QStringLiteral("Bottone"), k), QString::number(k),
+                                   QRect(buttonPlace(k), QSize(kButtonSide, kButtonSide)), {QStringLiteral("Arial"), 20.25, true});
+        connect(button, &QPushButton::clicked, this, [this, k] { Bottone(k); });
+        bottoni_[k] = button;
+    }
+}
+
+void Compose20Screen::NuovoEsercizio()
+{
+    newBackground();
+    const int n = arithmetic::drawAddendo(app().platform.random, values_.addendoPrecedente);
+    values_.addendo = static_cast<qint16>(n);
+    poseTyped(QString::fromStdString(arithmetic::compose20Question(n)), arithmetic::compose20Answer(n),
+              QString::fromStdString(arithmetic::compose20Solved(n)));
+}
+
+void Compose20Screen::Bottone(int k)
+{
+    judge(k == arithmetic::compose20Answer(values_.addendo));
+}
+
+void Compose20Screen::setAnswerEnabled(bool enabled)
+{
+    for (Button* button : bottoni_) button->setEnabled(enabled);
+}
+
+void Compose20Screen::afterRight()
+{
+    // In automatic mode the right step has already drawn the next number: that is the one stored,
+    // so the exercise after it avoids the number the pupil is about to answer.
+    values_.addendoPrecedente = values_.addendo;
+}
+
+} // namespace zelmora

@@ -1,0 +1,68 @@
+#include "exercises/arithmetic/SubtractionLogic.h"
+
+#include "numbers/NumberText.h"
+#include "ui/random/Random.h"
+
+namespace zelmora::arithmetic {
+
+using numbers::Str;
+
+Subtraction drawAnySubtraction(Random& random)
+{
+    const int m = draw(random, 20, 1);
+    return {m, draw(random, m, 1)};
+}
+
+Subtraction drawSubtrahendWithinTen(Random& random)
+{
+    const int s = draw(random, 11);
+    const int d = draw(random, 11);
+    return {d + s, s};
+}
+
+Subtraction drawSubtrahendFromTen(Random& random)
+{
+    const int s = draw(random, 11, 10);
+    const int d = draw(random, 21 - s);
+    return {d + s, s};
+}
+
+SubtractionForm drawSubtractionForm(Random& random, bool trovaResto)
+{
+    if (trovaResto) return SubtractionForm::Difference;
+    constexpr SubtractionForm byW[] = {SubtractionForm::SubtrahendMissing, SubtractionForm::SubtrahendLast,
+                                       SubtractionForm::MinuendMissing};
+    return byW[draw(random, 3, 1) - 1];
+}
+
+ArithmeticExercise subtractionExercise(Subtraction numbers, SubtractionForm form)
+{
+    const int m = numbers.m, s = numbers.s, d = numbers.d();
+    // The last two forms show the difference after the minus sign: M - D = S.
+    const std::string withSubtrahend = Str(m) + " - " + Str(s) + " = " + Str(d);
+    const std::string withDifference = Str(m) + " - " + Str(d) + " = " + Str(s);
+    switch (form) {
+    case SubtractionForm::SubtrahendMissing:
+        return {Str(m) + " - ________ = " + Str(d), s, withSubtrahend, m};
+    case SubtractionForm::SubtrahendLast:
+        return {Str(m) + " - " + Str(d) + " = ________  ", s, withDifference, m};
+    case SubtractionForm::MinuendMissing:
+        return {"_____ - " + Str(d) + " = " + Str(s), m, withDifference, m};
+    case SubtractionForm::Difference:
+        break;
+    }
+    return {Str(m) + " - " + Str(s) + " = _________", d, withSubtrahend, m};
+}
+
+ArithmeticExercise newSubtraction(Random& random, SubtractionDraw drawNumbers, bool trovaResto)
+{
+    const Subtraction numbers = drawNumbers(random);
+    return subtractionExercise(numbers, drawSubtractionForm(random, trovaResto));
+}
+
+int subtractionSheetKind(bool trovaResto)
+{
+    return trovaResto ? 26 : 28;
+}
+
+} // namespace zelmora::arithmetic

@@ -1,0 +1,43 @@
+#pragma once
+// Subtractions within 20: how each screen draws its numbers, the four question forms and the
+// worksheet each exercise type prints. Plain functions of the random source, no widgets.
+#include "exercises/arithmetic/ArithmeticExercise.h"
+
+namespace zelmora {
+class Random;
+}
+
+namespace zelmora::arithmetic {
+
+// Minuend M and subtrahend S; the difference is M - S.
+struct Subtraction {
+    int m = 0;
+    int s = 0;
+    int d() const { return m - s; }
+};
+using SubtractionDraw = Subtraction (*)(Random&);
+
+// Form22: M from 1 to 20, then S from 1 to M.
+Subtraction drawAnySubtraction(Random& random);
+// Form26: S, then the difference, each from 0 to 10.
+Subtraction drawSubtrahendWithinTen(Random& random);
+// Form27: S from 10 to 20, then the difference from 0 to 20 - S.
+Subtraction drawSubtrahendFromTen(Random& random);
+
+enum class SubtractionForm {
+    Difference,         // M - S = ___
+    SubtrahendMissing,  // M - ___ = D
+    SubtrahendLast,     // M - D = ___
+    MinuendMissing,     // ___ - D = S
+};
+
+// Finding the difference (trovaResto) draws nothing; otherwise one of the other three forms.
+SubtractionForm drawSubtractionForm(Random& random, bool trovaResto);
+ArithmeticExercise subtractionExercise(Subtraction numbers, SubtractionForm form);
+// A whole new exercise: the numbers, then the form. Its numero is the minuend.
+ArithmeticExercise newSubtraction(Random& random, SubtractionDraw drawNumbers, bool trovaResto);
+
+// The worksheet kind (TipoScheda): 26 for differences, 28 for the other forms.
+int subtractionSheetKind(bool trovaResto);
+
+} // namespace zelmora::arithmetic
