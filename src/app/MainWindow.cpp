@@ -20,6 +20,10 @@ MainWindow::MainWindow(App& app) : app_(app), stack_(new QStackedLayout(this))
 void MainWindow::addPage(Page* page)
 {
     stack_->addWidget(page);
+    // A page on top may change its title (Form11 states the chosen order in it).
+    connect(page, &QWidget::windowTitleChanged, this, [this, page](const QString& title) {
+        if (currentPage() == page) setWindowTitle(title);
+    });
 }
 
 void MainWindow::removePage(Page* page)
