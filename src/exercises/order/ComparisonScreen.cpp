@@ -1,0 +1,76 @@
+#include "exercises/order/ComparisonScreen.h"
+
+#include "app/App.h"
+#include "app/ScreenFactories.h"
+#include "exercises/order/OrderScreenParts.h"
+#include "numbers/NumberText.h"
+#include "ui/Button.h"
+
+#include <QLabel>
+
+namespace zelmora {
+
+namespace {
+
+const QRect kEtNumero[] = {{600, 2400, 2055, 1095}, {4440, 2400, 2175, 1095}};
+constexpr int kComandoLeft[] = {585, 2790, 4995};
+constexpr int kComandoTop = 4320;
+constexpr QSize kComandoSize{1695, 1170};
+
+} // namespace
+
+Page* makeForm10(App& app)
+{
+    return new ComparisonScreen(app);
+}
+
+ComparisonScreen::ComparisonScreen(App& app) : ExerciseScreen(app, QStringLiteral("Form10"), kOrderDesign)
+{
+    buildCounters();
+    for (int i = 0; i < 2; ++i) etNumero_[i] = addNumberBox(*this, indexed(QStringLiteral("EtNumero"), i), kEtNumero[i], 36);
+
+    label3_ = addLabel(QStringLiteral("Label3"), QStringLiteral("Label3"), {2880, 2040, 1455, 1815}, {QStringLiteral("Arial"), 72, true});
+    label3_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label3_->hide();
+
+    for (int i = 0; i < 3; ++i) {
+        comando_[i] = addButton(indexed(QStringLiteral("Comando"), i), QString::fromLatin1(order::kSegni[i]),
+                                QRect(QPoint(kComandoLeft[i], kComandoTop), kComandoSize), {QStringLiteral("Arial"), 72, true});
+        connect(comando_[i], &QPushButton::clicked, this, [this, i] { comandoClick(i); });
+    }
+    buildAvanti({7200, 4478});
+
+    addMenuAzzera();
+    addTextSheetItem(QStringLiteral("mnuStampa"), QStringLiteral("Stampa scheda        "), [] { return 9; });
+    addInfoAndExit();
+}
+
+void ComparisonScreen::NuovoEsercizio()
+{
+    confronto_ = order::drawConfronto(app().platform.random);
+    newBackground();
+    etNumero_[0]->setText(QString::fromStdString(numbers::P(confronto_.primoNumero)));
+    etNumero_[1]->setText(QString::fromStdString(numbers::P(confronto_.secondoNumero)));
+}
+
+void ComparisonScreen::comandoClick(int index)
+{
+    segnoCliccato_ = index;
+    judge(index == confronto_.segnoGiusto);
+}
+
+void ComparisonScreen::mostraSoluzione()
+{
+    // The solved relation reads left to right, for example 7 < 12.
+    label3_->setText(comando_[segnoCliccato_]->text());
+    label3_->show();
+}
+
+void ComparisonScreen::setAnswerEnabled(bool enabled)
+{
+    for (Button* comando : comando_) comando->setEnabled(enabled);
+    // The sign belongs to the solved state only.
+    if (enabled) label3_->hide();
+}
+
+} // namespace zelmora

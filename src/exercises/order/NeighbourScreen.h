@@ -1,0 +1,30 @@
+#pragma once
+// Form12, Form13, Form14: a short row of numbers with one blank; the pupil types the missing
+// neighbour. One class, configured by one row per screen.
+#include "exercises/ExerciseScreen.h"
+#include "exercises/order/OrderLogic.h"
+
+namespace zelmora {
+
+struct NeighbourVariant {
+    const char* screen;
+    order::Vicino kind;
+    const char* title;
+    int sheetKind;          // TipoScheda of "Stampa scheda"
+    bool backgroundFirst;   // the new background comes before the draw, not after it
+    QRect etichettaNumero;
+    QRect text1;
+};
+
+class NeighbourScreen final : public ExerciseScreen {
+    Q_OBJECT
+public:
+    NeighbourScreen(App& app, const NeighbourVariant& variant);
+
+    void NuovoEsercizio() override;
+
+private:
+    const NeighbourVariant& variant_;
+};
+
+} // namespace zelmora
