@@ -46,7 +46,7 @@ constexpr std::array kScreens{
     ScreenEntry{"Form27", makeForm27, "Command23", "sottrazioni : sottraendo    =>10", 2, kRow[3]},
     ScreenEntry{"Form22", makeForm22, "Command18", "sottrazioni ", 2, kRow[4]},
 
-    ScreenEntry{"formStampa", nullptr, nullptr, nullptr, 0, 0},
+    ScreenEntry{"formStampa", makeFormStampa, nullptr, nullptr, 0, 0},
     ScreenEntry{"formStampa1", nullptr, nullptr, nullptr, 0, 0},
     ScreenEntry{"formStampa2", nullptr, nullptr, nullptr, 0, 0},
     ScreenEntry{"formStampa3", nullptr, nullptr, nullptr, 0, 0},

@@ -199,7 +199,9 @@ void ExerciseScreen::checkText1()
 
 bool ExerciseScreen::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == text1_ && text1_) {
+    // Only key events may be read as such (Text1 also gets hide, focus and paint events).
+    const bool keyEvent = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+    if (watched == text1_ && text1_ && keyEvent) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (event->type() == QEvent::KeyRelease && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
             && !key->isAutoRepeat() && text1_->isEnabled()) {

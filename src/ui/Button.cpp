@@ -43,7 +43,8 @@ void Button::paintEvent(QPaintEvent*)
     if (renderer_ && renderer_->isValid()) {
         QRect pictureArea = content;
         if (!caption.isEmpty()) {
-            const int textHeight = fontMetrics().height() + 2;
+            // The caption keeps every line it wraps into; the picture takes what is left.
+            const int textHeight = painter.boundingRect(content, Qt::AlignCenter | Qt::TextWordWrap, caption).height() + 2;
             pictureArea.setBottom(content.bottom() - textHeight);
             content.setTop(pictureArea.bottom() + 1);
         }

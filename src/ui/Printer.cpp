@@ -1,6 +1,7 @@
 #include "ui/Printer.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontDatabase>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -11,12 +12,24 @@ namespace zelmora {
 
 namespace {
 
+// Room left around the text on the paper: some spoolers report no margins of their own.
+constexpr double kMarginMillimetres = 15;
+
 bool defaultPrinterReady(QPrinter& printer)
 {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull()) return false;
     printer.setPrinterName(info.printerName());
+    printer.setDocName(QStringLiteral("Zelmora"));
     return printer.isValid();
+}
+
+// The font asked for, or, where it is not installed, the sans serif the screens use.
+QFont printFont(const QString& family, double pointSize)
+{
+    QFont font(QFontDatabase::hasFamily(family) ? family : QStringLiteral("Arial"));
+    font.setPointSizeF(pointSize);
+    return font;
 }
 
 } // namespace
@@ -25,18 +38,37 @@ bool QtPrinter::printText(const QString& fontName, double pointSize, const QStri
 {
     QPrinter printer(QPrinter::HighResolution);
     if (!defaultPrinterReady(printer)) return false;
+    printer.setPageMargins(QMarginsF(kMarginMillimetres, kMarginMillimetres, kMarginMillimetres, kMarginMillimetres),
+                           QPageLayout::Millimeter);
 
+    QPainter painter;
+    if (!painter.begin(&printer)) return false;
+
+    // The text is laid out on the printer itself, one page of the document per sheet of paper;
+    // a line that would straddle two sheets moves to the next. Lines come broken already; one
+    // still too wide for the paper goes on below rather than being cut off.
     QTextDocument document;
-    QFont font(fontName);
-    font.setPointSizeF(pointSize);
-    document.setDefaultFont(font);
-    // Lines come wrapped already; CR LF pairs are single line ends for the document.
-    QString plain = text;
-    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    plain.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    document.setPlainText(plain);
-    document.print(&printer);
-    return printer.printerState() != QPrinter::Error && printer.printerState() != QPrinter::Aborted;
+    document.documentLayout()->setPaintDevice(&printer);
+    document.setDefaultFont(printFont(fontName, pointSize));
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    document.setDefaultTextOption(option);
+    document.setDocumentMargin(0);
+    const QSizeF page = printer.pageLayout().paintRectPixels(printer.resolution()).size();
+    document.setPageSize(page);
+    // setPlainText reads CR LF as one line end.
+    document.setPlainText(text);
+
+    const int pages = document.pageCount();
+    for (int i = 0; i < pages; ++i) {
+        if (i > 0 && !printer.newPage()) break;
+        painter.save();
+        painter.translate(0, -i * page.height());
+        document.drawContents(&painter, QRectF(QPointF(0, i * page.height()), page));
+        painter.restore();
+    }
+    const bool ended = painter.end();
+    return ended && printer.printerState() != QPrinter::Error && printer.printerState() != QPrinter::Aborted;
 }
 
 bool QtPrinter::printWidget(QWidget& widget)

@@ -1,0 +1,57 @@
+#pragma once
+// formStampa, the text worksheet window. It opens over the exercise screen that asked for it,
+// shows a sheet of the kind in TipoScheda with its correction kept hidden, redraws the sheet when
+// the rows or the columns change, sets the print size, and prints the sheet or the correction.
+#include "app/Page.h"
+
+class QGroupBox;
+class QPlainTextEdit;
+
+namespace zelmora {
+
+class OptionButton;
+class SheetTextBox;
+
+class FormStampa final : public Page {
+    Q_OBJECT
+public:
+    explicit FormStampa(App& app);
+
+    void Activate() override;
+    // Empties both texts and draws a new sheet of the kind in TipoScheda.
+    void NuovaScheda();
+
+    int righe() const { return righe_; }
+    int colonne() const { return colonne_; }
+    int dimensioneCarattere() const { return dimensioneCarattere_; }
+
+    // Printing widths of the sheet and of the correction, in characters.
+    static constexpr int kLarghezzaScheda = 100;
+    static constexpr int kLarghezzaCorrezione = 90;
+    // Characters the user may type into a box.
+    static constexpr int kMaxCaratteri = 64000;
+
+private:
+    SheetTextBox* addTextBox(const QString& name, const QRect& place);
+    void buildFrames();
+    void buildButtons();
+    // A frame whose option buttons are laid out in twips of the frame itself.
+    QGroupBox* addFrame(const QString& name, const QString& caption, const QRect& place);
+    // The option buttons of one frame; `chosen` runs with the index when one becomes selected,
+    // by the user or by the program.
+    void addOptions(QGroupBox* frame, const QString& arrayName, const QStringList& captions,
+                    const QList<QRect>& places, const QList<double>& points, int selectedAtDesign,
+                    const std::function<void(int)>& chosen);
+    void setDimensioneCarattere(int points);
+    void stampa(const QPlainTextEdit& box, int width);
+
+    qint16 righe_ = 5;
+    qint16 colonne_ = 2;
+    qint16 dimensioneCarattere_ = 12;
+
+    SheetTextBox* txtCD_ = nullptr;
+    SheetTextBox* textCor_ = nullptr;
+    QGroupBox* frame2_ = nullptr;
+};
+
+} // namespace zelmora
