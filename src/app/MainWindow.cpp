@@ -61,6 +61,9 @@ void MainWindow::showOnScreen()
 {
     if (QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->availableGeometry());
     showMaximized();
+    // Keyboard input from the first moment, also where no window manager hands out the focus.
+    raise();
+    activateWindow();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

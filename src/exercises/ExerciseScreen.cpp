@@ -7,7 +7,6 @@
 #include "ui/Button.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -289,20 +288,19 @@ QAction* ExerciseScreen::addItem(QMenu* menu, const QString& name, const QString
 QList<QAction*> ExerciseScreen::addChoiceItems(QMenu* menu, const QList<std::pair<QString, QString>>& namesAndCaptions,
                                                int checkedAtDesign, std::function<void(int)> chosen)
 {
-    QList<QAction*> items;
-    auto* group = new QActionGroup(menu);
-    group->setExclusive(true);
+    // The items clear each other by hand: an exclusive action group would show radio dots
+    // instead of check marks.
+    auto items = std::make_shared<QList<QAction*>>();
     for (int i = 0; i < namesAndCaptions.size(); ++i) {
         QAction* item = addItem(menu, namesAndCaptions[i].first, namesAndCaptions[i].second, true);
-        group->addAction(item);
         item->setChecked(i == checkedAtDesign);
-        connect(item, &QAction::triggered, this, [item, i, chosen] {
-            item->setChecked(true);
+        connect(item, &QAction::triggered, this, [items, i, chosen] {
+            for (int j = 0; j < items->size(); ++j) (*items)[j]->setChecked(j == i);
             chosen(i);
         });
-        items.append(item);
+        items->append(item);
     }
-    return items;
+    return *items;
 }
 
 QAction* ExerciseScreen::addTextSheetItem(const QString& name, const QString& caption, std::function<int()> kind)
