@@ -3,21 +3,9 @@
 #include "app/Page.h"
 #include "app/Startup.h"
 
+#include "ExitOnPaint.h"
+
 #include <QApplication>
-#include <QEvent>
-
-namespace {
-
-class ExitOnPaint final : public QObject {
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) QCoreApplication::exit(0);
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-} // namespace
 
 int main(int argc, char** argv)
 {

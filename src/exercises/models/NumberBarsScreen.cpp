@@ -32,21 +32,18 @@ const FontSpec kBarFont{QStringLiteral("Arial"), 12, true};
 const FontSpec kButtonFont{QStringLiteral("Arial"), 20.25, true};
 const FontSpec kLargeFont{QStringLiteral("Arial"), 14.25, true};
 
-struct SquareArray {
+// A control name and its colour.
+struct NamedColour {
     const char* name;
     QColor color;
 };
-const std::array<SquareArray, 3> kSquareArrays{{
+const std::array<NamedColour, 3> kSquareArrays{{
     {"aiuto1", QColor(255, 255, 128)},
     {"aiuto2", QColor(0, 255, 0)},
     {"aiuto3", QColor(255, 0, 0)},
 }};
 
-struct BarSpec {
-    const char* name;
-    QColor color;
-};
-const std::array<BarSpec, 3> kBars{{
+const std::array<NamedColour, 3> kBars{{
     {"n1", QColor(255, 255, 0)},
     {"n2", QColor(0, 255, 0)},
     {"n3", QColor(255, 0, 0)},
