@@ -14,17 +14,6 @@ namespace {
 using namespace zelmora;
 using namespace zelmora::worksheets;
 
-// A reproducible source, so every run times the same sheets.
-class SeededRandom final : public Random {
-public:
-    explicit SeededRandom(std::uint32_t seed) : engine_(seed) {}
-    double next() override { return static_cast<double>(engine_() >> 5) * 0x1.0p-27; }
-    void reseed() override {}
-
-private:
-    std::mt19937 engine_;
-};
-
 // Text like a typed-over worksheet: words of 1 to 12 letters, single and double blanks, and a
 // line end every 40 to 160 characters.
 std::string sampleText(std::size_t length)

@@ -168,9 +168,7 @@ TEST_F(ComparisonTest, PrintItemAsksForTheSheetOfSigns)
     const bool windowBuilt = findScreen(QStringLiteral("formStampa"))->factory != nullptr;
     ASSERT_EQ(stampa->isEnabled(), windowBuilt);
     if (!windowBuilt) GTEST_SKIP() << "the worksheet window is not part of this build";
-    for (int i = 0; i < 100; ++i) random.push(0.5);   // whatever the window draws for its sheet
-    stampa->trigger();
-    random.clear();
+    triggerOpeningSheet(stampa);
     EXPECT_EQ(app->state.TipoScheda, 9);
     EXPECT_EQ(app->nav().stack(), (QStringList{"Form10", "formStampa"}));
 }

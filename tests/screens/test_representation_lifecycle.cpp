@@ -201,9 +201,7 @@ TEST_P(TextSheetTest, StampaSchedaOpensTheTextWorksheetOfItsKind)
     if (!item->isEnabled()) GTEST_SKIP() << "the text worksheet window is not part of this build yet";
 
     answer(QStringLiteral("x"));   // one wrong answer, to see that the count outlives the window
-    for (int i = 0; i < 200; ++i) random.push(0.5);   // whatever the window draws for its sheet
-    item->trigger();
-    random.clear();
+    triggerOpeningSheet(item);
     EXPECT_EQ(app->state.TipoScheda, c.kind);
     EXPECT_EQ(app->nav().stack(), (QStringList{screen, QStringLiteral("formStampa")}));
 

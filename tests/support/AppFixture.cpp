@@ -79,6 +79,13 @@ void AppFixture::pressEnter()
     if (auto* box = find<QLineEdit>(QStringLiteral("Text1"))) QTest::keyClick(box, Qt::Key_Return);
 }
 
+void AppFixture::triggerOpeningSheet(QAction* item)
+{
+    for (int i = 0; i < 200; ++i) random.push(0.5);
+    item->trigger();
+    random.clear();
+}
+
 void AppFixture::settle()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -46,6 +46,9 @@ protected:
     // Types into Text1 and releases Enter, as a pupil would.
     void answer(const QString& text);
     void pressEnter();
+    // Triggers an item that opens a worksheet window, feeding the window whatever draws its sheet
+    // takes; the draws it leaves over are dropped.
+    void triggerOpeningSheet(QAction* item);
 
     // Runs pending deletions, so an unloaded page is really gone.
     static void settle();

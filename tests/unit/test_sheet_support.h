@@ -77,17 +77,6 @@ protected:
     ScriptedRandom random;
 };
 
-// A reproducible source for tests over many sheets.
-class SeededRandom final : public Random {
-public:
-    explicit SeededRandom(std::uint32_t seed) : engine_(seed) {}
-    double next() override { return static_cast<double>(engine_() >> 5) * 0x1.0p-27; }
-    void reseed() override {}
-
-private:
-    std::mt19937 engine_;
-};
-
 inline SheetParams rowsAndColumns(int righe, int colonne)
 {
     worksheets::SheetParams params;

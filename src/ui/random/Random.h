@@ -31,6 +31,18 @@ private:
     std::mt19937_64 engine_;
 };
 
+// A reproducible source: the same seed gives the same values, for benchmarks and for tests over
+// many random sheets. Reseeding changes nothing.
+class SeededRandom final : public Random {
+public:
+    explicit SeededRandom(std::uint32_t seed) : engine_(seed) {}
+    double next() override { return static_cast<double>(engine_() >> 5) * 0x1.0p-27; }
+    void reseed() override {}
+
+private:
+    std::mt19937 engine_;
+};
+
 // Test double: hands out a scripted queue of r values. Running dry is a test failure: the value
 // 0 is returned and ranDry() reports it, so the test fixture can fail loudly.
 class ScriptedRandom final : public Random {
