@@ -1,0 +1,59 @@
+#include "worksheets/generators/PictureSheetNumbers.h"
+
+#include "numbers/NumberWords.h"
+
+#include <algorithm>
+
+namespace zelmora::worksheets {
+
+namespace {
+
+// Eight draws of Int(r * n), each drawn again until it differs from all the earlier ones.
+std::array<int, kPictureCells> ottoDiversi(Random& random, int n)
+{
+    std::array<int, kPictureCells> numeri{};
+    for (int k = 0; k < kPictureCells; ++k) {
+        const auto earlier = numeri.begin() + k;
+        do numeri[static_cast<std::size_t>(k)] = draw(random, n);
+        while (std::find(numeri.begin(), earlier, numeri[static_cast<std::size_t>(k)]) != earlier);
+    }
+    return numeri;
+}
+
+} // namespace
+
+std::array<int, kPictureCells> ottoNumeriDiversi(Random& random)
+{
+    return ottoDiversi(random, 21);
+}
+
+std::string numeroDaScrivere(int numero)
+{
+    return numbers::NumeroInLettere(numero) + " ___ ";
+}
+
+std::array<AbacusBeads, kPictureCells> ottoAbachi(Random& random)
+{
+    const std::array<int, kPictureCells> unita = ottoDiversi(random, 10);
+    std::array<AbacusBeads, kPictureCells> abachi{};
+    // Each abacus has one chance in twenty of being the 20, as long as none has been.
+    bool venti = false;
+    for (std::size_t k = 0; k < abachi.size(); ++k) {
+        if (!venti && draw(random, 20) == 1) {
+            abachi[k] = {2, 0};
+            venti = true;
+        } else {
+            abachi[k] = {draw(random, 2), unita[k]};
+        }
+    }
+    return abachi;
+}
+
+std::array<int, kPictureCells> ottoNumeriDaDisegnare(Random& random)
+{
+    std::array<int, kPictureCells> numeri{};
+    for (int& numero : numeri) numero = draw(random, 20, 1);
+    return numeri;
+}
+
+} // namespace zelmora::worksheets
