@@ -55,4 +55,12 @@ Button* Page::addButton(const QString& name, const QString& caption, const QRect
     return button;
 }
 
+QAction* Page::addMenuCommand(const QString& name, const QString& caption, std::function<void()> run)
+{
+    QAction* command = menuBar()->addAction(caption);
+    command->setObjectName(name);
+    connect(command, &QAction::triggered, this, std::move(run));
+    return command;
+}
+
 } // namespace zelmora

@@ -6,7 +6,9 @@
 #include "ui/TwipsLayout.h"
 
 #include <QMainWindow>
+#include <functional>
 
+class QAction;
 class QLabel;
 
 namespace zelmora {
@@ -24,6 +26,7 @@ public:
 
     App& app() const { return app_; }
     TwipsLayout& twips() { return *twips_; }
+    const TwipsLayout& twips() const { return *twips_; }
     // The area that holds the controls, under the menu bar.
     QWidget* canvas() const { return canvas_; }
 
@@ -35,6 +38,8 @@ public:
     // Control factories: every control is named and placed in twips through these.
     QLabel* addLabel(const QString& name, const QString& caption, const QRect& twips, const FontSpec& font);
     Button* addButton(const QString& name, const QString& caption, const QRect& twips, const FontSpec& font);
+    // A command standing on the menu bar itself, named, that runs `run` when chosen.
+    QAction* addMenuCommand(const QString& name, const QString& caption, std::function<void()> run);
     // Names and places any other control.
     template <class W>
     W* addControl(W* widget, const QString& name, const QRect& twips)

@@ -47,10 +47,10 @@ constexpr std::array kScreens{
     ScreenEntry{"Form22", makeForm22, "Command18", "sottrazioni ", 2, kRow[4]},
 
     ScreenEntry{"formStampa", makeFormStampa, nullptr, nullptr, 0, 0},
-    ScreenEntry{"formStampa1", nullptr, nullptr, nullptr, 0, 0},
-    ScreenEntry{"formStampa2", nullptr, nullptr, nullptr, 0, 0},
-    ScreenEntry{"formStampa3", nullptr, nullptr, nullptr, 0, 0},
-    ScreenEntry{"formStampa4", nullptr, nullptr, nullptr, 0, 0},
+    ScreenEntry{"formStampa1", makeFormStampa1, nullptr, nullptr, 0, 0},
+    ScreenEntry{"formStampa2", makeFormStampa2, nullptr, nullptr, 0, 0},
+    ScreenEntry{"formStampa3", makeFormStampa3, nullptr, nullptr, 0, 0},
+    ScreenEntry{"formStampa4", makeFormStampa4, nullptr, nullptr, 0, 0},
 };
 
 } // namespace

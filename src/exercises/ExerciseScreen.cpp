@@ -264,9 +264,7 @@ void ExerciseScreen::buildAnswerBox(const QRect& text1, double answerPoints, con
 
 void ExerciseScreen::addMenuAzzera(const MenuCaptions& captions)
 {
-    QAction* azzera = menuBar()->addAction(captions.azzera);
-    azzera->setObjectName(QStringLiteral("MenuAzzera"));
-    connect(azzera, &QAction::triggered, this, [this] { Azzera(); });
+    addMenuCommand(QStringLiteral("MenuAzzera"), captions.azzera, [this] { Azzera(); });
 }
 
 QMenu* ExerciseScreen::addOwnMenu(const QString& name, const QString& caption)
@@ -305,14 +303,12 @@ QList<QAction*> ExerciseScreen::addChoiceItems(QMenu* menu, const QList<std::pai
 
 QAction* ExerciseScreen::addTextSheetItem(const QString& name, const QString& caption, std::function<int()> kind)
 {
-    QAction* item = menuBar()->addAction(caption);
-    item->setObjectName(name);
-    // The worksheet window may not be part of this build yet: the item shows but does nothing.
-    item->setEnabled(pageAvailable(QStringLiteral("formStampa")));
-    connect(item, &QAction::triggered, this, [this, kind] {
+    QAction* item = addMenuCommand(name, caption, [this, kind] {
         app().state.TipoScheda = static_cast<qint16>(kind());
         app().nav().show(QStringLiteral("formStampa"));
     });
+    // The worksheet window may not be part of this build yet: the item shows but does nothing.
+    item->setEnabled(pageAvailable(QStringLiteral("formStampa")));
     return item;
 }
 
@@ -331,12 +327,8 @@ QAction* ExerciseScreen::addPictureSheetItem(QMenu* menu, const QString& name, c
 
 void ExerciseScreen::addInfoAndExit(const MenuCaptions& captions)
 {
-    QAction* info = menuBar()->addAction(captions.informazioni);
-    info->setObjectName(QStringLiteral("MenuInformazioni"));
-    connect(info, &QAction::triggered, this, [this] { Informazioni(); });
-    QAction* esci = menuBar()->addAction(QStringLiteral("Esci"));
-    esci->setObjectName(QStringLiteral("mnuEsci"));
-    connect(esci, &QAction::triggered, this, [this] { Esci(); });
+    addMenuCommand(QStringLiteral("MenuInformazioni"), captions.informazioni, [this] { Informazioni(); });
+    addMenuCommand(QStringLiteral("mnuEsci"), QStringLiteral("Esci"), [this] { Esci(); });
 }
 
 } // namespace zelmora

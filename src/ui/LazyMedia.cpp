@@ -72,10 +72,10 @@ bool LazyPrinter::printText(const QString& fontName, double pointSize, const QSt
     return printer && printer->printText(fontName, pointSize, text);
 }
 
-bool LazyPrinter::printWidget(QWidget& widget)
+bool LazyPrinter::printWidget(QWidget& widget, const QRect& part)
 {
     Printer* printer = MediaModule::instance().printer();
-    return printer && printer->printWidget(widget);
+    return printer && printer->printWidget(widget, part);
 }
 
 } // namespace zelmora

@@ -36,7 +36,7 @@ public:
 class LazyPrinter final : public Printer {
 public:
     bool printText(const QString& fontName, double pointSize, const QString& text) override;
-    bool printWidget(QWidget& widget) override;
+    bool printWidget(QWidget& widget, const QRect& part) override;
 };
 
 } // namespace zelmora

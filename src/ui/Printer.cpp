@@ -71,17 +71,26 @@ bool QtPrinter::printText(const QString& fontName, double pointSize, const QStri
     return ended && printer.printerState() != QPrinter::Error && printer.printerState() != QPrinter::Aborted;
 }
 
-bool QtPrinter::printWidget(QWidget& widget)
+bool QtPrinter::printWidget(QWidget& widget, const QRect& part)
 {
+    if (part.isEmpty()) return false;
     QPrinter printer(QPrinter::HighResolution);
     if (!defaultPrinterReady(printer)) return false;
-    const QPixmap image = widget.grab();
+    printer.setPageOrientation(part.width() > part.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
+    printer.setPageMargins(QMarginsF(kMarginMillimetres, kMarginMillimetres, kMarginMillimetres, kMarginMillimetres),
+                           QPageLayout::Millimeter);
+
     QPainter painter;
     if (!painter.begin(&printer)) return false;
-    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
-    const QSize fitted = image.size().scaled(page.size(), Qt::KeepAspectRatio);
-    painter.drawPixmap(QRect(QPoint(0, 0), fitted), image);
-    return painter.end();
+    // The widget paints itself straight onto the paper, enlarged as a whole, so its text and its
+    // shapes stay sharp; the picture stands centred across the page.
+    const QSize page = printer.pageLayout().paintRectPixels(printer.resolution()).size();
+    const QSize fitted = part.size().scaled(page, Qt::KeepAspectRatio);
+    painter.translate((page.width() - fitted.width()) / 2.0, 0);
+    painter.scale(double(fitted.width()) / part.width(), double(fitted.height()) / part.height());
+    widget.render(&painter, QPoint(), QRegion(part));
+    const bool ended = painter.end();
+    return ended && printer.printerState() != QPrinter::Error && printer.printerState() != QPrinter::Aborted;
 }
 
 bool RecordingPrinter::printText(const QString& fontName, double pointSize, const QString& text)
@@ -91,10 +100,10 @@ bool RecordingPrinter::printText(const QString& fontName, double pointSize, cons
     return true;
 }
 
-bool RecordingPrinter::printWidget(QWidget& widget)
+bool RecordingPrinter::printWidget(QWidget& widget, const QRect& part)
 {
     if (fail) return false;
-    pages.append(widget.grab().toImage());
+    pages.append(widget.grab(part).toImage());
     return true;
 }
 

@@ -2,6 +2,7 @@
 // The system's default printer, used without any dialog.
 #include <QImage>
 #include <QList>
+#include <QRect>
 #include <QString>
 
 class QWidget;
@@ -14,14 +15,15 @@ public:
     // Prints a block of plain text in the given font, flowing onto further pages as needed.
     // False when nothing could be printed (no printer, an error, a cancelled job).
     virtual bool printText(const QString& fontName, double pointSize, const QString& text) = 0;
-    // Prints the image of a widget as one page, scaled to the printable area.
-    virtual bool printWidget(QWidget& widget) = 0;
+    // Prints the image of a part of a widget (in the widget's pixels) as one page, as large as
+    // the printable area allows; the paper is turned when the part is wider than tall.
+    virtual bool printWidget(QWidget& widget, const QRect& part) = 0;
 };
 
 class QtPrinter final : public Printer {
 public:
     bool printText(const QString& fontName, double pointSize, const QString& text) override;
-    bool printWidget(QWidget& widget) override;
+    bool printWidget(QWidget& widget, const QRect& part) override;
 };
 
 // Test double: records every job; can be told to fail.
@@ -34,10 +36,10 @@ public:
     };
 
     bool printText(const QString& fontName, double pointSize, const QString& text) override;
-    bool printWidget(QWidget& widget) override;
+    bool printWidget(QWidget& widget, const QRect& part) override;
 
     QList<TextJob> textJobs;
-    QList<QImage> pages;   // one image per printWidget
+    QList<QImage> pages;   // the image of each printWidget
     bool fail = false;
 };
 

@@ -81,7 +81,8 @@ void AppFixture::pressEnter()
 
 void AppFixture::triggerOpeningSheet(QAction* item)
 {
-    for (int i = 0; i < 200; ++i) random.push(0.5);
+    // Spread values: a sheet that draws until each number is new gets there.
+    for (int i = 0; i < 200; ++i) random.push(std::fmod(0.137 + i * 0.6180339887498949, 1.0));
     item->trigger();
     random.clear();
 }

@@ -110,9 +110,8 @@ void OrderingScreen::buildQuantiPanel()
 void OrderingScreen::buildMenus()
 {
     addMenuAzzera();
-    QAction* quantiNumeri = menuBar()->addAction(QStringLiteral("Scegli quanti numeri da ordinare        "));
-    quantiNumeri->setObjectName(QStringLiteral("MenuQuantiNumeri"));
-    connect(quantiNumeri, &QAction::triggered, this, [this] { mostraPannello(); });
+    addMenuCommand(QStringLiteral("MenuQuantiNumeri"), QStringLiteral("Scegli quanti numeri da ordinare        "),
+                   [this] { mostraPannello(); });
 
     QMenu* ordinamento = addOwnMenu(QStringLiteral("MenuOrdinamento"), QStringLiteral("Tipo di ordinamento        "));
     QAction* su = addItem(ordinamento, QStringLiteral("MenuSu"), QStringLiteral("Dal minore al maggiore"));

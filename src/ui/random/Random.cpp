@@ -40,7 +40,10 @@ double ScriptedRandom::next()
     if (values_.empty()) {
         if (!ranDry_) std::fprintf(stderr, "ScriptedRandom: the scripted values ran dry\n");
         ranDry_ = true;
-        return 0.0;
+        // Varied values rather than one repeated, so that a draw repeated until it gives a new
+        // number still ends and the test can report what went wrong.
+        dryValue_ = std::fmod(dryValue_ + 0.6180339887498949, 1.0);
+        return dryValue_;
     }
     const double r = values_.front();
     values_.pop_front();

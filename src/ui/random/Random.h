@@ -43,8 +43,9 @@ private:
     std::mt19937 engine_;
 };
 
-// Test double: hands out a scripted queue of r values. Running dry is a test failure: the value
-// 0 is returned and ranDry() reports it, so the test fixture can fail loudly.
+// Test double: hands out a scripted queue of r values. Running dry is a test failure: ranDry()
+// reports it, so the test fixture can fail loudly, and the values handed out from then on are
+// spread over [0, 1) rather than scripted.
 class ScriptedRandom final : public Random {
 public:
     ScriptedRandom() = default;
@@ -66,6 +67,7 @@ public:
 private:
     std::deque<double> values_;
     bool ranDry_ = false;
+    double dryValue_ = 0.0;
     int reseeds_ = 0;
 };
 

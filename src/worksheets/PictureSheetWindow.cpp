@@ -1,0 +1,219 @@
+#include "worksheets/PictureSheetWindow.h"
+
+#include "app/App.h"
+#include "exercises/representation/AbacusDrawing.h"
+#include "exercises/representation/TensUnitsDrawing.h"
+#include "ui/SvgPicture.h"
+#include "worksheets/generators/PictureSheetNumbers.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace zelmora {
+
+namespace {
+
+const QString kArial = QStringLiteral("Arial");
+const FontSpec kIstruzioneFont{kArial, 15.75, true};
+const FontSpec kCellFont{kArial, 12, true};
+constexpr QSize kText1Size{2175, 495};
+// Room to the right of the last cell and under the last row.
+constexpr int kMargin = 120;
+
+// The abacus drawn in each cell of the abacus sheet, in twips of its box: beads 9 high on two rods
+// above a label that names them.
+constexpr int kBeadTop = 1680;   // the bottom bead
+constexpr int kBeadStep = 120;
+constexpr QSize kBeadBox{255, 135};
+constexpr int kAbacusRodWidth = 30;
+
+// The tens-and-units drawing: nine places of each kind, 240 twips apart.
+constexpr int kPlaceStep = 240;
+constexpr int kPlaces = 9;
+constexpr QSize kBar{1500, 150};
+constexpr QSize kSquare{150, 150};
+
+// Cells 1 to 4 fill their places from the bottom up, the others from the top down.
+bool fillsUpwards(int cell)
+{
+    return cell >= 1 && cell <= 4;
+}
+
+QList<QRect> places(int left, QSize size, bool upwards)
+{
+    QList<QRect> boxes;
+    for (int j = 0; j < kPlaces; ++j) {
+        const int top = upwards ? kPlaceStep * (kPlaces - j) : kPlaceStep * (j + 1);
+        boxes.append(QRect(QPoint(left, top), size));
+    }
+    return boxes;
+}
+
+QColor systemWindowColour()
+{
+    return QApplication::palette().color(QPalette::Base);
+}
+
+} // namespace
+
+PictureSheetWindow::PictureSheetWindow(App& app, const Layout& layout)
+    : Page(app, QString::fromLatin1(layout.name),
+           QSize(kCellLefts.back() + kText1Size.width() + kMargin, layout.text1Tops[1] + kText1Size.height() + kMargin)),
+      layout_(layout)
+{
+    setWindowTitle(QStringLiteral("Scheda da stampare"));
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/stampante.svg")));
+    setBackground(Qt::white);
+
+    // The instruction first: where it runs down into the first row, the cells stand over it.
+    text2_ = addControl(new QPlainTextEdit(QString::fromUtf8(layout.testoIstruzione)), QStringLiteral("Text2"),
+                        layout.istruzione);
+    text2_->setFrameShape(QFrame::NoFrame);
+    text2_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    text2_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    text2_->document()->setDocumentMargin(0);
+    text2_->setFocusPolicy(Qt::ClickFocus);
+    twips().setFont(text2_, kIstruzioneFont);
+
+    for (int k = 0; k < kCells; ++k) buildCell(k);
+
+    addMenuCommand(QStringLiteral("mnustampa"), QStringLiteral("Stampa   "), [this] { Stampa(); });
+    addMenuCommand(QStringLiteral("mnuesci"), QStringLiteral("Esci"),
+                   [this] { this->app().nav().unload(objectName()); });
+}
+
+PictureSheetWindow::~PictureSheetWindow() = default;
+
+void PictureSheetWindow::buildCell(int k)
+{
+    const int row = k / 4;
+    const int left = kCellLefts[static_cast<std::size_t>(k % 4)];
+    const QRect box(QPoint(left, layout_.pictureTops[static_cast<std::size_t>(row)]), layout_.pictureSize);
+
+    switch (layout_.picture) {
+    case CellPicture::EmptyAbacus:
+        addControl(new SvgPicture(QStringLiteral(":/pictures/abaco_vuoto.svg")), indexed(QStringLiteral("Image1"), k), box);
+        break;
+    case CellPicture::EmptyBox:
+    case CellPicture::AbacusDrawing:
+    case CellPicture::TensUnitsDrawing: {
+        auto* frame = addControl(new QFrame, indexed(QStringLiteral("Frame1"), k), box);
+        frame->setFrameShape(QFrame::Box);
+        frame->setAutoFillBackground(true);
+        QPalette palette = frame->palette();
+        palette.setColor(QPalette::Window,
+                         layout_.picture == CellPicture::AbacusDrawing ? QColor(Qt::white) : systemWindowColour());
+        palette.setColor(QPalette::WindowText, Qt::black);
+        frame->setPalette(palette);
+        if (layout_.picture == CellPicture::AbacusDrawing) buildAbacus(k, box);
+        if (layout_.picture == CellPicture::TensUnitsDrawing) buildTensUnits(k, box);
+        break;
+    }
+    }
+
+    auto* text1 = addControl(new QLineEdit, indexed(QStringLiteral("Text1"), k),
+                             QRect(QPoint(left, layout_.text1Tops[static_cast<std::size_t>(row)]), kText1Size));
+    text1->setFrame(layout_.text1Border);
+    // A plain black line round the box, as dark on paper as the cells' own boxes.
+    if (layout_.text1Border) text1->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid black; background: white; }"));
+    text1->setAlignment(Qt::AlignCenter);
+    text1->setFocusPolicy(Qt::ClickFocus);
+    twips().setFont(text1, kCellFont);
+    text1_[static_cast<std::size_t>(k)] = text1;
+}
+
+void PictureSheetWindow::buildAbacus(int k, const QRect& box)
+{
+    AbacusGeometry geometry;
+    geometry.tensRod = QLine(720, 1800, 720, 360);
+    geometry.unitsRod = QLine(1440, 1800, 1440, 360);
+    geometry.rodWidth = kAbacusRodWidth;
+    geometry.tensBeads = columnUpwards(600, kBeadTop, kBeadBox, kPlaces, kBeadStep);
+    geometry.unitsBeads = columnUpwards(1320, kBeadTop, kBeadBox, kPlaces, kBeadStep);
+    geometry.rodName = QStringLiteral("Line1");
+    geometry.firstRodIndex = 2 * k;
+    geometry.tensName = QStringLiteral("Shape1");
+    geometry.unitsName = QStringLiteral("Shape2");
+    geometry.firstIndex = kPlaces * k;
+    const TwipsFrame frame{box.topLeft(), 1.0};
+    drawings_[static_cast<std::size_t>(k)] = std::make_unique<AbacusDrawing>(*this, geometry, frame);
+
+    auto* label = addLabel(indexed(QStringLiteral("Label1"), k), QStringLiteral("   da         u"),
+                           frame.map(QRect(360, 1800, 1575, 255)), kCellFont);
+    label->setFrameShape(QFrame::Box);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void PictureSheetWindow::buildTensUnits(int k, const QRect& box)
+{
+    TensUnitsGeometry geometry;
+    const bool upwards = fillsUpwards(k);
+    geometry.bars = places(120, kBar, upwards);
+    geometry.squares = places(1680, kSquare, upwards);
+    // The first cell has its first two unit places the other way round.
+    if (k == 0) geometry.squares.swapItemsAt(0, 1);
+    geometry.barName = QStringLiteral("Shape2");
+    geometry.squareName = QStringLiteral("Shape1");
+    geometry.firstIndex = kPlaces * k;
+    drawings_[static_cast<std::size_t>(k)] =
+        std::make_unique<TensUnitsDrawing>(*this, geometry, TwipsFrame{box.topLeft(), 1.0});
+}
+
+void PictureSheetWindow::Load()
+{
+    if (!layout_.fillsOnActivate) Genera8Numeri();
+}
+
+void PictureSheetWindow::Activate()
+{
+    if (layout_.fillsOnActivate) Genera8Numeri();
+}
+
+void PictureSheetWindow::Genera8Numeri()
+{
+    Random& random = app().platform.random;
+    switch (layout_.picture) {
+    case CellPicture::EmptyBox:
+    case CellPicture::EmptyAbacus: {
+        const auto numeri = worksheets::ottoNumeriDiversi(random);
+        for (std::size_t k = 0; k < numeri.size(); ++k)
+            text1_[k]->setText(QString::fromStdString(worksheets::numeroDaScrivere(numeri[k])));
+        break;
+    }
+    case CellPicture::AbacusDrawing: {
+        for (std::size_t k = 0; k < drawings_.size(); ++k) {
+            text1_[k]->clear();
+            drawings_[k]->clear();
+        }
+        const auto abachi = worksheets::ottoAbachi(random);
+        for (std::size_t k = 0; k < abachi.size(); ++k) {
+            drawings_[k]->tens().setShown(abachi[k].decine);
+            drawings_[k]->units().setShown(abachi[k].unita);
+        }
+        break;
+    }
+    case CellPicture::TensUnitsDrawing: {
+        for (const auto& drawing : drawings_) drawing->clear();
+        const auto numeri = worksheets::ottoNumeriDaDisegnare(random);
+        for (std::size_t k = 0; k < numeri.size(); ++k) drawings_[k]->showNumber(numeri[k]);
+        break;
+    }
+    }
+}
+
+QRect PictureSheetWindow::printedPart() const
+{
+    return twips().toPixels(QRect(QPoint(0, 0), twips().designSize())).intersected(canvas()->rect());
+}
+
+void PictureSheetWindow::Stampa()
+{
+    // A box being written in would print its text cursor.
+    if (QWidget* focus = QApplication::focusWidget(); focus && isAncestorOf(focus)) focus->clearFocus();
+    // A printer that fails leaves the sheet as it is, to be printed again.
+    app().platform.printer.printWidget(*canvas(), printedPart());
+}
+
+} // namespace zelmora

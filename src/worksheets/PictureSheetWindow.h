@@ -1,0 +1,72 @@
+#pragma once
+// The picture worksheet windows formStampa1 to formStampa4: a white page of eight cells in two rows
+// of four, each a picture above a box to write in, filled with random numbers and printed as the
+// image of the page. One class; a layout row says what each window's cells show.
+#include "app/Page.h"
+
+#include <array>
+#include <memory>
+
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace zelmora {
+
+class PlaceValuePicture;
+
+class PictureSheetWindow final : public Page {
+    Q_OBJECT
+public:
+    static constexpr int kCells = 8;
+
+    // What stands above each cell's writing box.
+    enum class CellPicture {
+        EmptyBox,          // the pupil draws the tens and units
+        EmptyAbacus,       // the pupil puts the beads on
+        AbacusDrawing,     // an abacus with beads, to be read
+        TensUnitsDrawing,  // bars and squares, to be read
+    };
+
+    struct Layout {
+        const char* name;
+        QRect istruzione;            // Text2, in twips
+        const char* testoIstruzione;
+        CellPicture picture;
+        QSize pictureSize;
+        std::array<int, 2> pictureTops;  // top row, bottom row
+        std::array<int, 2> text1Tops;
+        bool text1Border;
+        bool fillsOnActivate;        // a new sheet each time the window comes on top, not once
+    };
+
+    PictureSheetWindow(App& app, const Layout& layout);
+    ~PictureSheetWindow() override;
+
+    void Load() override;
+    void Activate() override;
+
+    // Fills the eight cells with new random numbers.
+    void Genera8Numeri();
+    // Prints the page as it stands, without the menu bar, as one sheet of paper.
+    void Stampa();
+
+    // The drawing of cell k; null on the sheets where the pupil draws.
+    PlaceValuePicture* drawing(int k) const { return drawings_[static_cast<std::size_t>(k)].get(); }
+    // The part of the page that is printed: the designed page, in the canvas's pixels.
+    QRect printedPart() const;
+
+    // Lefts of the four cells of a row, in twips.
+    static constexpr std::array<int, 4> kCellLefts{120, 2520, 4920, 7320};
+
+private:
+    void buildCell(int k);
+    void buildAbacus(int k, const QRect& box);
+    void buildTensUnits(int k, const QRect& box);
+
+    const Layout& layout_;
+    QPlainTextEdit* text2_ = nullptr;
+    std::array<QLineEdit*, kCells> text1_{};
+    std::array<std::unique_ptr<PlaceValuePicture>, kCells> drawings_;
+};
+
+} // namespace zelmora
