@@ -6,10 +6,15 @@
 #include "app/MainWindow.h"
 #include "ui/Platform.h"
 #include "worksheets/FormStampa.h"
+#include "worksheets/PictureSheetWindow.h"
 #include "worksheets/PrintableText.h"
 #include "worksheets/SheetTextBox.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QImage>
+#include <QTransform>
+#include <QLineEdit>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
@@ -21,6 +26,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -95,12 +101,12 @@ protected:
         return files;
     }
 
-    // Presses `button` and gives the text of the PDF the job made, page by page (a form feed
-    // after each page). The PDF is removed once read.
-    QString printAndReadBack(const QString& button)
+    // Runs `press` and gives the path of the PDF the job made; empty, and a test failure, when
+    // none came.
+    QString printToPdf(const std::function<void()>& press)
     {
         const auto before = pdfsNow();
-        click(button);
+        press();
         QElapsedTimer waited;
         waited.start();
         QString made;
@@ -115,6 +121,14 @@ protected:
             if (!made.isEmpty()) break;
         }
         EXPECT_FALSE(made.isEmpty()) << "no PDF appeared in " << pdfDir_.toStdString();
+        return made;
+    }
+
+    // Presses `button` and gives the text of the PDF the job made, page by page (a form feed
+    // after each page). The PDF is removed once read.
+    QString printAndReadBack(const QString& button)
+    {
+        const QString made = printToPdf([&] { click(button); });
         if (made.isEmpty()) return {};
         const QString text = output(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), made, QStringLiteral("-")});
         QFile::remove(made);
@@ -170,5 +184,119 @@ TEST_F(RealPrintingTest, SheetAndCorrectionOf25RowsAnd6ColumnsReachThePrinter)
     expectPrinted(printAndReadBack(QStringLiteral("Command1")), textWithCrLf(*correction), FormStampa::kLarghezzaCorrezione);
     EXPECT_TRUE(dialogs_.shown.isEmpty());
 }
+
+// --- picture worksheets -------------------------------------------------------------------------
+
+// Dark enough to be ink rather than the paper or the soft edge of a line.
+bool ink(const QImage& image, int x, int y)
+{
+    return qGray(image.pixel(x, y)) < 160;
+}
+
+int inkIn(const QImage& image, const QRect& area)
+{
+    int count = 0;
+    const QRect inside = area.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) count += ink(image, x, y);
+    return count;
+}
+
+QRect inkBounds(const QImage& image)
+{
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (ink(image, x, y)) bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+class RealPictureSheetTest : public RealPrintingTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override
+    {
+        RealPrintingTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        for (const char* tool : {"pdfinfo", "pdftoppm"})
+            ASSERT_FALSE(QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) << tool << " is missing";
+    }
+
+    // The one page of a PDF as a grey image; a test failure when the PDF has another number of pages.
+    QImage onlyPage(const QString& pdf)
+    {
+        static const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption);
+        const QRegularExpressionMatch match = pages.match(output(QStringLiteral("pdfinfo"), {pdf}));
+        EXPECT_TRUE(match.hasMatch()) << "pdfinfo cannot read " << pdf.toStdString();
+        EXPECT_EQ(match.captured(1), QStringLiteral("1")) << "pages of the printed sheet";
+        QTemporaryDir images;
+        const QString prefix = images.filePath(QStringLiteral("page"));
+        output(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-gray"),
+                                             QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, prefix});
+        return QImage(prefix + QStringLiteral(".png"));
+    }
+};
+
+// The page that comes out of the printer is the window's page: every cell where the window has
+// it, with ink in it, and blank paper between the four columns and between the two rows.
+TEST_P(RealPictureSheetTest, StampaPrintsTheEightCellsOnOnePage)
+{
+    const QString name = QString::fromLatin1(GetParam());
+    auto* sheet = qobject_cast<PictureSheetWindow*>(app_->nav().show(name));
+    ASSERT_NE(sheet, nullptr);
+    QCoreApplication::processEvents();
+    const QRect part = sheet->printedPart();
+    const QImage screen = sheet->canvas()->grab(part).toImage();
+    auto* stampa = sheet->findChild<QAction*>(QStringLiteral("mnustampa"));
+    ASSERT_NE(stampa, nullptr);
+
+    const QString pdf = printToPdf([stampa] { stampa->trigger(); });
+    ASSERT_FALSE(pdf.isEmpty());
+    QImage paper = onlyPage(pdf);
+    QFile::remove(pdf);
+    ASSERT_FALSE(paper.isNull()) << "pdftoppm made no image";
+    // The wide page is printed across the paper turned sideways: turned back, it reads as on screen.
+    ASSERT_GT(paper.height(), paper.width()) << "the sheet of paper";
+    paper = paper.transformed(QTransform().rotate(90));
+
+    // The same ink on screen and on paper, one scale across and down.
+    const QRect onScreen = inkBounds(screen);
+    const QRect onPaper = inkBounds(paper);
+    ASSERT_FALSE(onScreen.isEmpty());
+    ASSERT_FALSE(onPaper.isEmpty()) << "the printed page is blank";
+    const double sx = double(onPaper.width()) / onScreen.width();
+    const double sy = double(onPaper.height()) / onScreen.height();
+    EXPECT_NEAR(sx, sy, 0.03 * sx) << "the page is stretched";
+    const auto toPaper = [&](const QRect& r) {
+        const QPointF topLeft = onPaper.topLeft() + QPointF(r.topLeft() - part.topLeft() - onScreen.topLeft()) * sx;
+        return QRectF(topLeft, QSizeF(r.size()) * sx).toAlignedRect();
+    };
+
+    std::array<QRect, PictureSheetWindow::kCells> cells;
+    for (int k = 0; k < PictureSheetWindow::kCells; ++k) {
+        QWidget* picture = sheet->findChild<QWidget*>(Page::indexed(QStringLiteral("Frame1"), k));
+        if (!picture) picture = sheet->findChild<QWidget*>(Page::indexed(QStringLiteral("Image1"), k));
+        auto* box = sheet->findChild<QLineEdit*>(Page::indexed(QStringLiteral("Text1"), k));
+        ASSERT_TRUE(picture && box) << "cell " << k;
+        cells[std::size_t(k)] = toPaper(picture->geometry() | box->geometry());
+        EXPECT_GT(inkIn(paper, cells[std::size_t(k)]), 20) << "cell " << k << " is empty on paper";
+    }
+    // Two rows of four: the gaps between the columns and between the rows are blank paper.
+    constexpr int edge = 2;   // pixels of a line's soft edge
+    for (int row = 0; row < 2; ++row)
+        for (int column = 0; column < 3; ++column) {
+            const QRect& left = cells[std::size_t(4 * row + column)];
+            const QRect& right = cells[std::size_t(4 * row + column + 1)];
+            const QRect gap(QPoint(left.right() + edge, left.top()), QPoint(right.left() - edge, left.bottom()));
+            ASSERT_GT(gap.width(), 0) << "columns " << column << " and " << column + 1 << " touch";
+            EXPECT_EQ(inkIn(paper, gap), 0) << "ink between columns " << column << " and " << column + 1 << " of row " << row;
+        }
+    const QRect between(QPoint(cells[0].left(), cells[0].bottom() + edge), QPoint(cells[3].right(), cells[4].top() - edge));
+    ASSERT_GT(between.height(), 0) << "the rows touch";
+    EXPECT_EQ(inkIn(paper, between), 0) << "ink between the rows";
+    EXPECT_TRUE(dialogs_.shown.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(FourWindows, RealPictureSheetTest,
+                         ::testing::Values("formStampa1", "formStampa2", "formStampa3", "formStampa4"));
 
 } // namespace

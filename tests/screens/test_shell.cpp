@@ -5,6 +5,9 @@
 #include "support/AppFixture.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
 #include <QLabel>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -223,3 +226,20 @@ TEST_F(ShellTest, MissingSoundFolderPlaysNothingAndFailsNothing)
 }
 
 } // namespace
+
+// The production message boxes answer in Italian whatever the system's language.
+TEST(QtDialogsTest, QuestionOffersSiAndNoAndTellsWhichWasPressed)
+{
+    for (const bool yes : {true, false}) {
+        QStringList captions;
+        QTimer::singleShot(0, [&captions, yes] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr) << "no question on screen";
+            for (QAbstractButton* button : box->buttons()) captions.append(button->text());
+            box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+        });
+        EXPECT_EQ(zelmora::QtDialogs().askYesNo(nullptr, QStringLiteral("Zelmora"), QStringLiteral("Vuoi uscire?")), yes);
+        captions.sort();
+        EXPECT_EQ(captions, (QStringList{QStringLiteral("No"), QStringLiteral("S\u00ec")}));
+    }
+}
