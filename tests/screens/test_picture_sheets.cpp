@@ -20,6 +20,11 @@ using zelmora::testing::RepresentationTest;
 namespace {
 
 constexpr int kCells = PictureSheetWindow::kCells;
+// Cases named after their window.
+std::string windowName(const ::testing::TestParamInfo<const char*>& info)
+{
+    return info.param;
+}
 // The scripted draws of a sheet: value, n, k of Int(r * n) + k.
 struct Draw {
     int value;
@@ -187,7 +192,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(InstructionCase{"formStampa1", "Disegna nel riquadro le decine e le unità e scrivi il numero in cifra", false},
                       InstructionCase{"formStampa2", "Metti le palline sull'abaco e scrivi il numero in cifra\n", false},
                       InstructionCase{"formStampa3", "Scrivi il numero in parola e in cifre\n", true},
-                      InstructionCase{"formStampa4", "Scrivi il numero in parola e in cifre\n", true}));
+                      InstructionCase{"formStampa4", "Scrivi il numero in parola e in cifre\n", true}),
+    [](const auto& info) { return std::string(info.param.window); });
 
 // --- the sheets of number words ----------------------------------------------------------------
 
@@ -215,7 +221,7 @@ TEST_P(PictureSheetWordsTest, TheSheetIsDrawnOnceAndKeptWhileOpen)
     EXPECT_EQ(texts1(sheet), texts);
 }
 
-INSTANTIATE_TEST_SUITE_P(TwoWindows, PictureSheetWordsTest, ::testing::Values("formStampa1", "formStampa2"));
+INSTANTIATE_TEST_SUITE_P(TwoWindows, PictureSheetWordsTest, ::testing::Values("formStampa1", "formStampa2"), windowName);
 
 TEST_F(PictureSheetTest, EmptyAbacusSheetShowsTheSamePictureInEveryCell)
 {
@@ -393,7 +399,7 @@ TEST_P(PictureSheetPrintingTest, TextBeingWrittenPrintsWithoutItsCursor)
 }
 
 INSTANTIATE_TEST_SUITE_P(FourWindows, PictureSheetPrintingTest,
-                         ::testing::Values("formStampa1", "formStampa2", "formStampa3", "formStampa4"));
+                         ::testing::Values("formStampa1", "formStampa2", "formStampa3", "formStampa4"), windowName);
 
 // --- layout ------------------------------------------------------------------------------------
 
@@ -429,6 +435,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SizeCase{"formStampa1", {1280, 800}}, SizeCase{"formStampa1", {1920, 1080}},
                       SizeCase{"formStampa2", {1280, 800}}, SizeCase{"formStampa2", {1920, 1080}},
                       SizeCase{"formStampa3", {1280, 800}}, SizeCase{"formStampa3", {1920, 1080}},
-                      SizeCase{"formStampa4", {1280, 800}}, SizeCase{"formStampa4", {1920, 1080}}));
+                      SizeCase{"formStampa4", {1280, 800}}, SizeCase{"formStampa4", {1920, 1080}}),
+    [](const auto& info) {
+        return std::string(info.param.window) + "_" + std::to_string(info.param.size.width()) + "x" +
+               std::to_string(info.param.size.height());
+    });
 
 } // namespace

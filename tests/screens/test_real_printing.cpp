@@ -297,6 +297,7 @@ TEST_P(RealPictureSheetTest, StampaPrintsTheEightCellsOnOnePage)
 }
 
 INSTANTIATE_TEST_SUITE_P(FourWindows, RealPictureSheetTest,
-                         ::testing::Values("formStampa1", "formStampa2", "formStampa3", "formStampa4"));
+                         ::testing::Values("formStampa1", "formStampa2", "formStampa3", "formStampa4"),
+                         [](const auto& info) { return std::string(info.param); });
 
 } // namespace
