@@ -25,6 +25,29 @@ QSize Button::sizeHint() const
     return QPushButton::sizeHint();
 }
 
+QRect Button::contentRect() const
+{
+    const int margin = std::max(2, height() / 14);
+    return rect().adjusted(margin, margin, -margin, -margin);
+}
+
+QFont Button::captionFont() const
+{
+    constexpr int kSmallestPixels = 6;
+    constexpr int kFlags = Qt::AlignCenter | Qt::TextWordWrap;
+    QFont fitted = font();
+    const QRect area = contentRect();
+    if (text().isEmpty() || fitted.pixelSize() <= 0 || area.isEmpty()) return fitted;
+    // Widths do not grow exactly with the size of the type: a caption that just fits one window
+    // may wrap onto a line too many in another.
+    for (int size = fitted.pixelSize(); size > kSmallestPixels; --size) {
+        fitted.setPixelSize(size);
+        const QRect needed = QFontMetrics(fitted).boundingRect(area, kFlags, text());
+        if (needed.height() <= area.height() && needed.width() <= area.width()) break;
+    }
+    return fitted;
+}
+
 void Button::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);
@@ -35,8 +58,9 @@ void Button::paintEvent(QPaintEvent*)
     painter.drawControl(QStyle::CE_PushButtonBevel, option);
 
     const int margin = std::max(2, height() / 14);
-    QRect content = rect().adjusted(margin, margin, -margin, -margin);
+    QRect content = contentRect();
     if (isDown()) content.translate(1, 1);   // the content sinks with the button
+    painter.setFont(captionFont());
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
 
     const QString caption = text();

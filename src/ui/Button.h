@@ -20,6 +20,12 @@ public:
 
     QSize sizeHint() const override;
 
+    // Inside the bevel: where the picture and the caption go.
+    QRect contentRect() const;
+    // The font the caption is drawn in: the button's own, or smaller where the wrapped caption
+    // would not fit the button otherwise, so no caption is ever cut off.
+    QFont captionFont() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -1,7 +1,9 @@
 // The twips layout: design rectangles scaled uniformly to the area, centred, fonts with them.
+#include "ui/Button.h"
 #include "ui/TwipsLayout.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <gtest/gtest.h>
 
@@ -65,3 +67,37 @@ TEST(TwipsLayout, NeighboursThatTouchAtDesignStillTouchWhenScaled)
 }
 
 } // namespace
+
+// A caption that does not fit its button at the designed type is drawn smaller, never cut off;
+// one that fits keeps the designed type.
+TEST(ButtonCaption, ShrinksOnlyWhenItWouldNotFit)
+{
+    const QString longCaption = QStringLiteral("lunghi e unit\u00e0 - dal disegno al numero in lettere");
+    for (const QSize size : {QSize(360, 62), QSize(476, 84), QSize(200, 40)}) {
+        zelmora::Button button(longCaption);
+        button.resize(size);
+        QFont designed(QStringLiteral("Arial"));
+        designed.setPixelSize(size.height() / 2);
+        button.setFont(designed);
+
+        const QFont caption = button.captionFont();
+        EXPECT_LE(caption.pixelSize(), designed.pixelSize());
+        const QRect area = button.contentRect();
+        const QRect needed = QFontMetrics(caption).boundingRect(area, Qt::AlignCenter | Qt::TextWordWrap, longCaption);
+        EXPECT_LE(needed.height(), area.height()) << size.width() << "x" << size.height();
+        EXPECT_LE(needed.width(), area.width()) << size.width() << "x" << size.height();
+        // One size larger would not have fitted.
+        if (caption.pixelSize() < designed.pixelSize()) {
+            QFont larger = caption;
+            larger.setPixelSize(caption.pixelSize() + 1);
+            const QRect tooBig = QFontMetrics(larger).boundingRect(area, Qt::AlignCenter | Qt::TextWordWrap, longCaption);
+            EXPECT_TRUE(tooBig.height() > area.height() || tooBig.width() > area.width());
+        }
+    }
+    zelmora::Button roomy(QStringLiteral("Esci"));
+    roomy.resize(400, 80);
+    QFont designed(QStringLiteral("Arial"));
+    designed.setPixelSize(30);
+    roomy.setFont(designed);
+    EXPECT_EQ(roomy.captionFont().pixelSize(), 30);
+}
