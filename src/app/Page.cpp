@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "ui/Button.h"
+#include "ui/WidgetColours.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -31,9 +32,7 @@ QColor Page::background() const
 
 void Page::setBackground(const QColor& colour)
 {
-    QPalette p = palette();
-    p.setColor(QPalette::Window, colour);
-    setPalette(p);
+    setFill(this, colour);
 }
 
 void Page::CaricaColori(Palette palette)

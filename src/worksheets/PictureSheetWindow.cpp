@@ -4,6 +4,7 @@
 #include "exercises/representation/AbacusDrawing.h"
 #include "exercises/representation/TensUnitsDrawing.h"
 #include "ui/SvgPicture.h"
+#include "ui/WidgetColours.h"
 #include "worksheets/generators/PictureSheetNumbers.h"
 
 #include <QApplication>
@@ -101,12 +102,8 @@ void PictureSheetWindow::buildCell(int k)
     case CellPicture::TensUnitsDrawing: {
         auto* frame = addControl(new QFrame, indexed(QStringLiteral("Frame1"), k), box);
         frame->setFrameShape(QFrame::Box);
-        frame->setAutoFillBackground(true);
-        QPalette palette = frame->palette();
-        palette.setColor(QPalette::Window,
-                         layout_.picture == CellPicture::AbacusDrawing ? QColor(Qt::white) : systemWindowColour());
-        palette.setColor(QPalette::WindowText, Qt::black);
-        frame->setPalette(palette);
+        setFill(frame, layout_.picture == CellPicture::AbacusDrawing ? QColor(Qt::white) : systemWindowColour(),
+                QColor(Qt::black));
         if (layout_.picture == CellPicture::AbacusDrawing) buildAbacus(k, box);
         if (layout_.picture == CellPicture::TensUnitsDrawing) buildTensUnits(k, box);
         break;

@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <cmath>
 #include <set>
 
 using namespace zelmora;
@@ -51,9 +50,8 @@ protected:
     // A sheet for the window, whatever it draws: spread values, the ones left over dropped.
     PictureSheetWindow* openAnySheet(const QString& window)
     {
-        for (int i = 0; i < 100; ++i) random.push(std::fmod(0.3 + i * 0.6180339887498949, 1.0));
-        auto* sheet = qobject_cast<PictureSheetWindow*>(open(window));
-        random.clear();
+        PictureSheetWindow* sheet = nullptr;
+        withAnyDraws([&] { sheet = qobject_cast<PictureSheetWindow*>(open(window)); });
         return sheet;
     }
     PictureSheetWindow* openSheet(const QString& window)

@@ -79,11 +79,11 @@ void AppFixture::pressEnter()
     if (auto* box = find<QLineEdit>(QStringLiteral("Text1"))) QTest::keyClick(box, Qt::Key_Return);
 }
 
-void AppFixture::triggerOpeningSheet(QAction* item)
+void AppFixture::withAnyDraws(const std::function<void()>& step)
 {
     // Spread values: a sheet that draws until each number is new gets there.
     for (int i = 0; i < 200; ++i) random.push(std::fmod(0.137 + i * 0.6180339887498949, 1.0));
-    item->trigger();
+    step();
     random.clear();
 }
 

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -46,9 +47,11 @@ protected:
     // Types into Text1 and releases Enter, as a pupil would.
     void answer(const QString& text);
     void pressEnter();
+    // Runs a step that draws as much as it likes from spread values; the ones left over are dropped.
+    void withAnyDraws(const std::function<void()>& step);
     // Triggers an item that opens a worksheet window, feeding the window whatever draws its sheet
-    // takes; the draws it leaves over are dropped.
-    void triggerOpeningSheet(QAction* item);
+    // takes.
+    void triggerOpeningSheet(QAction* item) { withAnyDraws([item] { item->trigger(); }); }
 
     // Runs pending deletions, so an unloaded page is really gone.
     static void settle();

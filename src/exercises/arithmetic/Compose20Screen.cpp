@@ -4,6 +4,7 @@
 #include "app/ScreenFactories.h"
 #include "exercises/arithmetic/Compose20Logic.h"
 #include "ui/Button.h"
+#include "ui/WidgetColours.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -44,10 +45,7 @@ Compose20Screen::Compose20Screen(App& app)
     etichettaNumero_ = addLabel(indexed(QStringLiteral("EtNumero"), 0), QString(), QRect(1065, 1560, 5670, 975),
                                 {QStringLiteral("Arial"), 39.75, true});
     etichettaNumero_->setAlignment(Qt::AlignCenter);
-    etichettaNumero_->setAutoFillBackground(true);
-    QPalette standard = etichettaNumero_->palette();
-    standard.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
-    etichettaNumero_->setPalette(standard);
+    setFill(etichettaNumero_, QApplication::palette().color(QPalette::Window));
 
     buildNumberButtons();
     buildAvanti({6480, 4680});

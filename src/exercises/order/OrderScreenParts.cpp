@@ -1,6 +1,7 @@
 #include "exercises/order/OrderScreenParts.h"
 
 #include "app/Page.h"
+#include "ui/WidgetColours.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -12,11 +13,7 @@ QLabel* addNumberBox(Page& page, const QString& name, const QRect& twips, double
     QLabel* box = page.addLabel(name, QString(), twips, {QStringLiteral("Arial"), points, true});
     box->setAlignment(Qt::AlignCenter);
     const QPalette system = QApplication::palette();
-    QPalette colours = box->palette();
-    colours.setColor(QPalette::Window, system.color(QPalette::Base));
-    colours.setColor(QPalette::WindowText, system.color(QPalette::Text));
-    box->setPalette(colours);
-    box->setAutoFillBackground(true);
+    setFill(box, system.color(QPalette::Base), system.color(QPalette::Text));
     return box;
 }
 

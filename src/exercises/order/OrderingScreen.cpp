@@ -7,6 +7,7 @@
 #include "numbers/NumberText.h"
 #include "ui/Button.h"
 #include "ui/OptionButton.h"
+#include "ui/WidgetColours.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -86,11 +87,7 @@ void OrderingScreen::buildQuantiPanel()
     etNumeri_ = addControl(new QGroupBox(QStringLiteral("Scegli quanti numeri vuoi ordinare")), QStringLiteral("EtNumeri"), whole);
     twips().setFont(etNumeri_, kFormFont);
     const QPalette system = QApplication::palette();
-    QPalette colours = etNumeri_->palette();
-    colours.setColor(QPalette::Window, system.color(QPalette::Window));
-    colours.setColor(QPalette::WindowText, system.color(QPalette::WindowText));
-    etNumeri_->setPalette(colours);
-    etNumeri_->setAutoFillBackground(true);
+    setFill(etNumeri_, system.color(QPalette::Window), system.color(QPalette::WindowText));
 
     // The options are laid out in twips of the panel, which scales with the page.
     auto* inner = new TwipsLayout(etNumeri_, whole.size());
