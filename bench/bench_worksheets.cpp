@@ -1,7 +1,8 @@
 // Speed of the worksheet generators and of the line wrapping used for printing.
-#include "ui/random/Random.h"
+#include "random/Random.h"
 #include "worksheets/generators/LineWrap.h"
 #include "worksheets/generators/SheetGenerators.h"
+#include "support/SeededRandom.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 #include "app/FeedbackSounds.h"
 
 #include "ui/SoundPlayer.h"
-#include "ui/random/Random.h"
+#include "random/Random.h"
 
 #include <QCoreApplication>
 #include <QDir>

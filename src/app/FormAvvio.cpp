@@ -1,7 +1,7 @@
 #include "app/FormAvvio.h"
 
 #include "app/App.h"
-#include "app/ScreenFactories.h"
+#include "app/ScreenRegistry.h"
 #include "ui/Button.h"
 
 #include <QIcon>
@@ -9,12 +9,7 @@
 
 namespace zelmora {
 
-Page* makeFormAvvio(App& app)
-{
-    return new FormAvvio(app);
-}
-
-FormAvvio::FormAvvio(App& app) : Page(app, QStringLiteral("FormAvvio"), QSize(12270, 9600))
+FormAvvio::FormAvvio(App& app, const ScreenRow& row) : Page(app, QString::fromLatin1(row.name), QSize(12270, 9600))
 {
     setWindowTitle(QStringLiteral("Zelmora"));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/animale.svg")));

@@ -7,7 +7,7 @@ namespace zelmora {
 class FormAvvio final : public Page {
     Q_OBJECT
 public:
-    explicit FormAvvio(App& app);
+    FormAvvio(App& app, const ScreenRow& row);
     void Load() override;
 };
 

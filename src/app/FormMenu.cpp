@@ -1,7 +1,6 @@
 #include "app/FormMenu.h"
 
 #include "app/App.h"
-#include "app/ScreenFactories.h"
 #include "app/ScreenRegistry.h"
 #include "ui/Button.h"
 #include "ui/OptionButton.h"
@@ -18,12 +17,7 @@ const FontSpec kButtonFont{QStringLiteral("Arial"), 11.25, true};
 
 } // namespace
 
-Page* makeFormMenu(App& app)
-{
-    return new FormMenu(app);
-}
-
-FormMenu::FormMenu(App& app) : Page(app, QStringLiteral("FormMenu"), QSize(9735, 6800))
+FormMenu::FormMenu(App& app, const ScreenRow& row) : Page(app, QString::fromLatin1(row.name), QSize(9735, 6800))
 {
     setWindowTitle(QStringLiteral("Utilizzare i numeri entro il 20"));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/animale.svg")));
@@ -39,12 +33,11 @@ FormMenu::FormMenu(App& app) : Page(app, QStringLiteral("FormMenu"), QSize(9735,
 
 void FormMenu::addExerciseButtons()
 {
-    for (const ScreenEntry& entry : screenRegistry()) {
-        if (!entry.menuButton) continue;
-        const QRect place(kColumnLeft[entry.column], entry.top, kButtonWidth, kButtonHeight);
-        Button* button = addButton(QString::fromLatin1(entry.menuButton), QString::fromUtf8(entry.caption), place, kButtonFont);
-        button->setEnabled(entry.factory != nullptr);
-        const QString screen = QString::fromLatin1(entry.name);
+    for (const ScreenRow& row : screenRegistry()) {
+        if (!row.menu) continue;
+        const QRect place(kColumnLeft[row.menu->column], row.menu->top, kButtonWidth, kButtonHeight);
+        Button* button = addButton(QString::fromLatin1(row.menu->name), QString::fromUtf8(row.menu->caption), place, kButtonFont);
+        const QString screen = QString::fromLatin1(row.name);
         connect(button, &QPushButton::clicked, this, [this, screen] {
             app().nav().show(screen);
             app().nav().unload(QStringLiteral("FormMenu"));

@@ -9,7 +9,7 @@ namespace zelmora {
 class FormMenu final : public Page {
     Q_OBJECT
 public:
-    explicit FormMenu(App& app);
+    FormMenu(App& app, const ScreenRow& row);
     void Load() override;
 
 private:

@@ -40,9 +40,9 @@ Page* Navigator::show(const QString& name)
         if (const auto extra = extraPages_.constFind(name); extra != extraPages_.constEnd()) {
             page = (*extra)(app_);
         } else {
-            const ScreenEntry* entry = findScreen(name);
-            if (!entry || !entry->factory) return nullptr;
-            page = entry->factory(app_);
+            const ScreenRow* row = findScreen(name);
+            if (!row) return nullptr;
+            page = row->factory(app_, *row);
         }
         pages_.append(page);
         window_->addPage(page);

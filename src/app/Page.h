@@ -15,6 +15,7 @@ namespace zelmora {
 
 class App;
 class Button;
+struct ScreenRow;
 
 class Page : public QMainWindow {
     Q_OBJECT

@@ -1,6 +1,6 @@
 #include "app/Palettes.h"
 
-#include "ui/random/Random.h"
+#include "random/Random.h"
 
 namespace zelmora {
 

@@ -1,8 +1,22 @@
 #include "app/ScreenRegistry.h"
 
-#include "app/ScreenFactories.h"
+#include "app/FormAvvio.h"
+#include "app/FormMenu.h"
+#include "exercises/arithmetic/ArithmeticDrill.h"
+#include "exercises/arithmetic/Compose20Screen.h"
+#include "exercises/models/NumberBarsScreen.h"
+#include "exercises/models/NumberLineScreen.h"
+#include "exercises/order/ComparisonScreen.h"
+#include "exercises/order/NeighbourScreen.h"
+#include "exercises/order/OrderingScreen.h"
+#include "exercises/representation/PictureBuildScreen.h"
+#include "exercises/representation/PictureReadScreen.h"
+#include "exercises/representation/WrittenNumberScreen.h"
+#include "worksheets/FormStampa.h"
+#include "worksheets/PictureSheetWindow.h"
 
 #include <array>
+#include <string_view>
 
 namespace zelmora {
 
@@ -11,66 +25,148 @@ namespace {
 // Row tops of the menu grid, in twips.
 constexpr int kRow[] = {120, 720, 1320, 1920, 2520, 3120, 3720, 4320, 4920, 5520, 6120};
 
+// How the exercise screens start: which steps run in Load and which in Activate.
+constexpr unsigned kNone = 0;
+constexpr unsigned kLoadCounters = kShowZero | kZeroCounters;        // steps 2 and 3
+constexpr unsigned kActivateAsking = kAvantiVisibility | kNewExercise;  // steps 4 and 6
+constexpr unsigned kStartWithoutZeroing = kShowZero | kAvantiVisibility | kOwnSettings | kNewExercise;
+constexpr auto Buttons = AnswerCheck::Buttons;
+constexpr auto Standard = AnswerCheck::Standard;
+constexpr auto NumberValue = AnswerCheck::NumberValue;
+constexpr auto RawValue = AnswerCheck::RawValue;
+constexpr auto Words = AnswerCheck::Words;
+constexpr auto A = Palette::A;
+constexpr auto B = Palette::B;
+constexpr auto C = Palette::C;
+
+using models::NumberBarsScreen;
+using models::NumberLineScreen;
+
 // One row per page. The exercise rows follow the main menu, column by column.
+// Profiles:                         Load                 Activate            check  capitals  palette?  palette
 constexpr std::array kScreens{
-    ScreenEntry{"FormAvvio", makeFormAvvio, nullptr, nullptr, 0, 0},
-    ScreenEntry{"FormMenu", makeFormMenu, nullptr, nullptr, 0, 0},
+    ScreenRow{"FormAvvio", makePage<FormAvvio>, {}, {}},
+    ScreenRow{"FormMenu", makePage<FormMenu>, {}, {}},
 
-    ScreenEntry{"Form1", makeForm1, "Command2", "          lunghi e unit\u00e0              dal numero al disegno", 0, 105},
-    ScreenEntry{"Form2", makeForm2, "Command7", "lunghi e unit\u00e0 - dal disegno al numero in lettere", 0, kRow[1]},
-    ScreenEntry{"Form3", makeForm3, "Command19", "lunghi e unit\u00e0 - dal disegno al numero in cifre", 0, kRow[2]},
-    ScreenEntry{"Form4", makeForm4, "Command4", "dal numero all'abaco", 0, kRow[3]},
-    ScreenEntry{"Form5", makeForm5, "Command20", "dall'abaco al numero in lettere", 0, kRow[4]},
-    ScreenEntry{"Form6", makeForm6, "Command21", "dall'abaco al numero in cifre", 0, kRow[5]},
-    ScreenEntry{"Form7", makeForm7, "Command6", "scrivi il numero in cifre", 0, kRow[6]},
-    ScreenEntry{"Form8", makeForm8, "Command22", "scrivi il numero in lettere", 0, kRow[7]},
-    ScreenEntry{"Form9", makeForm9, "Command8", "da  u", 0, kRow[8]},
-    ScreenEntry{"Form10", makeForm10, "Command13", ">  <  =", 0, kRow[9]},
-    ScreenEntry{"Form11", makeForm11, "Command12", "ordina i numeri", 0, kRow[10]},
+    ScreenRow{"Form1", makePageFrom<PictureBuildScreen, kForm1Layout>,
+              MenuButton{"Command2", "          lunghi e unit\u00e0              dal numero al disegno", 0, 105},
+              ScreenProfile{kWholeStart, kNone, Buttons, false, true, B}},
+    ScreenRow{"Form2", makePageFrom<PictureReadScreen, kForm2Layout>,
+              MenuButton{"Command7", "lunghi e unit\u00e0 - dal disegno al numero in lettere", 0, kRow[1]},
+              ScreenProfile{kNone, kWholeStart, Words, true, true, B}},
+    ScreenRow{"Form3", makePageFrom<PictureReadScreen, kForm3Layout>,
+              MenuButton{"Command19", "lunghi e unit\u00e0 - dal disegno al numero in cifre", 0, kRow[2]},
+              ScreenProfile{kNone, kWholeStart, NumberValue, true, true, B}},
+    ScreenRow{"Form4", makePageFrom<PictureBuildScreen, kForm4Layout>,
+              MenuButton{"Command4", "dal numero all'abaco", 0, kRow[3]},
+              ScreenProfile{kWholeStart, kNone, Buttons, false, true, B}},
+    ScreenRow{"Form5", makePageFrom<PictureReadScreen, kForm5Layout>,
+              MenuButton{"Command20", "dall'abaco al numero in lettere", 0, kRow[4]},
+              ScreenProfile{kNone, kWholeStart, Words, true, true, B}},
+    ScreenRow{"Form6", makePageFrom<PictureReadScreen, kForm6Layout>,
+              MenuButton{"Command21", "dall'abaco al numero in cifre", 0, kRow[5]},
+              ScreenProfile{kNone, kWholeStart, NumberValue, true, true, B}},
+    ScreenRow{"Form7", makePageFrom<WrittenNumberScreen, kForm7Layout>,
+              MenuButton{"Command6", "scrivi il numero in cifre", 0, kRow[6]},
+              ScreenProfile{kLoadCounters, kActivateAsking, Standard, false, true, B}},
+    ScreenRow{"Form8", makePageFrom<WrittenNumberScreen, kForm8Layout>,
+              MenuButton{"Command22", "scrivi il numero in lettere", 0, kRow[7]},
+              ScreenProfile{kReseed | kLoadCounters, kActivateAsking, Words, true, true, B}},
+    ScreenRow{"Form9", makePageFrom<WrittenNumberScreen, kForm9Layout>,
+              MenuButton{"Command8", "da  u", 0, kRow[8]},
+              ScreenProfile{kReseed | kLoadCounters, kActivateAsking, Standard, false, true, B}},
+    ScreenRow{"Form10", makePage<ComparisonScreen>,
+              MenuButton{"Command13", ">  <  =", 0, kRow[9]},
+              ScreenProfile{kStartWithoutZeroing, kNone, Buttons, false, true, B}},
+    ScreenRow{"Form11", makePage<OrderingScreen>,
+              MenuButton{"Command12", "ordina i numeri", 0, kRow[10]},
+              ScreenProfile{kStartWithoutZeroing, kNone, Buttons, false, true, A}},
 
-    ScreenEntry{"Form12", makeForm12, "Command14", "trova il numero in mezzo", 1, kRow[0]},
-    ScreenEntry{"Form13", makeForm13, "Command15", "trova il numero  successivo", 1, kRow[1]},
-    ScreenEntry{"Form14", makeForm14, "Command16", "trova il numero  precedente", 1, kRow[2]},
-    ScreenEntry{"Form15", makeForm15, "Command25", "addizioni con barre numeriche", 1, kRow[3]},
-    ScreenEntry{"FormBarreSott20", makeFormBarreSott20, "Command26", "sottrazioni con barre numeriche", 1, kRow[4]},
-    ScreenEntry{"Form17", makeForm17, "Command11", "addizioni e sottrazioni con barre numeriche", 1, kRow[5]},
-    ScreenEntry{"Form18", makeForm18, "Command29", "linea graduata", 1, kRow[6]},
-    ScreenEntry{"Form19", makeForm19, "Command30", "linea graduata non da 0", 1, kRow[7]},
-    ScreenEntry{"Form20", makeForm20, "Command27", "componi il  20", 1, kRow[8]},
-    ScreenEntry{"Form23", makeForm23, "Command5", "addizioni: entrambe gli addendi entro il 10", 1, kRow[9]},
-    ScreenEntry{"Form24", makeForm24, "Command9", "addizioni: primo addendo = 10", 1, kRow[10]},
+    ScreenRow{"Form12", makePageFrom<NeighbourScreen, kForm12Variant>,
+              MenuButton{"Command14", "trova il numero in mezzo", 1, kRow[0]},
+              ScreenProfile{kLoadCounters, kActivateAsking, Standard, false, true, B}},
+    ScreenRow{"Form13", makePageFrom<NeighbourScreen, kForm13Variant>,
+              MenuButton{"Command15", "trova il numero  successivo", 1, kRow[1]},
+              ScreenProfile{kLoadCounters, kActivateAsking, Standard, false, true, A}},
+    ScreenRow{"Form14", makePageFrom<NeighbourScreen, kForm14Variant>,
+              MenuButton{"Command16", "trova il numero  precedente", 1, kRow[2]},
+              ScreenProfile{kLoadCounters, kActivateAsking, Standard, false, true, B}},
+    ScreenRow{"Form15", makePageFrom<NumberBarsScreen, models::kForm15>,
+              MenuButton{"Command25", "addizioni con barre numeriche", 1, kRow[3]},
+              ScreenProfile{kWholeStart, kNone, Buttons, false, true, C}},
+    ScreenRow{"FormBarreSott20", makePageFrom<NumberBarsScreen, models::kFormBarreSott20>,
+              MenuButton{"Command26", "sottrazioni con barre numeriche", 1, kRow[4]},
+              ScreenProfile{kWholeStart, kNone, Buttons, false, true, C}},
+    ScreenRow{"Form17", makePageFrom<NumberBarsScreen, models::kForm17>,
+              MenuButton{"Command11", "addizioni e sottrazioni con barre numeriche", 1, kRow[5]},
+              ScreenProfile{kWholeStart, kNone, Buttons, false, true, C}},
+    ScreenRow{"Form18", makePageFrom<NumberLineScreen, models::kForm18>,
+              MenuButton{"Command29", "linea graduata", 1, kRow[6]},
+              ScreenProfile{kNone, kStartWithoutZeroing, RawValue, false, false, A}},
+    ScreenRow{"Form19", makePageFrom<NumberLineScreen, models::kForm19>,
+              MenuButton{"Command30", "linea graduata non da 0", 1, kRow[7]},
+              ScreenProfile{kNone, kStartWithoutZeroing, RawValue, false, false, A}},
+    ScreenRow{"Form20", makePage<Compose20Screen>,
+              MenuButton{"Command27", "componi il  20", 1, kRow[8]},
+              ScreenProfile{kShowZero | kAvantiVisibility | kNewExercise, kNone, Buttons, false, true, A}},
+    ScreenRow{"Form23", makePageFrom<ArithmeticDrill, kForm23Drill>,
+              MenuButton{"Command5", "addizioni: entrambe gli addendi entro il 10", 1, kRow[9]},
+              ScreenProfile{kReseed | kLoadCounters | kOwnSettings, kActivateAsking, Standard, false, true, A}},
+    ScreenRow{"Form24", makePageFrom<ArithmeticDrill, kForm24Drill>,
+              MenuButton{"Command9", "addizioni: primo addendo = 10", 1, kRow[10]},
+              ScreenProfile{kReseed | kLoadCounters | kOwnSettings, kActivateAsking, Standard, false, true, A}},
 
-    ScreenEntry{"Form25", makeForm25, "Command10", "addizioni: primo addendo    = > 10", 2, kRow[0]},
-    ScreenEntry{"Form21", makeForm21, "Command3", "addizioni ", 2, kRow[1]},
-    ScreenEntry{"Form26", makeForm26, "Command17", "sottrazioni : sottraendo    <= 10", 2, kRow[2]},
-    ScreenEntry{"Form27", makeForm27, "Command23", "sottrazioni : sottraendo    =>10", 2, kRow[3]},
-    ScreenEntry{"Form22", makeForm22, "Command18", "sottrazioni ", 2, kRow[4]},
+    ScreenRow{"Form25", makePageFrom<ArithmeticDrill, kForm25Drill>,
+              MenuButton{"Command10", "addizioni: primo addendo    = > 10", 2, kRow[0]},
+              ScreenProfile{kLoadCounters | kOwnSettings, kActivateAsking, Standard, false, true, A}},
+    ScreenRow{"Form21", makePageFrom<ArithmeticDrill, kForm21Drill>,
+              MenuButton{"Command3", "addizioni ", 2, kRow[1]},
+              ScreenProfile{kReseed | kLoadCounters | kOwnSettings, kActivateAsking, Standard, false, true, A}},
+    ScreenRow{"Form26", makePageFrom<ArithmeticDrill, kForm26Drill>,
+              MenuButton{"Command17", "sottrazioni : sottraendo    <= 10", 2, kRow[2]},
+              ScreenProfile{kReseed | kLoadCounters | kOwnSettings, kActivateAsking, Standard, false, true, A}},
+    ScreenRow{"Form27", makePageFrom<ArithmeticDrill, kForm27Drill>,
+              MenuButton{"Command23", "sottrazioni : sottraendo    =>10", 2, kRow[3]},
+              ScreenProfile{kReseed | kLoadCounters | kOwnSettings, kActivateAsking, Standard, false, true, A}},
+    ScreenRow{"Form22", makePageFrom<ArithmeticDrill, kForm22Drill>,
+              MenuButton{"Command18", "sottrazioni ", 2, kRow[4]},
+              ScreenProfile{kReseed | kLoadCounters | kOwnSettings, kActivateAsking, Standard, false, true, A}},
 
-    ScreenEntry{"formStampa", makeFormStampa, nullptr, nullptr, 0, 0},
-    ScreenEntry{"formStampa1", makeFormStampa1, nullptr, nullptr, 0, 0},
-    ScreenEntry{"formStampa2", makeFormStampa2, nullptr, nullptr, 0, 0},
-    ScreenEntry{"formStampa3", makeFormStampa3, nullptr, nullptr, 0, 0},
-    ScreenEntry{"formStampa4", makeFormStampa4, nullptr, nullptr, 0, 0},
+    ScreenRow{"formStampa", makePage<FormStampa>, {}, {}},
+    ScreenRow{"formStampa1", makePageFrom<PictureSheetWindow, kDisegnaTu>, {}, {}},
+    ScreenRow{"formStampa2", makePageFrom<PictureSheetWindow, kMettiLePalline>, {}, {}},
+    ScreenRow{"formStampa3", makePageFrom<PictureSheetWindow, kLeggiLAbaco>, {}, {}},
+    ScreenRow{"formStampa4", makePageFrom<PictureSheetWindow, kLeggiIlDisegno>, {}, {}},
 };
+
+// The table is checked as it is compiled: a repeated name or menu button, or a menu button without
+// an exercise profile does not build.
+constexpr bool tableIsSound()
+{
+    for (std::size_t i = 0; i < kScreens.size(); ++i) {
+        const ScreenRow& row = kScreens[i];
+        if (std::string_view(row.name).empty()) return false;
+        if (row.menu.has_value() != row.profile.has_value()) return false;
+        for (std::size_t j = i + 1; j < kScreens.size(); ++j) {
+            if (std::string_view(row.name) == kScreens[j].name) return false;
+            if (row.menu && kScreens[j].menu && std::string_view(row.menu->name) == kScreens[j].menu->name) return false;
+        }
+    }
+    return true;
+}
+static_assert(tableIsSound(), "every page needs one row of its own; menu rows need a profile");
 
 } // namespace
 
-std::span<const ScreenEntry> screenRegistry()
+std::span<const ScreenRow> screenRegistry()
 {
     return kScreens;
 }
 
-const ScreenEntry* findScreen(const QString& name)
+const ScreenRow* findScreen(const QString& name)
 {
-    for (const ScreenEntry& entry : kScreens)
-        if (name == QLatin1String(entry.name)) return &entry;
-    return nullptr;
-}
-
-const ScreenEntry* findScreenByMenuButton(const QString& button)
-{
-    for (const ScreenEntry& entry : kScreens)
-        if (entry.menuButton && button == QLatin1String(entry.menuButton)) return &entry;
+    for (const ScreenRow& row : kScreens)
+        if (name == QLatin1String(row.name)) return &row;
     return nullptr;
 }
 

@@ -1,7 +1,6 @@
 #include "exercises/ExerciseScreen.h"
 
 #include "app/App.h"
-#include "app/ScreenRegistry.h"
 #include "numbers/NumberText.h"
 #include "numbers/NumberWords.h"
 #include "ui/Button.h"
@@ -21,16 +20,10 @@ const FontSpec kCounterFont{QStringLiteral("Arial"), 18, true};
 constexpr QSize kCaptionSize{840, 330};
 constexpr QSize kIconSize{855, 750};
 
-bool pageAvailable(const QString& name)
-{
-    const ScreenEntry* entry = findScreen(name);
-    return entry && entry->factory;
-}
-
 } // namespace
 
-ExerciseScreen::ExerciseScreen(App& app, const QString& name, QSize designTwips)
-    : Page(app, name, designTwips), profile_(screenProfile(name))
+ExerciseScreen::ExerciseScreen(App& app, const ScreenRow& row, QSize designTwips)
+    : Page(app, QString::fromLatin1(row.name), designTwips), profile_(*row.profile)
 {
     setWindowIcon(QIcon(QStringLiteral(":/pictures/faccia_sorriso.svg")));
 }
@@ -307,8 +300,6 @@ QAction* ExerciseScreen::addTextSheetItem(const QString& name, const QString& ca
         app().state.TipoScheda = static_cast<qint16>(kind());
         app().nav().show(QStringLiteral("formStampa"));
     });
-    // The worksheet window may not be part of this build yet: the item shows but does nothing.
-    item->setEnabled(pageAvailable(QStringLiteral("formStampa")));
     return item;
 }
 
@@ -320,7 +311,6 @@ QMenu* ExerciseScreen::addPictureSheetMenu(const QString& name, const QString& c
 QAction* ExerciseScreen::addPictureSheetItem(QMenu* menu, const QString& name, const QString& caption, const QString& window)
 {
     QAction* item = addItem(menu, name, caption);
-    item->setEnabled(pageAvailable(window));
     connect(item, &QAction::triggered, this, [this, window] { app().nav().show(window); });
     return item;
 }

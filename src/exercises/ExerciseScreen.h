@@ -4,7 +4,7 @@
 // about / leave / print steps, wait and automatic mode, and the four checks of a typed answer.
 // A family only says what it draws, shows and expects.
 #include "app/Page.h"
-#include "exercises/ScreenProfiles.h"
+#include "app/ScreenRegistry.h"
 
 #include <QPoint>
 
@@ -37,7 +37,7 @@ struct MenuCaptions {
 class ExerciseScreen : public Page {
     Q_OBJECT
 public:
-    ExerciseScreen(App& app, const QString& name, QSize designTwips);
+    ExerciseScreen(App& app, const ScreenRow& row, QSize designTwips);
 
     void Load() override;
     void Activate() override;

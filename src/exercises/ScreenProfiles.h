@@ -3,8 +3,6 @@
 // generator, how it checks a typed answer and which palette it paints with: one row per screen.
 #include "app/Palettes.h"
 
-#include <QString>
-
 namespace zelmora {
 
 // The steps of the start of an exercise screen.
@@ -27,7 +25,6 @@ enum class AnswerCheck {
 };
 
 struct ScreenProfile {
-    const char* name;
     unsigned onLoad;
     unsigned onActivate;
     AnswerCheck check;
@@ -35,8 +32,5 @@ struct ScreenProfile {
     bool hasPalette;            // false: the screen keeps colours of its own
     Palette palette;
 };
-
-// The row of a screen; every exercise screen has one.
-const ScreenProfile& screenProfile(const QString& name);
 
 } // namespace zelmora

@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QMessageBox>
-#include <cstdio>
 
 namespace zelmora {
 
@@ -21,22 +20,6 @@ bool QtDialogs::askYesNo(QWidget* parent, const QString& title, const QString& t
     box.button(QMessageBox::No)->setText(QStringLiteral("No"));
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
-}
-
-void ScriptedDialogs::inform(QWidget*, const QString& title, const QString& text)
-{
-    shown.append({false, title, text});
-}
-
-bool ScriptedDialogs::askYesNo(QWidget*, const QString& title, const QString& text)
-{
-    shown.append({true, title, text});
-    if (answers.isEmpty()) {
-        std::fprintf(stderr, "ScriptedDialogs: no answer scripted for \"%s\"\n", qPrintable(text));
-        ranDry = true;
-        return false;
-    }
-    return answers.takeFirst();
 }
 
 } // namespace zelmora

@@ -4,7 +4,7 @@
 #include "ui/Dialogs.h"
 #include "ui/Printer.h"
 #include "ui/SoundPlayer.h"
-#include "ui/random/Random.h"
+#include "random/Random.h"
 
 namespace zelmora {
 

@@ -93,18 +93,4 @@ bool QtPrinter::printWidget(QWidget& widget, const QRect& part)
     return ended && printer.printerState() != QPrinter::Error && printer.printerState() != QPrinter::Aborted;
 }
 
-bool RecordingPrinter::printText(const QString& fontName, double pointSize, const QString& text)
-{
-    if (fail) return false;
-    textJobs.append({fontName, pointSize, text});
-    return true;
-}
-
-bool RecordingPrinter::printWidget(QWidget& widget, const QRect& part)
-{
-    if (fail) return false;
-    pages.append(widget.grab(part).toImage());
-    return true;
-}
-
 } // namespace zelmora

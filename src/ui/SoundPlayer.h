@@ -31,11 +31,4 @@ private:
     QSoundEffect* playing_ = nullptr;
 };
 
-// Test double: remembers what was played, in order.
-class RecordingSoundPlayer final : public SoundPlayer {
-public:
-    void play(const QString& path) override { played.append(path); }
-    QStringList played;
-};
-
 } // namespace zelmora

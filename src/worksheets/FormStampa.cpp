@@ -1,7 +1,7 @@
 #include "worksheets/FormStampa.h"
 
 #include "app/App.h"
-#include "app/ScreenFactories.h"
+#include "app/ScreenRegistry.h"
 #include "ui/Button.h"
 #include "ui/OptionButton.h"
 #include "worksheets/PrintableText.h"
@@ -38,12 +38,7 @@ const QList<QRect> kCarattereOptions{{165, 330, 1290, 390}, {1590, 330, 1290, 39
 
 } // namespace
 
-Page* makeFormStampa(App& app)
-{
-    return new FormStampa(app);
-}
-
-FormStampa::FormStampa(App& app) : Page(app, QStringLiteral("formStampa"), QSize(9600, 6960))
+FormStampa::FormStampa(App& app, const ScreenRow& row) : Page(app, QString::fromLatin1(row.name), QSize(9600, 6960))
 {
     setWindowTitle(QStringLiteral("Stampa scheda"));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/stampante.svg")));

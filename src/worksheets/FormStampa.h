@@ -15,7 +15,7 @@ class SheetTextBox;
 class FormStampa final : public Page {
     Q_OBJECT
 public:
-    explicit FormStampa(App& app);
+    FormStampa(App& app, const ScreenRow& row);
 
     void Activate() override;
     // Empties both texts and draws a new sheet of the kind in TipoScheda.

@@ -1,8 +1,9 @@
 #include "worksheets/PictureSheetWindow.h"
 
 #include "app/App.h"
-#include "exercises/representation/AbacusDrawing.h"
-#include "exercises/representation/TensUnitsDrawing.h"
+#include "app/ScreenRegistry.h"
+#include "drawings/AbacusDrawing.h"
+#include "drawings/TensUnitsDrawing.h"
 #include "ui/SvgPicture.h"
 #include "ui/WidgetColours.h"
 #include "worksheets/generators/PictureSheetNumbers.h"
@@ -59,8 +60,8 @@ QColor systemWindowColour()
 
 } // namespace
 
-PictureSheetWindow::PictureSheetWindow(App& app, const Layout& layout)
-    : Page(app, QString::fromLatin1(layout.name),
+PictureSheetWindow::PictureSheetWindow(App& app, const ScreenRow& row, const Layout& layout)
+    : Page(app, QString::fromLatin1(row.name),
            QSize(kCellLefts.back() + kText1Size.width() + kMargin, layout.text1Tops[1] + kText1Size.height() + kMargin)),
       layout_(layout)
 {

@@ -28,7 +28,6 @@ public:
     };
 
     struct Layout {
-        const char* name;
         QRect istruzione;            // Text2, in twips
         const char* testoIstruzione;
         CellPicture picture;
@@ -39,7 +38,7 @@ public:
         bool fillsOnActivate;        // a new sheet each time the window comes on top, not once
     };
 
-    PictureSheetWindow(App& app, const Layout& layout);
+    PictureSheetWindow(App& app, const ScreenRow& row, const Layout& layout);
     ~PictureSheetWindow() override;
 
     void Load() override;
@@ -68,5 +67,11 @@ private:
     std::array<QLineEdit*, kCells> text1_{};
     std::array<std::unique_ptr<PlaceValuePicture>, kCells> drawings_;
 };
+
+// The four windows: formStampa1 to formStampa4.
+extern const PictureSheetWindow::Layout kDisegnaTu;
+extern const PictureSheetWindow::Layout kMettiLePalline;
+extern const PictureSheetWindow::Layout kLeggiLAbaco;
+extern const PictureSheetWindow::Layout kLeggiIlDisegno;
 
 } // namespace zelmora

@@ -42,7 +42,7 @@ inline double slot(int value, int n, int k = 0)
 }
 
 // A text written with middle dots for blanks, as a QString with blanks.
-inline QString shown(std::string_view text)
+inline QString withBlanks(std::string_view text)
 {
     return QString::fromStdString(worksheets::sheet_testing::dots(text));
 }
@@ -73,8 +73,6 @@ protected:
         queueBackground();
         queue(rs);
     }
-    // The sound of a right answer.
-    void queueRightSound(int n = 1) { random.pushDraw(n, 4, 1); }
     // The background of the menu, when a screen is left.
     void queueMenu() { queueBackground(); }
 
@@ -97,40 +95,36 @@ protected:
         } else {
             openWith(screen, c.draws);
         }
-        EXPECT_EQ(question(), shown(c.question));
+        EXPECT_EQ(question(), withBlanks(c.question));
         EXPECT_EQ(app->state.Numero, c.numero);
         queueRightSound();
         answer(QString::fromLatin1(c.typed));
         EXPECT_EQ(esatti(), QStringLiteral(" 1"));
         EXPECT_EQ(errati(), QStringLiteral("0"));
-        EXPECT_EQ(question(), shown(c.solved));
+        EXPECT_EQ(question(), withBlanks(c.solved));
         EXPECT_EQ(random.remaining(), 0u) << "scripted draws left unused";
     }
 
-    // Fires a print item as the teacher would and returns the sheet kind it left in TipoScheda.
-    // The item stays disabled while the worksheet window is not part of the build, so its action
-    // is fired directly; when the window is there it is closed again at once, and what it and the
-    // screen beneath then draw is not the concern of these tests.
+    // Chooses a print item as the teacher would and returns the sheet kind it left in TipoScheda.
+    // The window is closed again at once; what it and the screen beneath then draw is not the
+    // concern of these tests.
     int printedKind(const QString& item)
     {
         EXPECT_EQ(random.remaining(), 0u);
         EXPECT_FALSE(random.ranDry());
         app->state.TipoScheda = -1;
-        emit action(item)->triggered(false);
+        triggerOpeningSheet(action(item));
         const int kind = app->state.TipoScheda;
-        app->nav().unload(QStringLiteral("formStampa"));
-        settle();
-        random.clear();
+        withAnyDraws([this] {
+            app->nav().unload(QStringLiteral("formStampa"));
+            settle();
+        });
         return kind;
     }
 
-    QString text(const QString& label) { return find<QLabel>(label)->text(); }
-    QString question() { return text(QStringLiteral("EtichettaNumero")); }
-    QString esatti() { return text(QStringLiteral("EtichettaEsatti")); }
-    QString errati() { return text(QStringLiteral("EtichettaErrati")); }
+    QString question() { return labelText(QStringLiteral("EtichettaNumero")); }
     QLineEdit* text1() { return find<QLineEdit>(QStringLiteral("Text1")); }
     QAbstractButton* avanti() { return find<QAbstractButton>(QStringLiteral("BottoneAvanti")); }
-    bool shownNow(const QString& name) { return !find<QWidget>(name)->isHidden(); }
 
     // The objectNames and captions of the menu bar, in order.
     std::vector<std::pair<QString, QString>> menuBarItems()

@@ -20,14 +20,6 @@ protected:
         app->state.AttendiBottone = true;   // as the program starts
     }
 
-    void setAutomaticMode() { app->state.AttendiBottone = false; }
-    // The sound of a right answer draws one of four.
-    void queueRightSound(int n = 1) { random.pushDraw(n, 4, 1); }
-
-    bool shownNow(const QString& name) { return !find<QWidget>(name)->isHidden(); }
-    QString labelText(const QString& name) { return find<QLabel>(name)->text(); }
-    QString esatti() { return labelText(QStringLiteral("EtichettaEsatti")); }
-    QString errati() { return labelText(QStringLiteral("EtichettaErrati")); }
     QWidget* avanti() { return find<QWidget>(QStringLiteral("BottoneAvanti")); }
     QRect pixels(const QString& name) { return find<QWidget>(name)->geometry(); }
     QRect twipsOf(const QString& name) { return top()->twips().designRect(find<QWidget>(name)); }

@@ -45,7 +45,7 @@ protected:
     int squaresShown(int array)
     {
         int n = 0;
-        for (int i = 0; i <= 20; ++i) n += shownNow(square(array, i));
+        for (int i = 0; i <= 20; ++i) n += shown(square(array, i));
         return n;
     }
     // True when all 21 number buttons are enabled (`enabled`) or all disabled (!`enabled`).

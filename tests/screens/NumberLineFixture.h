@@ -57,10 +57,10 @@ protected:
     }
     QMap<int, QString> numbersShown(const QString& screen)
     {
-        QMap<int, QString> shown;
+        QMap<int, QString> numbers;
         for (int i = 0; i < ticksOf(screen); ++i)
-            if (shownNow(number(i))) shown.insert(i, labelText(number(i)));
-        return shown;
+            if (shown(number(i))) numbers.insert(i, labelText(number(i)));
+        return numbers;
     }
 };
 

@@ -35,16 +35,8 @@ inline const NeighbourDraw& neighbourDraw(const QString& screen)
 
 class OrderFixture : public AppFixture {
 protected:
-    void setWaitMode(bool wait) { app->state.AttendiBottone = wait; }
-    // The right-answer sound is one of four, drawn before anything that follows a right answer.
-    void pushRightSound(int n = 1) { random.pushDraw(n, 4, 1); }
-
-    QString text(const QString& name) { return find<QLabel>(name)->text(); }
     QString caption(const QString& name) { return find<QAbstractButton>(name)->text(); }
-    bool shown(const QString& name) { return !find<QWidget>(name)->isHidden(); }
     bool enabled(const QString& name) { return find<QWidget>(name)->isEnabled(); }
-    QString esatti() { return text(QStringLiteral("EtichettaEsatti")); }
-    QString errati() { return text(QStringLiteral("EtichettaErrati")); }
     static QString named(const char* array, int index) { return Page::indexed(QString::fromLatin1(array), index); }
 
     // --- Form10 ---

@@ -36,8 +36,6 @@ protected:
         scriptExercise(screen, numero);
         return open(screen);
     }
-    // The sound of a right answer draws one of four.
-    void scriptRightSound() { random.pushDraw(2, 4, 1); }
 
     // How many elements of the control array `name`(0..capacity-1) are shown; fails the test when
     // the shown ones are not the first ones.
@@ -58,7 +56,6 @@ protected:
         return shown;
     }
 
-    QString labelText(const QString& name) { return find<QLabel>(name)->text(); }
     QString text1() { return find<QLineEdit>(QStringLiteral("Text1"))->text(); }
 };
 

@@ -23,7 +23,7 @@ protected:
         queueNumber(drawn);
         open(kForm20);
     }
-    QString number() { return text(Page::indexed(QStringLiteral("EtNumero"), 0)); }
+    QString number() { return labelText(Page::indexed(QStringLiteral("EtNumero"), 0)); }
     QString bottone(int k) { return Page::indexed(QStringLiteral("Bottone"), k); }
     void clickRight(int k)
     {
@@ -43,14 +43,14 @@ protected:
 TEST_F(Compose20Test, FirstQuestionShowsTheNumberAndTwentyOneButtons)
 {
     openDrawing(7);
-    EXPECT_EQ(number(), shown("·7·+·___·=·20·"));
+    EXPECT_EQ(number(), withBlanks("·7·+·___·=·20·"));
     EXPECT_EQ(esatti(), QStringLiteral("0"));
     EXPECT_EQ(errati(), QStringLiteral("0"));
-    EXPECT_TRUE(shownNow(QStringLiteral("ComandoIconaNo")));
-    EXPECT_FALSE(shownNow(QStringLiteral("ComandoIconaSi")));
+    EXPECT_TRUE(shown(QStringLiteral("ComandoIconaNo")));
+    EXPECT_FALSE(shown(QStringLiteral("ComandoIconaSi")));
     for (int k = 0; k <= 20; ++k) EXPECT_EQ(find<QAbstractButton>(bottone(k))->text(), QString::number(k));
     EXPECT_EQ(enabledButtons(), 21);
-    EXPECT_TRUE(shownNow(QStringLiteral("BottoneAvanti")));
+    EXPECT_TRUE(shown(QStringLiteral("BottoneAvanti")));
     EXPECT_FALSE(avanti()->isEnabled());
     EXPECT_EQ(window().findChild<QWidget*>(QStringLiteral("Text1")), nullptr);
     EXPECT_EQ(random.reseeds(), 0);
@@ -60,9 +60,9 @@ TEST_F(Compose20Test, RightClickInWaitModeShowsTheSolvedSumAndLocksTheButtons)
 {
     openDrawing(7);
     clickRight(13);
-    EXPECT_EQ(number(), shown("·7·+·13·=·20·"));
+    EXPECT_EQ(number(), withBlanks("·7·+·13·=·20·"));
     EXPECT_EQ(esatti(), QStringLiteral(" 1"));
-    EXPECT_TRUE(shownNow(QStringLiteral("ComandoIconaSi")));
+    EXPECT_TRUE(shown(QStringLiteral("ComandoIconaSi")));
     EXPECT_EQ(enabledButtons(), 0);
     EXPECT_TRUE(avanti()->isEnabled());
 
@@ -74,7 +74,7 @@ TEST_F(Compose20Test, RightClickInWaitModeShowsTheSolvedSumAndLocksTheButtons)
     // The number just answered right is not asked again: a draw of 7 becomes 6.
     queueNumber(7);
     click(QStringLiteral("BottoneAvanti"));
-    EXPECT_EQ(number(), shown("·6·+·___·=·20·"));
+    EXPECT_EQ(number(), withBlanks("·6·+·___·=·20·"));
     EXPECT_EQ(enabledButtons(), 21);
     EXPECT_FALSE(avanti()->isEnabled());
 }
@@ -84,7 +84,7 @@ TEST_F(Compose20Test, CountsInItsOwnCountersAndLeavesTheSharedOnesAtZero)
     openDrawing(7);
     for (const int k : {12, 14, 0}) {
         click(bottone(k));
-        EXPECT_EQ(number(), shown("·7·+·___·=·20·"));
+        EXPECT_EQ(number(), withBlanks("·7·+·___·=·20·"));
         EXPECT_EQ(enabledButtons(), 21);
     }
     clickRight(13);
@@ -102,7 +102,7 @@ TEST_F(Compose20Test, CountsInItsOwnCountersAndLeavesTheSharedOnesAtZero)
     EXPECT_EQ(esatti(), QStringLiteral("0"));
     EXPECT_EQ(errati(), QStringLiteral("0"));
     // The solved sum and "avanti" stay.
-    EXPECT_EQ(number(), shown("·7·+·13·=·20·"));
+    EXPECT_EQ(number(), withBlanks("·7·+·13·=·20·"));
     EXPECT_TRUE(avanti()->isEnabled());
 }
 
@@ -121,10 +121,10 @@ TEST_P(Compose20EdgeTest, AsksAndSolves)
     const EdgeCase& c = GetParam();
     values().addendoPrecedente = static_cast<qint16>(c.addendoPrecedente);
     openDrawing(c.drawn);
-    EXPECT_EQ(number(), shown(c.question));
+    EXPECT_EQ(number(), withBlanks(c.question));
     clickRight(c.right);
     EXPECT_EQ(esatti(), QStringLiteral(" 1"));
-    EXPECT_EQ(number(), shown(c.solved));
+    EXPECT_EQ(number(), withBlanks(c.solved));
     EXPECT_EQ(values().addendoPrecedente, 20 - c.right);
 }
 
@@ -149,7 +149,7 @@ TEST_F(Compose20Test, TheLastNumberAnsweredRightOutlivesLeavingTheScreen)
     EXPECT_EQ(values().addendoPrecedente, 7);
 
     openDrawing(7);
-    EXPECT_EQ(number(), shown("·6·+·___·=·20·"));
+    EXPECT_EQ(number(), withBlanks("·6·+·___·=·20·"));
     EXPECT_EQ(esatti(), QStringLiteral("0"));
     EXPECT_EQ(errati(), QStringLiteral("0"));
 }
@@ -158,20 +158,20 @@ TEST_F(Compose20Test, AutomaticModeStoresTheNumberJustDrawn)
 {
     app->state.AttendiBottone = false;
     openDrawing(7);
-    EXPECT_FALSE(shownNow(QStringLiteral("BottoneAvanti")));
+    EXPECT_FALSE(shown(QStringLiteral("BottoneAvanti")));
     // The first right answer after loading may be followed by the same number...
     queueRightSound();
     queueNumber(7);
     click(bottone(13));
-    EXPECT_EQ(number(), shown("·7·+·___·=·20·"));
+    EXPECT_EQ(number(), withBlanks("·7·+·___·=·20·"));
     EXPECT_EQ(enabledButtons(), 21);
     // ...but from then on the number on screen is the one avoided.
     queueRightSound();
     queueNumber(7);
     click(bottone(13));
-    EXPECT_EQ(number(), shown("·6·+·___·=·20·"));
+    EXPECT_EQ(number(), withBlanks("·6·+·___·=·20·"));
     EXPECT_EQ(esatti(), QStringLiteral(" 2"));
-    EXPECT_FALSE(shownNow(QStringLiteral("BottoneAvanti")));
+    EXPECT_FALSE(shown(QStringLiteral("BottoneAvanti")));
 }
 
 TEST_F(Compose20Test, EsciAnsweredNoAndTheInformationBoxChangeNothing)
@@ -184,7 +184,7 @@ TEST_F(Compose20Test, EsciAnsweredNoAndTheInformationBoxChangeNothing)
     ASSERT_EQ(dialogs.shown.size(), 2);
     EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("Vuoi tornare al men\u00f9?"));
     EXPECT_FALSE(dialogs.shown[1].question);
-    EXPECT_EQ(number(), shown("·7·+·___·=·20·"));
+    EXPECT_EQ(number(), withBlanks("·7·+·___·=·20·"));
     EXPECT_EQ(errati(), QStringLiteral(" 1"));
     EXPECT_EQ(values().contaErrati, 1);
     EXPECT_EQ(app->nav().stack(), QStringList{kForm20});
@@ -202,7 +202,7 @@ TEST_F(Compose20Test, ReturnFromAWindowOverItChangesNothing)
     app->nav().unload(QStringLiteral("FormMenu"));
     settle();
     ASSERT_EQ(top()->objectName(), kForm20);
-    EXPECT_EQ(number(), shown("·7·+·13·=·20·"));
+    EXPECT_EQ(number(), withBlanks("·7·+·13·=·20·"));
     EXPECT_EQ(esatti(), QStringLiteral(" 1"));
     EXPECT_EQ(errati(), QStringLiteral(" 1"));
     EXPECT_TRUE(avanti()->isEnabled());

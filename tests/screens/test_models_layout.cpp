@@ -57,7 +57,7 @@ TEST_P(BarsLayoutTest, BarsSquaresAndButtonsStayOnTheirGrid)
         const int risultato = c.draw.kind == 1 ? t : (c.draw.kind == 2 ? t - p : p);
         clickRight(risultato);
         QCoreApplication::processEvents();
-        ASSERT_TRUE(shownNow(QStringLiteral("Label3")));
+        ASSERT_TRUE(shown(QStringLiteral("Label3")));
 
         const int unit = pixels(square(3, 1)).x() - pixels(square(3, 0)).x();
         EXPECT_NEAR(unit, 400 * top()->twips().scale(), 1.0);
@@ -134,7 +134,7 @@ TEST_P(LineLayoutTest, TicksAndNumbersStayOnTheirGrid)
             EXPECT_EQ(pixels(tick(i)).bottom(), pixels(QStringLiteral("Line1")).bottom()) << i;
             const bool isLong = c.longTicks.contains(i);
             EXPECT_EQ(pixels(tick(i)).height() > pixels(tick(1)).height(), isLong) << i;   // tick 1 is never long
-            if (shownNow(number(i))) {
+            if (shown(number(i))) {
                 EXPECT_TRUE(captionFits(find<QLabel>(number(i)))) << i;
             }
             // A number stands above its tick.

@@ -42,20 +42,20 @@ TEST_P(BarsShownTest, BarsOnTheirGridAndTheRightButtonSolves)
     EXPECT_EQ(bar("n2"), QString::fromLatin1(c.n2));
     EXPECT_EQ(bar("n3"), QString::fromLatin1(c.n3));
     // A first part of 0 has no length and is not seen, "?" included.
-    EXPECT_EQ(shownNow(QStringLiteral("n1")), p > 0);
+    EXPECT_EQ(shown(QStringLiteral("n1")), p > 0);
     EXPECT_EQ(twipsOf(QStringLiteral("n1")), QRect(400, 1600, 400 * p, 330));
     EXPECT_EQ(twipsOf(QStringLiteral("n2")), QRect(400 + 400 * p, 1600, 400 * (t - p), 330));
     EXPECT_EQ(twipsOf(QStringLiteral("n3")), QRect(400, 2000, 400 * t, 330));
-    EXPECT_FALSE(shownNow(QStringLiteral("Label3")));
+    EXPECT_FALSE(shown(QStringLiteral("Label3")));
     EXPECT_TRUE(numberButtonsAre(true));
 
     clickRight(c.risultato, 3);
     EXPECT_EQ(app->state.Esatti, 1);
     EXPECT_EQ(esatti(), QStringLiteral(" 1"));
     EXPECT_EQ(playedSounds(), QStringList{QStringLiteral("si3.wav")});
-    EXPECT_TRUE(shownNow(QStringLiteral("ComandoIconaSi")));
-    EXPECT_FALSE(shownNow(QStringLiteral("ComandoIconaNo")));
-    EXPECT_TRUE(shownNow(QStringLiteral("Label3")));
+    EXPECT_TRUE(shown(QStringLiteral("ComandoIconaSi")));
+    EXPECT_FALSE(shown(QStringLiteral("ComandoIconaNo")));
+    EXPECT_TRUE(shown(QStringLiteral("Label3")));
     EXPECT_EQ(labelText(QStringLiteral("Label3")), QString::fromLatin1(c.solvedLine));
     EXPECT_TRUE(numberButtonsAre(false));
     EXPECT_TRUE(avanti()->isEnabled());
@@ -76,7 +76,7 @@ TEST_F(NumberBarsTest, WrongButtonLeavesTheExerciseAndTheRightOneStillCounts)
     clickNumber(12);
     EXPECT_EQ(errati(), QStringLiteral(" 2"));
     EXPECT_EQ(esatti(), QStringLiteral("0"));
-    EXPECT_TRUE(shownNow(QStringLiteral("ComandoIconaNo")));
+    EXPECT_TRUE(shown(QStringLiteral("ComandoIconaNo")));
     EXPECT_EQ(bar("n2"), QStringLiteral("?"));
     EXPECT_TRUE(numberButtonsAre(true));
     EXPECT_FALSE(avanti()->isEnabled());
@@ -179,14 +179,14 @@ TEST_P(ResetSolvedTest, ResetDrawsAnewAndStaysSolvedUntilAvanti)
     EXPECT_EQ(bar("n3"), QString::fromLatin1(c.n3After));
     EXPECT_EQ(twipsOf(QStringLiteral("n3")).width(), 400 * c.second.totale);
     EXPECT_TRUE(numberButtonsAre(false));
-    EXPECT_TRUE(shownNow(QStringLiteral("Label3")));
+    EXPECT_TRUE(shown(QStringLiteral("Label3")));
     EXPECT_EQ(labelText(QStringLiteral("Label3")), QString::fromLatin1(c.label3After));
     EXPECT_TRUE(avanti()->isEnabled());
 
     queueBars(screen, c.first);
     click(QStringLiteral("BottoneAvanti"));
     EXPECT_TRUE(numberButtonsAre(true));
-    EXPECT_FALSE(shownNow(QStringLiteral("Label3")));
+    EXPECT_FALSE(shown(QStringLiteral("Label3")));
     EXPECT_FALSE(avanti()->isEnabled());
     EXPECT_EQ(twipsOf(QStringLiteral("n3")).width(), 400 * c.first.totale);
 }
@@ -205,16 +205,16 @@ TEST_F(NumberBarsTest, ResetWhileAskingDrawsANewQuestion)
     EXPECT_EQ(errati(), QStringLiteral("0"));
     EXPECT_EQ(bar("n1"), QStringLiteral("?"));
     EXPECT_TRUE(numberButtonsAre(true));
-    EXPECT_FALSE(shownNow(QStringLiteral("Label3")));
+    EXPECT_FALSE(shown(QStringLiteral("Label3")));
     clickRight(1);
     EXPECT_EQ(labelText(QStringLiteral("Label3")), QStringLiteral("4 - 3 = 1"));
 }
 
 TEST_F(NumberBarsTest, AutomaticModeDrawsTheNextExerciseAtOnce)
 {
-    setAutomaticMode();
+    setWaitMode(false);
     openBars(kForm15, {3, 1, 1});
-    EXPECT_FALSE(shownNow(QStringLiteral("BottoneAvanti")));
+    EXPECT_FALSE(shown(QStringLiteral("BottoneAvanti")));
     queueRightSound();
     queueBars(kForm15, {8, 3, 1});
     clickNumber(3);
@@ -223,7 +223,7 @@ TEST_F(NumberBarsTest, AutomaticModeDrawsTheNextExerciseAtOnce)
     EXPECT_EQ(bar("n2"), QStringLiteral(" 5"));
     EXPECT_EQ(bar("n3"), QStringLiteral("?"));
     EXPECT_TRUE(numberButtonsAre(true));
-    EXPECT_FALSE(shownNow(QStringLiteral("Label3")));
+    EXPECT_FALSE(shown(QStringLiteral("Label3")));
 }
 
 TEST_F(NumberBarsTest, SubtractionBarsNeverAskTheWhole)
@@ -255,9 +255,9 @@ TEST_F(NumberBarsTest, ScreenStartsWithItsControlsAndMenu)
     EXPECT_EQ(app->state.Errati, 0);
     EXPECT_EQ(esatti(), QStringLiteral("0"));
     EXPECT_EQ(errati(), QStringLiteral("0"));
-    EXPECT_TRUE(shownNow(QStringLiteral("ComandoIconaNo")));
-    EXPECT_FALSE(shownNow(QStringLiteral("ComandoIconaSi")));
-    EXPECT_TRUE(shownNow(QStringLiteral("BottoneAvanti")));
+    EXPECT_TRUE(shown(QStringLiteral("ComandoIconaNo")));
+    EXPECT_FALSE(shown(QStringLiteral("ComandoIconaSi")));
+    EXPECT_TRUE(shown(QStringLiteral("BottoneAvanti")));
     EXPECT_FALSE(avanti()->isEnabled());
     EXPECT_EQ(window().findChild<QLineEdit*>(QStringLiteral("Text1")), nullptr);
     EXPECT_EQ(menuBarEntries(), (QList<std::pair<QString, QString>>{

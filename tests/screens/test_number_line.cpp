@@ -40,13 +40,13 @@ TEST_P(SeriesStartTest, ReferenceWithItsNumberThenATickAskedWithout)
     EXPECT_EQ(errati(), QStringLiteral("0"));
     EXPECT_TRUE(text1()->isEnabled());
     EXPECT_TRUE(text1()->text().isEmpty());
-    EXPECT_TRUE(shownNow(QStringLiteral("BottoneAvanti")));
+    EXPECT_TRUE(shown(QStringLiteral("BottoneAvanti")));
     EXPECT_FALSE(avanti()->isEnabled());
 
     answerRight(QString::fromLatin1(c.typed), screen, {c.reference, c.asked, 5});
     EXPECT_EQ(labelText(number(c.asked)), QStringLiteral(" ") + QString::fromLatin1(c.typed));
-    EXPECT_TRUE(shownNow(number(c.asked)));
-    EXPECT_FALSE(shownNow(number(5)));
+    EXPECT_TRUE(shown(number(c.asked)));
+    EXPECT_FALSE(shown(number(5)));
     EXPECT_EQ(tickColour(5), QColor(255, 0, 0));
     EXPECT_EQ(esatti(), QStringLiteral(" 1"));
     EXPECT_TRUE(text1()->isEnabled());
@@ -123,8 +123,8 @@ TEST_P(EmptyBoxTest, EnterOnAnEmptyBoxIsRightExactlyForTheTickOfZero)
     pressEnter();
     EXPECT_EQ(app->state.Esatti, c.right ? 1 : 0);
     EXPECT_EQ(app->state.Errati, c.right ? 0 : 1);
-    EXPECT_EQ(shownNow(QStringLiteral("ComandoIconaSi")), c.right);
-    EXPECT_EQ(shownNow(number(c.asked)), c.right);
+    EXPECT_EQ(shown(QStringLiteral("ComandoIconaSi")), c.right);
+    EXPECT_EQ(shown(number(c.asked)), c.right);
     EXPECT_EQ(tickColour(c.asked), QColor(255, 0, 0));
     if (c.right) {
         EXPECT_EQ(labelText(number(c.asked)), QStringLiteral(" 0"));
@@ -169,9 +169,9 @@ INSTANTIATE_TEST_SUITE_P(Texts, RawValueTest, ::testing::Values(
 
 TEST_F(NumberLineTest, AutomaticModeClearsTheLineAtOnceAfterTheFifthRightAnswer)
 {
-    setAutomaticMode();
+    setWaitMode(false);
     openSeries(kForm19, 0, 1, 5);
-    EXPECT_FALSE(shownNow(QStringLiteral("BottoneAvanti")));
+    EXPECT_FALSE(shown(QStringLiteral("BottoneAvanti")));
     answerRight(QStringLiteral("6"), kForm19, {2});
     answerRight(QStringLiteral("7"), kForm19, {3});
     answerRight(QStringLiteral("8"), kForm19, {4});
@@ -186,7 +186,7 @@ TEST_F(NumberLineTest, AutomaticModeClearsTheLineAtOnceAfterTheFifthRightAnswer)
     EXPECT_EQ(numbersShown(kForm19), (QMap<int, QString>{{10, QStringLiteral(" 10")}}));
     EXPECT_TRUE(text1()->isEnabled());
     EXPECT_TRUE(text1()->text().isEmpty());
-    EXPECT_FALSE(shownNow(QStringLiteral("BottoneAvanti")));
+    EXPECT_FALSE(shown(QStringLiteral("BottoneAvanti")));
     // The new series asks tick 9, which now stands for 9.
     answerRight(QStringLiteral("9"), kForm19, {0});
     EXPECT_EQ(labelText(number(9)), QStringLiteral(" 9"));

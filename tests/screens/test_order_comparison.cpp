@@ -23,8 +23,8 @@ TEST_F(ComparisonTest, OpensWithThePairTheIconNoAndZeroCounters)
     setWaitMode(true);
     app->state.Esatti = 3;   // Load leaves the counters themselves alone
     openForm10(7, 12, 5);
-    EXPECT_EQ(text(named("EtNumero", 0)), QStringLiteral("7"));
-    EXPECT_EQ(text(named("EtNumero", 1)), QStringLiteral("12"));
+    EXPECT_EQ(labelText(named("EtNumero", 0)), QStringLiteral("7"));
+    EXPECT_EQ(labelText(named("EtNumero", 1)), QStringLiteral("12"));
     EXPECT_EQ(top()->background(), paletteColour(Palette::B, 5));
     EXPECT_EQ(esatti(), QStringLiteral("0"));
     EXPECT_EQ(errati(), QStringLiteral("0"));
@@ -67,21 +67,21 @@ TEST_P(ComparisonAnswers, WrongSignsCountThenTheRightOneSolves)
         EXPECT_TRUE(signsEnabled());
         EXPECT_FALSE(shown(QStringLiteral("Label3")));
     }
-    pushRightSound();
+    queueRightSound();
     click(comando(c.right));
     EXPECT_EQ(app->state.Errati, 2);
     EXPECT_EQ(app->state.Esatti, 1);
     EXPECT_EQ(esatti(), QStringLiteral(" 1"));
     EXPECT_TRUE(shown(QStringLiteral("ComandoIconaSi")));
     EXPECT_FALSE(shown(QStringLiteral("ComandoIconaNo")));
-    EXPECT_EQ(text(QStringLiteral("Label3")), QString::fromLatin1(c.sign));
+    EXPECT_EQ(labelText(QStringLiteral("Label3")), QString::fromLatin1(c.sign));
     EXPECT_TRUE(shown(QStringLiteral("Label3")));
     EXPECT_FALSE(enabled(comando(0)) || enabled(comando(1)) || enabled(comando(2)));
     EXPECT_TRUE(enabled(QStringLiteral("BottoneAvanti")));
     EXPECT_EQ(playedSounds().mid(0, 2), (QStringList{"no.wav", "no.wav"}));
     EXPECT_TRUE(playedSounds().last().startsWith(QStringLiteral("si")));
     // The pair stays while it is solved.
-    EXPECT_EQ(text(named("EtNumero", 0)), QString::number(c.primo));
+    EXPECT_EQ(labelText(named("EtNumero", 0)), QString::number(c.primo));
 }
 
 INSTANTIATE_TEST_SUITE_P(Pairs, ComparisonAnswers,
@@ -92,7 +92,7 @@ TEST_F(ComparisonTest, SolvedPairTakesNoMoreClicksAndAvantiBringsTheNextPair)
 {
     setWaitMode(true);
     openForm10(3, 9);
-    pushRightSound();
+    queueRightSound();
     click(comando(1));
     click(comando(1));   // disabled now: nothing is counted twice
     click(comando(0));
@@ -101,8 +101,8 @@ TEST_F(ComparisonTest, SolvedPairTakesNoMoreClicksAndAvantiBringsTheNextPair)
 
     pushPair(15, 15, 2);
     click(QStringLiteral("BottoneAvanti"));
-    EXPECT_EQ(text(named("EtNumero", 0)), QStringLiteral("15"));
-    EXPECT_EQ(text(named("EtNumero", 1)), QStringLiteral("15"));
+    EXPECT_EQ(labelText(named("EtNumero", 0)), QStringLiteral("15"));
+    EXPECT_EQ(labelText(named("EtNumero", 1)), QStringLiteral("15"));
     EXPECT_FALSE(shown(QStringLiteral("Label3")));
     EXPECT_TRUE(signsEnabled());
     EXPECT_FALSE(enabled(QStringLiteral("BottoneAvanti")));
@@ -117,9 +117,9 @@ TEST_F(ComparisonTest, AutomaticModeNeverShowsTheSignAndChangesThePairOnTheRight
     EXPECT_FALSE(shown(QStringLiteral("BottoneAvanti")));
     const struct { int primo, secondo, right; } pairs[] = {{4, 8, 1}, {9, 2, 0}, {6, 6, 2}};
     for (std::size_t i = 0; i < std::size(pairs); ++i) {
-        ASSERT_EQ(text(named("EtNumero", 0)), QString::number(pairs[i].primo));
-        ASSERT_EQ(text(named("EtNumero", 1)), QString::number(pairs[i].secondo));
-        pushRightSound();
+        ASSERT_EQ(labelText(named("EtNumero", 0)), QString::number(pairs[i].primo));
+        ASSERT_EQ(labelText(named("EtNumero", 1)), QString::number(pairs[i].secondo));
+        queueRightSound();
         if (i + 1 < std::size(pairs)) pushPair(pairs[i + 1].primo, pairs[i + 1].secondo); else pushPair(1, 1);
         click(comando(pairs[i].right));
         EXPECT_FALSE(shown(QStringLiteral("Label3")));
@@ -133,15 +133,15 @@ TEST_F(ComparisonTest, DrawsAtBothEndsOfRShowOneAndTwentyNeverZero)
     setWaitMode(true);
     random.push({0.0, 0.0, 0.0});
     open(QStringLiteral("Form10"));
-    EXPECT_EQ(text(named("EtNumero", 0)), QStringLiteral("1"));
-    EXPECT_EQ(text(named("EtNumero", 1)), QStringLiteral("1"));
+    EXPECT_EQ(labelText(named("EtNumero", 0)), QStringLiteral("1"));
+    EXPECT_EQ(labelText(named("EtNumero", 1)), QStringLiteral("1"));
     EXPECT_EQ(top()->background(), paletteColour(Palette::B, 1));
-    pushRightSound();
+    queueRightSound();
     click(comando(2));
     random.push({0.9999999999999999, 0.9999999999999999, 0.9999999999999999});
     click(QStringLiteral("BottoneAvanti"));
-    EXPECT_EQ(text(named("EtNumero", 0)), QStringLiteral("20"));
-    EXPECT_EQ(text(named("EtNumero", 1)), QStringLiteral("20"));
+    EXPECT_EQ(labelText(named("EtNumero", 0)), QStringLiteral("20"));
+    EXPECT_EQ(labelText(named("EtNumero", 1)), QStringLiteral("20"));
     EXPECT_EQ(top()->background(), paletteColour(Palette::B, 18));
 }
 
@@ -150,7 +150,7 @@ TEST_F(ComparisonTest, ResetInTheSolvedStateKeepsTheSolvedPair)
     setWaitMode(true);
     openForm10(2, 5);
     click(comando(0));
-    pushRightSound();
+    queueRightSound();
     click(comando(1));
     trigger(QStringLiteral("MenuAzzera"));
     EXPECT_EQ(esatti(), QStringLiteral("0"));
@@ -165,9 +165,7 @@ TEST_F(ComparisonTest, PrintItemAsksForTheSheetOfSigns)
     setWaitMode(true);
     openForm10(2, 5);
     QAction* stampa = action(QStringLiteral("mnuStampa"));
-    const bool windowBuilt = findScreen(QStringLiteral("formStampa"))->factory != nullptr;
-    ASSERT_EQ(stampa->isEnabled(), windowBuilt);
-    if (!windowBuilt) GTEST_SKIP() << "the worksheet window is not part of this build";
+    ASSERT_TRUE(stampa->isEnabled());
     triggerOpeningSheet(stampa);
     EXPECT_EQ(app->state.TipoScheda, 9);
     EXPECT_EQ(app->nav().stack(), (QStringList{"Form10", "formStampa"}));

@@ -31,7 +31,7 @@ TEST_P(OrderLayoutTest, ComparisonAskingAndSolved)
 {
     openForm10(20, 20);
     EXPECT_EQ(problems(), "");
-    pushRightSound();
+    queueRightSound();
     click(named("Comando", 2));
     ASSERT_TRUE(shown(QStringLiteral("Label3")));
     EXPECT_EQ(problems(), "");
@@ -42,7 +42,7 @@ TEST_P(OrderLayoutTest, NeighboursAskingAndSolved)
     for (const char* screen : {"Form12", "Form13", "Form14"}) {
         openNeighbour(QString::fromLatin1(screen), 19);
         EXPECT_EQ(problems(), "") << screen;
-        pushRightSound();
+        queueRightSound();
         answer(QStringLiteral("19"));
         EXPECT_EQ(problems(), "") << screen;
         app->nav().unload(QString::fromLatin1(screen));
@@ -55,7 +55,7 @@ TEST_P(OrderLayoutTest, OrderingWithEveryPlaceFilled)
     openForm11({1, 2, 3, 4, 5, 6, 7});
     chooseNumbers({10, 11, 12, 13, 14, 15, 16, 20});
     EXPECT_EQ(problems(), "");
-    pushRightSound();
+    queueRightSound();
     clickNumbers({0, 1, 2, 3, 4, 5, 6, 7});
     ASSERT_TRUE(shown(named("EtNumero", 7)));
     EXPECT_EQ(problems(), "");

@@ -26,7 +26,7 @@ std::ostream& operator<<(std::ostream& out, const NeighbourCase& c)
 class NeighbourTest : public OrderFixture {
 protected:
     QLineEdit* text1() { return find<QLineEdit>(QStringLiteral("Text1")); }
-    QString question() { return text(QStringLiteral("EtichettaNumero")); }
+    QString question() { return labelText(QStringLiteral("EtichettaNumero")); }
 };
 
 class NeighbourRows : public NeighbourTest, public ::testing::WithParamInterface<NeighbourCase> {};
@@ -45,7 +45,7 @@ TEST_P(NeighbourRows, QuestionThenSolvedRowAfterTheRightAnswer)
     EXPECT_EQ(errati(), QStringLiteral(" 1"));
     EXPECT_EQ(text1()->text(), QString::number(c.numero + 1));   // left for the pupil to correct
 
-    pushRightSound();
+    queueRightSound();
     answer(QString::fromLatin1(c.typed));
     EXPECT_EQ(esatti(), QStringLiteral(" 1"));
     EXPECT_EQ(question(), QString::fromUtf8(c.solved).replace(QStringLiteral("\u00B7"), QStringLiteral(" ")));
@@ -89,7 +89,7 @@ TEST_P(NeighbourScreens, LoadZeroesTheCountersAndSetsTheTitle)
     EXPECT_TRUE(shown(QStringLiteral("ComandoIconaNo")));
 
     // Automatic mode: the right answer brings the next question at once.
-    pushRightSound();
+    queueRightSound();
     pushNeighbour(screen, 12);
     answer(QStringLiteral("7"));
     EXPECT_EQ(app->state.Numero, 12);
@@ -104,7 +104,7 @@ TEST_P(NeighbourScreens, ReturnFromTheWorksheetWhileSolvedKeepsTheSolvedState)
     const QString screen = QString::fromLatin1(GetParam().screen);
     setWaitMode(true);
     openNeighbour(screen, 5);
-    pushRightSound();
+    queueRightSound();
     answer(QStringLiteral("5"));
     ASSERT_FALSE(text1()->isEnabled());
 
@@ -129,9 +129,7 @@ TEST_P(NeighbourScreens, PrintItemAsksForItsSheetKind)
     setWaitMode(true);
     openNeighbour(screen, 5);
     QAction* stampa = action(QStringLiteral("mnuStampa"));
-    const bool windowBuilt = findScreen(QStringLiteral("formStampa"))->factory != nullptr;
-    ASSERT_EQ(stampa->isEnabled(), windowBuilt);
-    if (!windowBuilt) GTEST_SKIP() << "the worksheet window is not part of this build";
+    ASSERT_TRUE(stampa->isEnabled());
     triggerOpeningSheet(stampa);
     EXPECT_EQ(app->state.TipoScheda, GetParam().sheetKind);
     EXPECT_EQ(app->nav().stack(), (QStringList{screen, QStringLiteral("formStampa")}));

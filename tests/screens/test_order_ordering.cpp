@@ -2,6 +2,7 @@
 #include "app/ScreenRegistry.h"
 #include "screens/OrderFixture.h"
 #include "worksheets/generators/SheetGenerators.h"
+#include "support/ScriptedRandom.h"
 
 #include <QGroupBox>
 #include <QMenu>
@@ -60,7 +61,8 @@ TEST_F(OrderingTest, EveryOpeningStartsWithSevenNumbersInAscendingOrder)
         EXPECT_EQ(app->state.QuantiNumeri, 4);
         EXPECT_FALSE(app->state.OrdineCrescente);
         dialogs.answer(true);
-        random.pushDraw(1, kPaletteSize, 1);   // the menu's background
+        // The menu draws its background when it is loaded, on the first way back only.
+        if (!app->nav().loaded(QStringLiteral("FormMenu"))) random.pushDraw(1, kPaletteSize, 1);
         trigger(QStringLiteral("mnuEsci"));
         settle();
         ASSERT_EQ(app->nav().stack(), QStringList{QStringLiteral("FormMenu")});
@@ -108,7 +110,7 @@ TEST_P(OrderingJudgement, FinishedColumnIsJudgedOnce)
     if (c.descending) trigger(QStringLiteral("MenuGiu"));
     clickNumbers(std::vector<int>(c.clicks.begin(), c.clicks.end() - 1));
     EXPECT_TRUE(playedSounds().isEmpty());   // nothing is judged before the last number
-    if (c.right) pushRightSound();
+    if (c.right) queueRightSound();
     clickNumbers({c.clicks.back()});
     EXPECT_EQ(app->state.Esatti, c.right ? 1 : 0);
     EXPECT_EQ(app->state.Errati, c.right ? 0 : 1);
@@ -118,7 +120,7 @@ TEST_P(OrderingJudgement, FinishedColumnIsJudgedOnce)
     if (c.right) {
         // The ordered column stays, the buttons are empty and disabled, "avanti" waits.
         for (std::size_t k = 0; k < c.clicks.size(); ++k) {
-            EXPECT_EQ(text(posto(int(k))), QString::number(c.numbers[static_cast<std::size_t>(c.clicks[k])]));
+            EXPECT_EQ(labelText(posto(int(k))), QString::number(c.numbers[static_cast<std::size_t>(c.clicks[k])]));
             EXPECT_TRUE(shown(posto(int(k))));
             EXPECT_TRUE(caption(numero(int(k))).isEmpty());
             EXPECT_FALSE(enabled(numero(int(k))));
@@ -159,9 +161,9 @@ TEST_F(OrderingTest, SwitchingOrderMidwayJudgesByTheNewOrder)
         EXPECT_EQ(top()->windowTitle(), c.startDescending ? kAscendingTitle : kDescendingTitle);
         EXPECT_EQ(window().windowTitle(), top()->windowTitle());   // the title bar states the order in force
         EXPECT_EQ(menuGiu()->isChecked(), !c.startDescending);
-        EXPECT_EQ(text(posto(0)), QStringLiteral("%1").arg(std::vector<int>{5, 5, 2}[static_cast<std::size_t>(c.clicks[0])]));
+        EXPECT_EQ(labelText(posto(0)), QStringLiteral("%1").arg(std::vector<int>{5, 5, 2}[static_cast<std::size_t>(c.clicks[0])]));
         if (c.right) {
-            pushRightSound();
+            queueRightSound();
             pushNumbers({1, 2, 3});
         }   // automatic mode: a new set at once
         clickNumbers({c.clicks[1], c.clicks[2]});
@@ -185,7 +187,7 @@ TEST_F(OrderingTest, WrongOrderCountsOncePerAttemptAndGivesTheSameNumbersBack)
         expectNumbersBack({9, 3, 14, 3});
     }
     EXPECT_EQ(playedSounds(), (QStringList{"no.wav", "no.wav"}));
-    pushRightSound();
+    queueRightSound();
     clickNumbers({3, 1, 0, 2});
     EXPECT_EQ(esatti(), QStringLiteral(" 1"));
 }
@@ -195,7 +197,7 @@ TEST_F(OrderingTest, RicominciaCountsNothingAndGivesTheNumbersBack)
     setWaitMode(true);
     openForm11(kSeven);
     clickNumbers({2, 0});
-    EXPECT_EQ(text(posto(1)), QStringLiteral("12"));
+    EXPECT_EQ(labelText(posto(1)), QStringLiteral("12"));
     click(QStringLiteral("BottoneRicomincia"));
     expectNumbersBack(kSeven);
     EXPECT_EQ(app->state.Esatti, 0);
@@ -203,7 +205,7 @@ TEST_F(OrderingTest, RicominciaCountsNothingAndGivesTheNumbersBack)
     EXPECT_TRUE(playedSounds().isEmpty());
     // The attempt starts from the first place again.
     clickNumbers({6});
-    EXPECT_EQ(text(posto(0)), QStringLiteral("3"));
+    EXPECT_EQ(labelText(posto(0)), QStringLiteral("3"));
 }
 
 TEST_F(OrderingTest, AvantiBringsANewSetAndRicominciaInTheSolvedStateIsAnotherAttempt)
@@ -211,12 +213,12 @@ TEST_F(OrderingTest, AvantiBringsANewSetAndRicominciaInTheSolvedStateIsAnotherAt
     setWaitMode(true);
     openForm11(kSeven);
     chooseNumbers({4, 1, 6});
-    pushRightSound();
+    queueRightSound();
     clickNumbers({1, 0, 2});
     ASSERT_EQ(app->state.Esatti, 1);
     click(QStringLiteral("BottoneRicomincia"));
     expectNumbersBack({4, 1, 6});
-    pushRightSound();
+    queueRightSound();
     clickNumbers({1, 0, 2});
     EXPECT_EQ(app->state.Esatti, 2);
 
@@ -291,9 +293,7 @@ TEST_F(OrderingTest, PrintItemOpensTheOrderingSheetInTheChosenOrder)
 {
     openForm11(kSeven);
     QAction* stampa = action(QStringLiteral("mnustampa"));
-    const bool windowBuilt = findScreen(QStringLiteral("formStampa"))->factory != nullptr;
-    ASSERT_EQ(stampa->isEnabled(), windowBuilt);
-    if (!windowBuilt) GTEST_SKIP() << "the worksheet window is not part of this build";
+    ASSERT_TRUE(stampa->isEnabled());
     chooseNumbers({1, 2, 3, 4});
     trigger(QStringLiteral("MenuGiu"));
     for (int i = 0; i < 200; ++i) random.push(0.5);   // every number on the sheet is 10

@@ -1,7 +1,7 @@
 // The picture worksheet windows formStampa1 to formStampa4: opened from the tens-and-units and
 // abacus screens, their eight cells filled by scripted draws, printed through the recording printer
 // and laid out at two window sizes.
-#include "exercises/representation/PlaceValuePicture.h"
+#include "drawings/PlaceValuePicture.h"
 #include "screens/representation_support.h"
 #include "ui/SvgPicture.h"
 #include "worksheets/PictureSheetWindow.h"

@@ -43,17 +43,17 @@ TEST_F(ProtocolTest, FirstQuestionShowsTheSadFaceAndBothCountersAtZero)
 {
     app->state.Esatti = 5;   // left over: the start sets the counters to 0
     openSeven();
-    EXPECT_EQ(question(), shown("·4·+··3·=·_________"));
-    EXPECT_TRUE(shownNow(QStringLiteral("ComandoIconaNo")));
-    EXPECT_FALSE(shownNow(QStringLiteral("ComandoIconaSi")));
+    EXPECT_EQ(question(), withBlanks("·4·+··3·=·_________"));
+    EXPECT_TRUE(shown(QStringLiteral("ComandoIconaNo")));
+    EXPECT_FALSE(shown(QStringLiteral("ComandoIconaSi")));
     EXPECT_EQ(esatti(), QStringLiteral("0"));
     EXPECT_EQ(errati(), QStringLiteral("0"));
     EXPECT_EQ(app->state.Esatti, 0);
-    EXPECT_EQ(text(QStringLiteral("Label1")), QStringLiteral("Esatti"));
-    EXPECT_EQ(text(QStringLiteral("Label2")), QStringLiteral("Errati"));
+    EXPECT_EQ(labelText(QStringLiteral("Label1")), QStringLiteral("Esatti"));
+    EXPECT_EQ(labelText(QStringLiteral("Label2")), QStringLiteral("Errati"));
     EXPECT_TRUE(text1()->isEnabled());
     EXPECT_TRUE(text1()->text().isEmpty());
-    EXPECT_TRUE(shownNow(QStringLiteral("BottoneAvanti")));
+    EXPECT_TRUE(shown(QStringLiteral("BottoneAvanti")));
     EXPECT_FALSE(avanti()->isEnabled());
     EXPECT_EQ(avanti()->text(), QStringLiteral("avanti"));
 }
@@ -75,8 +75,8 @@ TEST_P(StandardCheckTest, KeepsTheDigitsOfTheTypedText)
     EXPECT_EQ(errati(), c.right ? QStringLiteral("0") : QStringLiteral(" 1"));
     EXPECT_EQ(app->state.Esatti, c.right ? 1 : 0);
     EXPECT_EQ(app->state.Errati, c.right ? 0 : 1);
-    EXPECT_EQ(shownNow(QStringLiteral("ComandoIconaSi")), c.right);
-    EXPECT_EQ(shownNow(QStringLiteral("ComandoIconaNo")), !c.right);
+    EXPECT_EQ(shown(QStringLiteral("ComandoIconaSi")), c.right);
+    EXPECT_EQ(shown(QStringLiteral("ComandoIconaNo")), !c.right);
     EXPECT_EQ(playedSounds(), QStringList{c.right ? QStringLiteral("si3.wav") : QStringLiteral("no.wav")});
 }
 
@@ -90,7 +90,7 @@ TEST_F(ProtocolTest, ATextWithoutDigitsIsZero)
 {
     // Form23 can ask 0 + 0.
     openWith(QStringLiteral("Form23"), {kLowest, kLowest});
-    ASSERT_EQ(question(), shown("·0·+··0·=·_________"));
+    ASSERT_EQ(question(), withBlanks("·0·+··0·=·_________"));
     queueRightSound();
     answer(QStringLiteral("zero"));
     EXPECT_EQ(esatti(), QStringLiteral(" 1"));
@@ -124,7 +124,7 @@ TEST_F(ProtocolTest, ThreeWrongThenOneRightReadsThreeAndOne)
     for (const char* typed : {"6", "8", "17"}) {
         answer(QString::fromLatin1(typed));
         // The question and the typed text stay, so the pupil can correct them.
-        EXPECT_EQ(question(), shown("·4·+··3·=·_________"));
+        EXPECT_EQ(question(), withBlanks("·4·+··3·=·_________"));
         EXPECT_EQ(text1()->text(), QString::fromLatin1(typed));
         EXPECT_TRUE(text1()->isEnabled());
     }
@@ -138,11 +138,11 @@ TEST_F(ProtocolTest, WaitModeShowsTheSolvedExerciseAndWaitsForAvanti)
 {
     openSeven();
     answerRight();
-    EXPECT_EQ(question(), shown("·4·+··3·=··7"));
+    EXPECT_EQ(question(), withBlanks("·4·+··3·=··7"));
     EXPECT_FALSE(text1()->isEnabled());
     EXPECT_TRUE(avanti()->isEnabled());
-    EXPECT_TRUE(shownNow(QStringLiteral("ComandoIconaSi")));
-    EXPECT_FALSE(shownNow(QStringLiteral("ComandoIconaNo")));
+    EXPECT_TRUE(shown(QStringLiteral("ComandoIconaSi")));
+    EXPECT_FALSE(shown(QStringLiteral("ComandoIconaNo")));
 
     // Typing is impossible in the solved state.
     QTest::keyClicks(text1(), QStringLiteral("9"));
@@ -152,22 +152,22 @@ TEST_F(ProtocolTest, WaitModeShowsTheSolvedExerciseAndWaitsForAvanti)
 
     queueExercise(sumOf(9, 2));
     click(QStringLiteral("BottoneAvanti"));
-    EXPECT_EQ(question(), shown("·9·+··2·=·_________"));
+    EXPECT_EQ(question(), withBlanks("·9·+··2·=·_________"));
     EXPECT_TRUE(text1()->isEnabled());
     EXPECT_TRUE(text1()->text().isEmpty());
     EXPECT_FALSE(avanti()->isEnabled());
     // The icon of the last answer stays until the next answer.
-    EXPECT_TRUE(shownNow(QStringLiteral("ComandoIconaSi")));
+    EXPECT_TRUE(shown(QStringLiteral("ComandoIconaSi")));
 }
 
 TEST_F(ProtocolTest, AutomaticModeGoesOnAtOnceAndNeverShowsAvanti)
 {
     app->state.AttendiBottone = false;
     openSeven();
-    EXPECT_FALSE(shownNow(QStringLiteral("BottoneAvanti")));
+    EXPECT_FALSE(shown(QStringLiteral("BottoneAvanti")));
     const std::vector<std::tuple<int, int, QString>> next{
-        {9, 2, shown("·9·+··2·=·_________")},
-        {5, 0, shown("·5·+··0·=·_________")},
+        {9, 2, withBlanks("·9·+··2·=·_________")},
+        {5, 0, withBlanks("·5·+··0·=·_________")},
     };
     int expected = 7;
     for (const auto& [a, b, nextQuestion] : next) {
@@ -177,8 +177,8 @@ TEST_F(ProtocolTest, AutomaticModeGoesOnAtOnceAndNeverShowsAvanti)
         EXPECT_EQ(question(), nextQuestion);
         EXPECT_TRUE(text1()->isEnabled());
         EXPECT_TRUE(text1()->text().isEmpty());
-        EXPECT_FALSE(shownNow(QStringLiteral("BottoneAvanti")));
-        EXPECT_TRUE(shownNow(QStringLiteral("ComandoIconaSi")));
+        EXPECT_FALSE(shown(QStringLiteral("BottoneAvanti")));
+        EXPECT_TRUE(shown(QStringLiteral("ComandoIconaSi")));
         expected = a + b;
     }
     EXPECT_EQ(esatti(), QStringLiteral(" 2"));
@@ -194,7 +194,7 @@ TEST_F(ProtocolTest, ResetInTheSolvedStateKeepsTheSolvedExercise)
     EXPECT_EQ(errati(), QStringLiteral("0"));
     EXPECT_EQ(app->state.Esatti, 0);
     EXPECT_EQ(app->state.Errati, 0);
-    EXPECT_EQ(question(), shown("·4·+··3·=··7"));
+    EXPECT_EQ(question(), withBlanks("·4·+··3·=··7"));
     EXPECT_TRUE(avanti()->isEnabled());
     EXPECT_FALSE(text1()->isEnabled());
     // Counting starts again from 1.
@@ -234,10 +234,10 @@ TEST_F(ProtocolTest, EsciAnsweredYesReturnsToTheMenuAndTheNextScreenStartsAtZero
     EXPECT_EQ(app->state.Errati, 0);
 
     openSeven();
-    EXPECT_EQ(question(), shown("·4·+··3·=·_________"));
+    EXPECT_EQ(question(), withBlanks("·4·+··3·=·_________"));
     EXPECT_EQ(esatti(), QStringLiteral("0"));
     EXPECT_EQ(errati(), QStringLiteral("0"));
-    EXPECT_TRUE(shownNow(QStringLiteral("ComandoIconaNo")));
+    EXPECT_TRUE(shown(QStringLiteral("ComandoIconaNo")));
 }
 
 TEST_F(ProtocolTest, TheInformationBoxChangesNothing)
@@ -279,7 +279,7 @@ TEST_F(ProtocolTest, ReturnFromAWindowOverTheScreenDrawsANewExerciseAndKeepsCoun
     queueExercise(sumOf(7, 5));
     random.pushDraw(2, 2, 1);
     trigger(QStringLiteral("mnuaddendo"));
-    ASSERT_EQ(question(), shown("·________·+··7·=··12"));
+    ASSERT_EQ(question(), withBlanks("·________·+··7·=··12"));
 
     queueMenu();
     app->nav().show(QStringLiteral("FormMenu"));
@@ -288,7 +288,7 @@ TEST_F(ProtocolTest, ReturnFromAWindowOverTheScreenDrawsANewExerciseAndKeepsCoun
     app->nav().unload(QStringLiteral("FormMenu"));
     settle();
     ASSERT_EQ(top()->objectName(), kForm21);
-    EXPECT_EQ(question(), shown("·6·+·________·=··10"));
+    EXPECT_EQ(question(), withBlanks("·6·+·________·=··10"));
     EXPECT_EQ(errati(), QStringLiteral(" 1"));
     EXPECT_EQ(app->state.Errati, 1);
     EXPECT_TRUE(action(QStringLiteral("mnuaddendo"))->isChecked());
@@ -305,13 +305,13 @@ TEST_F(ProtocolTest, ReturnInTheSolvedStateShowsANewQuestionWhileText1StaysLocke
     queueExercise(sumOf(9, 2));
     app->nav().unload(QStringLiteral("FormMenu"));
     settle();
-    EXPECT_EQ(question(), shown("·9·+··2·=·_________"));
+    EXPECT_EQ(question(), withBlanks("·9·+··2·=·_________"));
     EXPECT_FALSE(text1()->isEnabled());
     EXPECT_TRUE(avanti()->isEnabled());
 
     queueExercise(sumOf(3, 3));
     click(QStringLiteral("BottoneAvanti"));
-    EXPECT_EQ(question(), shown("·3·+··3·=·_________"));
+    EXPECT_EQ(question(), withBlanks("·3·+··3·=·_________"));
     EXPECT_TRUE(text1()->isEnabled());
     EXPECT_FALSE(avanti()->isEnabled());
 }
@@ -323,7 +323,7 @@ TEST_F(ProtocolTest, ChoosingATypeInTheSolvedStateDrawsAtOnceAndKeepsText1Locked
     queueExercise(sumOf(7, 5));
     random.pushDraw(3, 3, 1);
     trigger(QStringLiteral("mnuMisti"));
-    EXPECT_EQ(question(), shown("·________·+··7·=··12"));
+    EXPECT_EQ(question(), withBlanks("·________·+··7·=··12"));
     EXPECT_FALSE(text1()->isEnabled());
     EXPECT_TRUE(avanti()->isEnabled());
     EXPECT_TRUE(action(QStringLiteral("mnuMisti"))->isChecked());
@@ -331,7 +331,7 @@ TEST_F(ProtocolTest, ChoosingATypeInTheSolvedStateDrawsAtOnceAndKeepsText1Locked
     queueExercise(sumOf(8, 1));
     random.pushDraw(1, 3, 1);
     click(QStringLiteral("BottoneAvanti"));
-    EXPECT_EQ(question(), shown("·8·+··1·=·_________"));
+    EXPECT_EQ(question(), withBlanks("·8·+··1·=·_________"));
     EXPECT_TRUE(text1()->isEnabled());
     EXPECT_FALSE(avanti()->isEnabled());
 }

@@ -9,6 +9,9 @@
 #include "worksheets/PictureSheetWindow.h"
 #include "worksheets/PrintableText.h"
 #include "worksheets/SheetTextBox.h"
+#include "support/ScriptedRandom.h"
+#include "support/ScriptedDialogs.h"
+#include "support/RecordingSoundPlayer.h"
 
 #include <QAbstractButton>
 #include <QAction>

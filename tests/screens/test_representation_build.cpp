@@ -53,7 +53,7 @@ TEST_P(BuildTest, ShowsAPrefixAndConfermaJudgesTheValue)
     EXPECT_EQ(shownPrefix(c.names->unitsArray, 9), c.units);
     EXPECT_EQ(app->state.Esatti + app->state.Errati, 0) << "building counts nothing";
 
-    if (c.right) scriptRightSound();
+    if (c.right) queueRightSound(2);
     click(QStringLiteral("BottoneConferma"));
     EXPECT_EQ(app->state.Esatti, c.right ? 1 : 0);
     EXPECT_EQ(app->state.Errati, c.right ? 0 : 1);
@@ -117,7 +117,7 @@ TEST_P(BuildScreenTest, RicominciaTakesThePictureBackAndCountsNothing)
     click(n.tensButton);
     click(n.unitsButton);
     click(n.unitsButton);
-    scriptRightSound();
+    queueRightSound(2);
     click(QStringLiteral("BottoneConferma"));
     EXPECT_EQ(app->state.Esatti, 1);
 }
@@ -141,7 +141,7 @@ TEST_P(BuildScreenTest, WaitModeSolvedStateUntilAvanti)
     const BuildNames& n = *GetParam();
     openWith(n.screen, 1);
     click(n.unitsButton);
-    scriptRightSound();
+    queueRightSound(2);
     click(QStringLiteral("BottoneConferma"));
     auto* conferma = find<QAbstractButton>(QStringLiteral("BottoneConferma"));
     auto* avanti = find<QAbstractButton>(QStringLiteral("BottoneAvanti"));
@@ -171,7 +171,7 @@ TEST_P(BuildScreenTest, AutomaticModeGoesOnAtOnceWithAClearPicture)
     openWith(n.screen, 10, /*waitMode=*/false);
     EXPECT_FALSE(find<QWidget>(QStringLiteral("BottoneAvanti"))->isVisible());
     click(n.tensButton);
-    scriptRightSound();
+    queueRightSound(2);
     scriptExercise(n.screen, 3);
     click(QStringLiteral("BottoneConferma"));
     EXPECT_EQ(labelText(QStringLiteral("EtichettaNumero")), QStringLiteral("TRE"));

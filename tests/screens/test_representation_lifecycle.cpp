@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(NineScreens, ActivateTest,
 TEST_F(RepresentationTest, ReturnInTheSolvedStateShowsANewQuestionStillSolved)
 {
     Page* page = openWith(QStringLiteral("Form7"), 6);
-    scriptRightSound();
+    queueRightSound(2);
     answer(QStringLiteral("6"));
     scriptExercise(QStringLiteral("Form7"), 13);
     page->Activate();
@@ -138,12 +138,6 @@ struct MenuCase {
 
 class PictureMenuTest : public RepresentationTest, public ::testing::WithParamInterface<MenuCase> {};
 
-bool available(const char* window)
-{
-    const ScreenEntry* entry = findScreen(QString::fromLatin1(window));
-    return entry && entry->factory;
-}
-
 TEST_P(PictureMenuTest, PrintMenuOpensThePictureWorksheets)
 {
     const MenuCase& c = GetParam();
@@ -164,9 +158,16 @@ TEST_P(PictureMenuTest, PrintMenuOpensThePictureWorksheets)
     EXPECT_EQ(stampa1->text(), QString::fromLatin1(c.stampa1));
     EXPECT_EQ(stampa2->text(), QString::fromLatin1(c.stampa2));
     EXPECT_EQ(bar[1]->menu()->actions(), (QList<QAction*>{stampa1, stampa2}));
-    // The items wait for their windows to exist.
-    EXPECT_EQ(stampa1->isEnabled(), available(c.window1));
-    EXPECT_EQ(stampa2->isEnabled(), available(c.window2));
+    // Each item opens its own window over the screen.
+    for (const auto& [item, window] : {std::pair{stampa1, c.window1}, std::pair{stampa2, c.window2}}) {
+        EXPECT_TRUE(item->isEnabled());
+        triggerOpeningSheet(item);
+        EXPECT_EQ(app->nav().stack(), (QStringList{QString::fromLatin1(c.screen), QString::fromLatin1(window)}));
+        withAnyDraws([this, window] {
+            app->nav().unload(QString::fromLatin1(window));
+            settle();
+        });
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -197,8 +198,7 @@ TEST_P(TextSheetTest, StampaSchedaOpensTheTextWorksheetOfItsKind)
     const QList<QAction*> bar = top()->menuBar()->actions();
     ASSERT_EQ(bar.size(), 4);
     EXPECT_EQ(bar[1], item);
-    EXPECT_EQ(item->isEnabled(), available("formStampa"));
-    if (!item->isEnabled()) GTEST_SKIP() << "the text worksheet window is not part of this build yet";
+    EXPECT_TRUE(item->isEnabled());
 
     answer(QStringLiteral("x"));   // one wrong answer, to see that the count outlives the window
     triggerOpeningSheet(item);
@@ -226,11 +226,11 @@ class FromTheMenuTest : public RepresentationTest, public ::testing::WithParamIn
 TEST_P(FromTheMenuTest, MenuButtonOpensTheScreenAndEsciComesBack)
 {
     const QString screen = GetParam();
-    const ScreenEntry* entry = findScreen(screen);
-    ASSERT_NE(entry, nullptr);
+    const ScreenRow* row = findScreen(screen);
+    ASSERT_TRUE(row && row->menu);
     random.pushDraw(1, kPaletteSize, 1);
     open(QStringLiteral("FormMenu"));
-    auto* button = find<QAbstractButton>(QString::fromLatin1(entry->menuButton));
+    auto* button = find<QAbstractButton>(QString::fromLatin1(row->menu->name));
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(button->isEnabled());
 

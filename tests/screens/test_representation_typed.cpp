@@ -28,7 +28,7 @@ TEST_P(TypedAnswerTest, ChecksAsTheScreenReads)
 {
     const TypedCase& c = GetParam();
     openWith(QString::fromLatin1(c.screen), c.numero);
-    if (c.right) scriptRightSound();
+    if (c.right) queueRightSound(2);
     answer(QString::fromLatin1(c.typed));
     EXPECT_EQ(text1(), QString::fromLatin1(c.shown));
     EXPECT_EQ(app->state.Esatti, c.right ? 1 : 0);
@@ -104,7 +104,7 @@ TEST_P(TypedScreenTest, EnterOnAnEmptyBoxOrAnotherKeyCountsNothing)
 TEST_P(TypedScreenTest, SolvedStateKeepsTheAnswerUntilAvanti)
 {
     openWith(screen(), 20);
-    scriptRightSound();
+    queueRightSound(2);
     answer(twenty());
     ASSERT_EQ(app->state.Esatti, 1);
     auto* box = find<QLineEdit>(QStringLiteral("Text1"));
@@ -124,7 +124,7 @@ TEST_P(TypedScreenTest, SolvedStateKeepsTheAnswerUntilAvanti)
 TEST_P(TypedScreenTest, AutomaticModeAsksTheNextAtOnce)
 {
     openWith(screen(), 20, /*waitMode=*/false);
-    scriptRightSound();
+    queueRightSound(2);
     scriptExercise(screen(), 4);
     answer(twenty());
     EXPECT_EQ(app->state.Esatti, 1);
@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(FourScreens, ReadPictureTest,
 TEST_F(RepresentationTest, ANewPictureHidesWhatTheLastOneShowed)
 {
     openWith(QStringLiteral("Form2"), 19);
-    scriptRightSound();
+    queueRightSound(2);
     answer(QStringLiteral("DICIANNOVE"));
     scriptExercise(QStringLiteral("Form2"), 2);
     click(QStringLiteral("BottoneAvanti"));
@@ -193,7 +193,7 @@ TEST_P(WrittenQuestionTest, ShowsTheQuestionThenItsSolution)
     const QuestionCase& c = GetParam();
     openWith(QString::fromLatin1(c.screen), c.numero);
     EXPECT_EQ(labelText(QStringLiteral("EtichettaNumero")), QString::fromLatin1(c.question));
-    scriptRightSound();
+    queueRightSound(2);
     answer(QString::fromLatin1(c.answer));
     ASSERT_EQ(app->state.Esatti, 1);
     EXPECT_EQ(labelText(QStringLiteral("EtichettaNumero")), QString::fromLatin1(c.solved));
@@ -216,7 +216,7 @@ TEST_F(RepresentationTest, WrongAnswerLeavesQuestionAndTextForCorrection)
     EXPECT_EQ(text1(), QStringLiteral("DICIA SSETTE"));
     // The window is not active offscreen, so focus shows as the widget that will have it.
     EXPECT_EQ(window().focusWidget(), find<QLineEdit>(QStringLiteral("Text1")));
-    scriptRightSound();
+    queueRightSound(2);
     answer(QStringLiteral("diciassette"));
     EXPECT_EQ(labelText(QStringLiteral("EtichettaEsatti")), QStringLiteral(" 1"));
     EXPECT_EQ(playedSounds(), (QStringList{"no.wav", "no.wav", "si2.wav"}));

@@ -3,6 +3,7 @@
 #include "app/Palettes.h"
 #include "app/ScreenRegistry.h"
 #include "support/AppFixture.h"
+#include "support/ScriptedRandom.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -65,13 +66,13 @@ TEST_F(ShellTest, MenuHasEveryExerciseButtonWithItsCaption)
     start();
     toMenu();
     int buttons = 0;
-    for (const ScreenEntry& entry : screenRegistry()) {
-        if (!entry.menuButton) continue;
+    for (const ScreenRow& row : screenRegistry()) {
+        if (!row.menu) continue;
         ++buttons;
-        auto* button = find<QAbstractButton>(QString::fromLatin1(entry.menuButton));
+        auto* button = find<QAbstractButton>(QString::fromLatin1(row.menu->name));
         ASSERT_NE(button, nullptr);
-        EXPECT_EQ(button->text(), QString::fromUtf8(entry.caption));
-        EXPECT_EQ(button->isEnabled(), entry.factory != nullptr) << entry.menuButton;
+        EXPECT_EQ(button->text(), QString::fromUtf8(row.menu->caption));
+        EXPECT_TRUE(button->isEnabled()) << row.menu->name;
     }
     EXPECT_EQ(buttons, 27);
     EXPECT_EQ(find<QAbstractButton>(QStringLiteral("Command2"))->text(),

@@ -8,6 +8,7 @@
 #include "worksheets/SheetTextBox.h"
 #include "worksheets/generators/LineWrap.h"
 #include "worksheets/generators/SheetGenerators.h"
+#include "support/ScriptedRandom.h"
 
 #include <QGroupBox>
 #include <QMenuBar>
@@ -563,9 +564,6 @@ TEST_F(WorksheetWindowTest, EsciUnloadsTheWindowAndTheScreenBeneathRunsItsActiva
 
 TEST_F(WorksheetWindowTest, FromADrillTheWindowOpensOverItAndEsciRunsItsActivate)
 {
-    const ScreenEntry* entry = findScreen(QStringLiteral("Form21"));
-    ASSERT_NE(entry, nullptr);
-    if (!entry->factory) GTEST_SKIP() << "the addition drills are not part of this build";
     // The drill's own draws are its business: any values serve.
     for (int i = 0; i < 400; ++i) random.push(0.25);
     open(QStringLiteral("Form21"));

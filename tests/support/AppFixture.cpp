@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenuBar>
 #include <cmath>
 
@@ -32,10 +33,25 @@ void AppFixture::restartWithSoundFolder(const QString& folder)
 void AppFixture::TearDown()
 {
     EXPECT_FALSE(random.ranDry()) << "the scripted random values ran dry";
+    // A value scripted for a draw that never came means the screen drew less than the test meant;
+    // a test that leaves values on purpose clears them.
+    EXPECT_EQ(random.remaining(), 0u) << "scripted random values were left unused";
     EXPECT_FALSE(dialogs.ranDry) << "a question was asked with no scripted answer";
     EXPECT_TRUE(dialogs.answers.isEmpty()) << "scripted dialog answers were left unused";
     app.reset();
     settle();
+}
+
+bool AppFixture::shown(const QString& name)
+{
+    const QWidget* widget = find<QWidget>(name);
+    return widget && !widget->isHidden();
+}
+
+QString AppFixture::labelText(const QString& name)
+{
+    const auto* label = find<QLabel>(name);
+    return label ? label->text() : QString();
 }
 
 QAction* AppFixture::action(const QString& name)

@@ -5,6 +5,10 @@
 #include "app/MainWindow.h"
 #include "app/Page.h"
 #include "ui/Platform.h"
+#include "support/ScriptedRandom.h"
+#include "support/ScriptedDialogs.h"
+#include "support/RecordingSoundPlayer.h"
+#include "support/RecordingPrinter.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -52,6 +56,16 @@ protected:
     // Triggers an item that opens a worksheet window, feeding the window whatever draws its sheet
     // takes.
     void triggerOpeningSheet(QAction* item) { withAnyDraws([item] { item->trigger(); }); }
+
+    // Wait mode ("avanti" after a right answer) or automatic mode, as the main menu sets it.
+    void setWaitMode(bool wait) { app->state.AttendiBottone = wait; }
+    // The sound of a right answer draws one of the four.
+    void queueRightSound(int n = 1) { random.pushDraw(n, 4, 1); }
+    // Whether a control of the pages now loaded is shown, and the text of a label.
+    bool shown(const QString& name);
+    QString labelText(const QString& name);
+    QString esatti() { return labelText(QStringLiteral("EtichettaEsatti")); }
+    QString errati() { return labelText(QStringLiteral("EtichettaErrati")); }
 
     // Runs pending deletions, so an unloaded page is really gone.
     static void settle();

@@ -1,6 +1,8 @@
 // Breaking worksheet texts into printed lines.
 #include "test_sheet_support.h"
 #include "worksheets/generators/LineWrap.h"
+#include "support/ScriptedRandom.h"
+#include "support/SeededRandom.h"
 
 #include <algorithm>
 #include <random>

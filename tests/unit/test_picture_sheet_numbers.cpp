@@ -2,6 +2,7 @@
 // sheets the rules every sheet keeps.
 #include "test_sheet_support.h"
 #include "worksheets/generators/PictureSheetNumbers.h"
+#include "support/SeededRandom.h"
 
 #include <algorithm>
 #include <set>

@@ -1,5 +1,6 @@
 // The addition and subtraction worksheets: worked layouts, single items, the column grid.
 #include "test_sheet_support.h"
+#include "support/SeededRandom.h"
 
 #include <array>
 #include <string>

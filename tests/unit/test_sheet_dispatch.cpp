@@ -1,5 +1,7 @@
 // From the sheet kind to its generator: headings, the "Colonne" frame, rows, unknown kinds.
 #include "test_sheet_support.h"
+#include "support/ScriptedRandom.h"
+#include "support/SeededRandom.h"
 
 #include <algorithm>
 #include <string>

@@ -1,5 +1,6 @@
 // The number worksheets: worked layouts of every kind and their single-item cases.
 #include "test_sheet_support.h"
+#include "support/SeededRandom.h"
 
 #include <string>
 #include <vector>

@@ -1,8 +1,9 @@
 #pragma once
 // Helpers for the worksheet tests: expected texts written as the sheet layouts show them (a middle
 // dot for each blank), scripted draws, and a seeded source for tests over many random sheets.
-#include "ui/random/Random.h"
+#include "random/Random.h"
 #include "worksheets/generators/SheetGenerators.h"
+#include "support/ScriptedRandom.h"
 
 #include <gtest/gtest.h>
 

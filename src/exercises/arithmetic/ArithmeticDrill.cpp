@@ -12,8 +12,8 @@ constexpr QSize kAnswerSize{3135, 2175};
 
 } // namespace
 
-ArithmeticDrill::ArithmeticDrill(App& app, const DrillRow& row)
-    : ExerciseScreen(app, QString::fromLatin1(row.name), row.family.design), row_(row)
+ArithmeticDrill::ArithmeticDrill(App& app, const ScreenRow& screen, const DrillRow& row)
+    : ExerciseScreen(app, screen, row.family.design), row_(row)
 {
     const DrillFamily& family = row.family;
     buildCounters(family.counters);

@@ -23,7 +23,6 @@ struct DrillFamily {
 };
 
 struct DrillRow {
-    const char* name;
     const DrillFamily& family;
     // A new exercise of the chosen type (the index of the checked item of the type menu).
     arithmetic::ArithmeticExercise (*exercise)(Random& random, int type);
@@ -32,10 +31,18 @@ struct DrillRow {
     bool printable;                                 // has "Stampa scheda"
 };
 
+extern const DrillRow kForm21Drill;
+extern const DrillRow kForm22Drill;
+extern const DrillRow kForm23Drill;
+extern const DrillRow kForm24Drill;
+extern const DrillRow kForm25Drill;
+extern const DrillRow kForm26Drill;
+extern const DrillRow kForm27Drill;
+
 class ArithmeticDrill final : public ExerciseScreen {
     Q_OBJECT
 public:
-    ArithmeticDrill(App& app, const DrillRow& row);
+    ArithmeticDrill(App& app, const ScreenRow& screen, const DrillRow& row);
 
     void NuovoEsercizio() override;
 

@@ -1,5 +1,4 @@
 // The table of the addition and subtraction drills: one row per screen.
-#include "app/ScreenFactories.h"
 #include "exercises/arithmetic/AdditionLogic.h"
 #include "exercises/arithmetic/ArithmeticDrill.h"
 #include "exercises/arithmetic/SubtractionLogic.h"
@@ -47,32 +46,15 @@ const DrillFamily kSubtractions{
     [](int type) { return arithmetic::subtractionSheetKind(type == 0); },
 };
 
-const DrillRow kDrills[] = {
-    // name     family        exercise                                         Text1         BottoneAvanti  print
-    {"Form21", kAdditions, addition<arithmetic::drawAnyAddends>, {1305, 2835}, {5160, 4200}, true},
-    {"Form23", kAdditions, addition<arithmetic::drawAddendsWithinTen>, {1320, 2640}, {5760, 3960}, false},
-    {"Form24", kAdditions, addition<arithmetic::drawTenPlusAddend>, {1320, 2640}, {5640, 3960}, false},
-    {"Form25", kAdditions, addition<arithmetic::drawAddendFromTen>, {1200, 2835}, {5160, 4080}, false},
-    {"Form22", kSubtractions, subtraction<arithmetic::drawAnySubtraction>, {1200, 2760}, {5040, 4080}, true},
-    {"Form26", kSubtractions, subtraction<arithmetic::drawSubtrahendWithinTen>, {1200, 2835}, {5160, 4200}, true},
-    {"Form27", kSubtractions, subtraction<arithmetic::drawSubtrahendFromTen>, {960, 2880}, {5040, 4200}, true},
-};
-
-Page* makeDrill(App& app, const char* name)
-{
-    for (const DrillRow& row : kDrills)
-        if (qstrcmp(row.name, name) == 0) return new ArithmeticDrill(app, row);
-    return nullptr;
-}
-
 } // namespace
 
-Page* makeForm21(App& app) { return makeDrill(app, "Form21"); }
-Page* makeForm22(App& app) { return makeDrill(app, "Form22"); }
-Page* makeForm23(App& app) { return makeDrill(app, "Form23"); }
-Page* makeForm24(App& app) { return makeDrill(app, "Form24"); }
-Page* makeForm25(App& app) { return makeDrill(app, "Form25"); }
-Page* makeForm26(App& app) { return makeDrill(app, "Form26"); }
-Page* makeForm27(App& app) { return makeDrill(app, "Form27"); }
+//                       family        exercise                                         Text1         BottoneAvanti  print
+const DrillRow kForm21Drill{kAdditions, addition<arithmetic::drawAnyAddends>, {1305, 2835}, {5160, 4200}, true};
+const DrillRow kForm23Drill{kAdditions, addition<arithmetic::drawAddendsWithinTen>, {1320, 2640}, {5760, 3960}, false};
+const DrillRow kForm24Drill{kAdditions, addition<arithmetic::drawTenPlusAddend>, {1320, 2640}, {5640, 3960}, false};
+const DrillRow kForm25Drill{kAdditions, addition<arithmetic::drawAddendFromTen>, {1200, 2835}, {5160, 4080}, false};
+const DrillRow kForm22Drill{kSubtractions, subtraction<arithmetic::drawAnySubtraction>, {1200, 2760}, {5040, 4080}, true};
+const DrillRow kForm26Drill{kSubtractions, subtraction<arithmetic::drawSubtrahendWithinTen>, {1200, 2835}, {5160, 4200}, true};
+const DrillRow kForm27Drill{kSubtractions, subtraction<arithmetic::drawSubtrahendFromTen>, {960, 2880}, {5040, 4200}, true};
 
 } // namespace zelmora

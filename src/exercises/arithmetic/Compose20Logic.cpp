@@ -1,7 +1,7 @@
 #include "exercises/arithmetic/Compose20Logic.h"
 
 #include "numbers/NumberText.h"
-#include "ui/random/Random.h"
+#include "random/Random.h"
 
 namespace zelmora::arithmetic {
 

@@ -1,7 +1,6 @@
 #include "exercises/arithmetic/Compose20Screen.h"
 
 #include "app/App.h"
-#include "app/ScreenFactories.h"
 #include "exercises/arithmetic/Compose20Logic.h"
 #include "ui/Button.h"
 #include "ui/WidgetColours.h"
@@ -13,7 +12,6 @@ namespace zelmora {
 
 namespace {
 
-const QString kName = QStringLiteral("Form20");
 constexpr QSize kDesign{9150, 6300};
 constexpr int kButtonSide = 645;
 constexpr int kButtonStep = 840;
@@ -30,13 +28,8 @@ QPoint buttonPlace(int k)
 
 } // namespace
 
-Page* makeForm20(App& app)
-{
-    return new Compose20Screen(app);
-}
-
-Compose20Screen::Compose20Screen(App& app)
-    : ExerciseScreen(app, kName, kDesign), values_(app.nav().formValues<Compose20Values>(kName))
+Compose20Screen::Compose20Screen(App& app, const ScreenRow& row)
+    : ExerciseScreen(app, row, kDesign), values_(app.nav().formValues<Compose20Values>(objectName()))
 {
     // The counters stand closer together here than on the other screens.
     buildCounters({{1680, 450}, {2520, 330}, {3780, 435}, {4620, 315}, {5895, 210}, {1260, 480}});

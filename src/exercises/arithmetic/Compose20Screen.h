@@ -19,7 +19,7 @@ struct Compose20Values {
 class Compose20Screen final : public ExerciseScreen {
     Q_OBJECT
 public:
-    explicit Compose20Screen(App& app);
+    Compose20Screen(App& app, const ScreenRow& row);
 
     void NuovoEsercizio() override;
 

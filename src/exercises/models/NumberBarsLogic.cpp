@@ -1,7 +1,7 @@
 #include "exercises/models/NumberBarsLogic.h"
 
 #include "numbers/NumberText.h"
-#include "ui/random/Random.h"
+#include "random/Random.h"
 
 namespace zelmora::models {
 

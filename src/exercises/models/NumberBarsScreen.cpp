@@ -1,7 +1,6 @@
 #include "exercises/models/NumberBarsScreen.h"
 
 #include "app/App.h"
-#include "app/ScreenFactories.h"
 #include "exercises/models/Bar.h"
 #include "numbers/NumberText.h"
 #include "ui/Button.h"
@@ -11,11 +10,11 @@
 
 namespace zelmora::models {
 
-namespace {
+const NumberBarsDesign kForm15{{1, 1}, {3915, 4650}, QRect(1200, 2520, 5175, 375), false};
+const NumberBarsDesign kFormBarreSott20{{2, 2}, {4035, 4770}, QRect(1080, 2280, 4335, 375), true};
+const NumberBarsDesign kForm17{{3, 1}, {3915, 4650}, QRect(1680, 1080, 5175, 615), true};
 
-const NumberBarsDesign kForm15{"Form15", {1, 1}, {3915, 4650}, QRect(1200, 2520, 5175, 375), false};
-const NumberBarsDesign kFormBarreSott20{"FormBarreSott20", {2, 2}, {4035, 4770}, QRect(1080, 2280, 4335, 375), true};
-const NumberBarsDesign kForm17{"Form17", {3, 1}, {3915, 4650}, QRect(1680, 1080, 5175, 615), true};
+namespace {
 
 const QSize kDesignSize(9600, 6600);
 
@@ -62,8 +61,8 @@ QString text(const std::string& s)
 
 } // namespace
 
-NumberBarsScreen::NumberBarsScreen(App& app, const NumberBarsDesign& design)
-    : ExerciseScreen(app, QString::fromLatin1(design.name), kDesignSize), design_(design)
+NumberBarsScreen::NumberBarsScreen(App& app, const ScreenRow& row, const NumberBarsDesign& design)
+    : ExerciseScreen(app, row, kDesignSize), design_(design)
 {
     addMenuAzzera();
     addInfoAndExit();
@@ -187,22 +186,3 @@ void NumberBarsScreen::mostraSoluzione()
 }
 
 } // namespace zelmora::models
-
-namespace zelmora {
-
-Page* makeForm15(App& app)
-{
-    return new models::NumberBarsScreen(app, models::kForm15);
-}
-
-Page* makeFormBarreSott20(App& app)
-{
-    return new models::NumberBarsScreen(app, models::kFormBarreSott20);
-}
-
-Page* makeForm17(App& app)
-{
-    return new models::NumberBarsScreen(app, models::kForm17);
-}
-
-} // namespace zelmora

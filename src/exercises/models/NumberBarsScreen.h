@@ -19,12 +19,15 @@ class Bar;
 
 // What tells the three screens apart.
 struct NumberBarsDesign {
-    const char* name;
     BarKindDraw kinds;
     int buttonRowTop[2];            // the rows of Bottone(0..10) and Bottone(11..20)
     QRect label3;                   // the solved line
     bool solvedLineAtNewExercise;   // false: Label3 gets its text only at the right answer
 };
+
+extern const NumberBarsDesign kForm15;
+extern const NumberBarsDesign kFormBarreSott20;
+extern const NumberBarsDesign kForm17;
 
 class NumberBarsScreen final : public ExerciseScreen {
     Q_OBJECT
@@ -32,7 +35,7 @@ public:
     static constexpr int kButtons = 21;
     static constexpr int kSquares = 21;
 
-    NumberBarsScreen(App& app, const NumberBarsDesign& design);
+    NumberBarsScreen(App& app, const ScreenRow& row, const NumberBarsDesign& design);
 
     void NuovoEsercizio() override;
     // The reset also draws a new exercise, without leaving the solved state.

@@ -1,6 +1,6 @@
 #include "exercises/models/NumberLineLogic.h"
 
-#include "ui/random/Random.h"
+#include "random/Random.h"
 
 #include <algorithm>
 

@@ -1,7 +1,6 @@
 #include "exercises/models/NumberLineScreen.h"
 
 #include "app/App.h"
-#include "app/ScreenFactories.h"
 #include "numbers/NumberText.h"
 #include "ui/Shapes.h"
 
@@ -10,10 +9,10 @@
 
 namespace zelmora::models {
 
-namespace {
+const NumberLineDesign kForm18{21, 420, false, true, QColor(192, 0, 192), 3255, 12, QPoint(3255, 4620)};
+const NumberLineDesign kForm19{11, 840, true, false, QColor(192, 64, 0), 3045, 14.25, QPoint(3240, 4620)};
 
-const NumberLineDesign kForm18{"Form18", 21, 420, false, true, QColor(192, 0, 192), 3255, 12, QPoint(3255, 4620)};
-const NumberLineDesign kForm19{"Form19", 11, 840, true, false, QColor(192, 64, 0), 3045, 14.25, QPoint(3240, 4620)};
+namespace {
 
 const QSize kDesignSize(9600, 6300);
 
@@ -50,8 +49,8 @@ int lineHeightFor(double points)
 
 } // namespace
 
-NumberLineScreen::NumberLineScreen(App& app, const NumberLineDesign& design)
-    : ExerciseScreen(app, QString::fromLatin1(design.name), kDesignSize), design_(design),
+NumberLineScreen::NumberLineScreen(App& app, const ScreenRow& row, const NumberLineDesign& design)
+    : ExerciseScreen(app, row, kDesignSize), design_(design),
       series_(design.ticks, design.drawsStart)
 {
     setBackground(design.background);
@@ -120,17 +119,3 @@ bool NumberLineScreen::continueSeries()
 }
 
 } // namespace zelmora::models
-
-namespace zelmora {
-
-Page* makeForm18(App& app)
-{
-    return new models::NumberLineScreen(app, models::kForm18);
-}
-
-Page* makeForm19(App& app)
-{
-    return new models::NumberLineScreen(app, models::kForm19);
-}
-
-} // namespace zelmora

@@ -17,7 +17,6 @@ namespace zelmora::models {
 
 // What tells the two lines apart.
 struct NumberLineDesign {
-    const char* name;
     int ticks;
     int spacing;            // twips between two ticks
     bool drawsStart;        // tick 0 stands for a number drawn for each series
@@ -28,10 +27,13 @@ struct NumberLineDesign {
     QPoint text1;
 };
 
+extern const NumberLineDesign kForm18;
+extern const NumberLineDesign kForm19;
+
 class NumberLineScreen final : public ExerciseScreen {
     Q_OBJECT
 public:
-    NumberLineScreen(App& app, const NumberLineDesign& design);
+    NumberLineScreen(App& app, const ScreenRow& row, const NumberLineDesign& design);
 
     // Starts a series: the line cleared, a reference tick with its number, the first tick asked.
     void NuovoEsercizio() override;

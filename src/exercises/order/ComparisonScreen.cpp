@@ -1,7 +1,6 @@
 #include "exercises/order/ComparisonScreen.h"
 
 #include "app/App.h"
-#include "app/ScreenFactories.h"
 #include "exercises/order/OrderScreenParts.h"
 #include "numbers/NumberText.h"
 #include "ui/Button.h"
@@ -19,12 +18,7 @@ constexpr QSize kComandoSize{1695, 1170};
 
 } // namespace
 
-Page* makeForm10(App& app)
-{
-    return new ComparisonScreen(app);
-}
-
-ComparisonScreen::ComparisonScreen(App& app) : ExerciseScreen(app, QStringLiteral("Form10"), kOrderDesign)
+ComparisonScreen::ComparisonScreen(App& app, const ScreenRow& row) : ExerciseScreen(app, row, kOrderDesign)
 {
     buildCounters();
     for (int i = 0; i < 2; ++i) etNumero_[i] = addNumberBox(*this, indexed(QStringLiteral("EtNumero"), i), kEtNumero[i], 36);

@@ -11,7 +11,7 @@ namespace zelmora {
 class ComparisonScreen final : public ExerciseScreen {
     Q_OBJECT
 public:
-    explicit ComparisonScreen(App& app);
+    ComparisonScreen(App& app, const ScreenRow& row);
 
     void NuovoEsercizio() override;
     const order::Confronto& confronto() const { return confronto_; }

@@ -1,34 +1,18 @@
 #include "exercises/order/NeighbourScreen.h"
 
 #include "app/App.h"
-#include "app/ScreenFactories.h"
 #include "exercises/order/OrderScreenParts.h"
 
 namespace zelmora {
 
-namespace {
-
 using order::Vicino;
 
-const NeighbourVariant kVariants[] = {
-    {"Form12", Vicino::InMezzo, "Scrivi il numero in mezzo", 18, true, {105, 1155, 8940, 1275}, {2310, 2730, 3135, 2175}},
-    {"Form13", Vicino::Successivo, "Scrivi il numero seguente", 17, false, {315, 1155, 8940, 1275}, {2520, 2760, 3135, 2175}},
-    {"Form14", Vicino::Precedente, "Scrivi il numero precedente", 23, false, {105, 1155, 8940, 1275}, {2310, 2730, 3135, 2175}},
-};
+const NeighbourVariant kForm12Variant{Vicino::InMezzo, "Scrivi il numero in mezzo", 18, true, {105, 1155, 8940, 1275}, {2310, 2730, 3135, 2175}};
+const NeighbourVariant kForm13Variant{Vicino::Successivo, "Scrivi il numero seguente", 17, false, {315, 1155, 8940, 1275}, {2520, 2760, 3135, 2175}};
+const NeighbourVariant kForm14Variant{Vicino::Precedente, "Scrivi il numero precedente", 23, false, {105, 1155, 8940, 1275}, {2310, 2730, 3135, 2175}};
 
-Page* make(App& app, int variant)
-{
-    return new NeighbourScreen(app, kVariants[variant]);
-}
-
-} // namespace
-
-Page* makeForm12(App& app) { return make(app, 0); }
-Page* makeForm13(App& app) { return make(app, 1); }
-Page* makeForm14(App& app) { return make(app, 2); }
-
-NeighbourScreen::NeighbourScreen(App& app, const NeighbourVariant& variant)
-    : ExerciseScreen(app, QString::fromLatin1(variant.screen), kOrderDesign), variant_(variant)
+NeighbourScreen::NeighbourScreen(App& app, const ScreenRow& row, const NeighbourVariant& variant)
+    : ExerciseScreen(app, row, kOrderDesign), variant_(variant)
 {
     setWindowTitle(QString::fromLatin1(variant.title));
     buildCounters();

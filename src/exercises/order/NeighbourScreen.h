@@ -7,7 +7,6 @@
 namespace zelmora {
 
 struct NeighbourVariant {
-    const char* screen;
     order::Vicino kind;
     const char* title;
     int sheetKind;          // TipoScheda of "Stampa scheda"
@@ -16,10 +15,14 @@ struct NeighbourVariant {
     QRect text1;
 };
 
+extern const NeighbourVariant kForm12Variant;
+extern const NeighbourVariant kForm13Variant;
+extern const NeighbourVariant kForm14Variant;
+
 class NeighbourScreen final : public ExerciseScreen {
     Q_OBJECT
 public:
-    NeighbourScreen(App& app, const NeighbourVariant& variant);
+    NeighbourScreen(App& app, const ScreenRow& row, const NeighbourVariant& variant);
 
     void NuovoEsercizio() override;
 

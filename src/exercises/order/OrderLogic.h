@@ -1,7 +1,7 @@
 #pragma once
 // The exercises of number order without any widget: two numbers to compare, the neighbours of a
 // number, a set of numbers to put in order. Every draw goes through zelmora::draw.
-#include "ui/random/Random.h"
+#include "random/Random.h"
 
 #include <array>
 #include <span>

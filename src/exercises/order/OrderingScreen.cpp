@@ -1,7 +1,6 @@
 #include "exercises/order/OrderingScreen.h"
 
 #include "app/App.h"
-#include "app/ScreenFactories.h"
 #include "exercises/order/OrderLogic.h"
 #include "exercises/order/OrderScreenParts.h"
 #include "numbers/NumberText.h"
@@ -51,12 +50,7 @@ CounterLayout rightHandCounters()
 
 } // namespace
 
-Page* makeForm11(App& app)
-{
-    return new OrderingScreen(app);
-}
-
-OrderingScreen::OrderingScreen(App& app) : ExerciseScreen(app, QStringLiteral("Form11"), kOrderDesign)
+OrderingScreen::OrderingScreen(App& app, const ScreenRow& row) : ExerciseScreen(app, row, kOrderDesign)
 {
     buildCounters(rightHandCounters());
     buildNumberColumns();

@@ -15,7 +15,7 @@ class OptionButton;
 class OrderingScreen final : public ExerciseScreen {
     Q_OBJECT
 public:
-    explicit OrderingScreen(App& app);
+    OrderingScreen(App& app, const ScreenRow& row);
 
     void NuovoEsercizio() override;
     // Judges the clicked sequence once it is complete.

@@ -1,9 +1,8 @@
 #include "exercises/representation/PictureBuildScreen.h"
 
 #include "app/App.h"
-#include "app/ScreenFactories.h"
-#include "exercises/representation/AbacusDrawing.h"
-#include "exercises/representation/TensUnitsDrawing.h"
+#include "drawings/AbacusDrawing.h"
+#include "drawings/TensUnitsDrawing.h"
 #include "numbers/NumberWords.h"
 #include "ui/Button.h"
 
@@ -27,8 +26,8 @@ void paintFace(Button* button, const QColor& face)
 
 } // namespace
 
-PictureBuildScreen::PictureBuildScreen(App& app, const BuildScreenLayout& layout)
-    : PictureScreen(app, layout.screen), range_(layout.range)
+PictureBuildScreen::PictureBuildScreen(App& app, const ScreenRow& row, const BuildScreenLayout& layout)
+    : PictureScreen(app, row, layout.screen), range_(layout.range)
 {
     question_ = representation::addFixedLabel(*this, QStringLiteral("EtichettaNumero"), layout.question);
     if (layout.hint) representation::addFixedLabel(*this, QStringLiteral("Label3"), *layout.hint);
@@ -132,8 +131,10 @@ AbacusGeometry form4Abacus()
     return geometry;
 }
 
-const BuildScreenLayout kForm1{
-    {"Form1", kTensUnitsCounters, QRect(7200, 5040, 1900, 735),
+} // namespace
+
+const BuildScreenLayout kForm1Layout{
+    {kTensUnitsCounters, QRect(7200, 5040, 1900, 735),
      [](Page& page) { return std::make_unique<TensUnitsDrawing>(page, form1Drawing()); }, &kTensUnitsSheets},
     representation::kBuildDrawingRange,
     {QStringLiteral("Forma il numero"), QRect(210, 1470, 4935, 375), {QStringLiteral("Arial"), 15.75, true}},
@@ -145,8 +146,8 @@ const BuildScreenLayout kForm1{
     QRect(7245, 4200, 1905, 750),
 };
 
-const BuildScreenLayout kForm4{
-    {"Form4", {{7260, 1560}, {8160, 1440}, {7260, 2280}, {8160, 2160}, {7875, 390}}, QRect(7200, 5520, 1900, 975),
+const BuildScreenLayout kForm4Layout{
+    {{{7260, 1560}, {8160, 1440}, {7260, 2280}, {8160, 2160}, {7875, 390}}, QRect(7200, 5520, 1900, 975),
      [](Page& page) { return std::make_unique<AbacusDrawing>(page, form4Abacus()); }, &kAbacusSheets},
     representation::kBuildAbacusRange,
     {QStringLiteral("Forma il numero"), QRect(240, 240, 6135, 615), representation::sansSerif(18)},
@@ -158,17 +159,5 @@ const BuildScreenLayout kForm4{
     std::nullopt,
     std::nullopt,
 };
-
-} // namespace
-
-Page* makeForm1(App& app)
-{
-    return new PictureBuildScreen(app, kForm1);
-}
-
-Page* makeForm4(App& app)
-{
-    return new PictureBuildScreen(app, kForm4);
-}
 
 } // namespace zelmora

@@ -25,10 +25,13 @@ struct BuildScreenLayout {
     std::optional<QRect> decine;
 };
 
+extern const BuildScreenLayout kForm1Layout;
+extern const BuildScreenLayout kForm4Layout;
+
 class PictureBuildScreen final : public PictureScreen {
     Q_OBJECT
 public:
-    PictureBuildScreen(App& app, const BuildScreenLayout& layout);
+    PictureBuildScreen(App& app, const ScreenRow& row, const BuildScreenLayout& layout);
 
     void NuovoEsercizio() override;
     // "Ricomincia": the picture is taken back; nothing is counted.

@@ -1,14 +1,14 @@
 #include "exercises/representation/PictureReadScreen.h"
 
 #include "app/App.h"
-#include "app/ScreenFactories.h"
-#include "exercises/representation/AbacusDrawing.h"
+#include "drawings/AbacusDrawing.h"
 #include "exercises/representation/RepresentationLogic.h"
-#include "exercises/representation/TensUnitsDrawing.h"
+#include "drawings/TensUnitsDrawing.h"
 
 namespace zelmora {
 
-PictureReadScreen::PictureReadScreen(App& app, const ReadScreenLayout& layout) : PictureScreen(app, layout.screen)
+PictureReadScreen::PictureReadScreen(App& app, const ScreenRow& row, const ReadScreenLayout& layout)
+    : PictureScreen(app, row, layout.screen)
 {
     representation::addFixedLabel(*this, QStringLiteral("Label3"), layout.prompt);
     buildAnswerBox(layout.text1, layout.text1Points);
@@ -68,58 +68,38 @@ PictureMaker abacus()
     return [](Page& page) { return std::make_unique<AbacusDrawing>(page, readingAbacus()); };
 }
 
-const ReadScreenLayout kForm2{
-    {"Form2", kTensUnitsCounters, QRect(6120, 3360, 1900, 855),
+} // namespace
+
+const ReadScreenLayout kForm2Layout{
+    {kTensUnitsCounters, QRect(6120, 3360, 1900, 855),
      tensUnits(blockDrawing(525, 1245, {5775, 6510, 7245}, {1140, 1770, 2400}, 2415)), &kTensUnitsSheets},
     QRect(30, 3360, 5895, 855),
     26.25,
     {QStringLiteral("Scrivi il numero in lettere "), QRect(30, 3045, 5895, 315), kPromptFont, kCentred},
 };
 
-const ReadScreenLayout kForm3{
-    {"Form3", kTensUnitsCounters, QRect(5520, 3720, 1900, 855),
+const ReadScreenLayout kForm3Layout{
+    {kTensUnitsCounters, QRect(5520, 3720, 1900, 855),
      tensUnits(blockDrawing(315, 1155, {5565, 6300, 7035}, {1050, 1680, 2310}, 2325)), &kTensUnitsSheets},
     QRect(795, 3000, 2250, 1575),
     48,
     {QStringLiteral("Scrivi il numero in cifre "), QRect(3120, 3600, 2340, 690), kPromptFont, kCentred},
 };
 
-const ReadScreenLayout kForm5{
-    {"Form5", {{7380, 240}, {8280, 120}, {7380, 960}, {8280, 840}, {7875, 1470}}, QRect(6840, 3840, 1900, 855),
+const ReadScreenLayout kForm5Layout{
+    {{{7380, 240}, {8280, 120}, {7380, 960}, {8280, 840}, {7875, 1470}}, QRect(6840, 3840, 1900, 855),
      abacus(), &kAbacusSheets},
     QRect(3030, 2760, 5895, 855),
     26.25,
     {QStringLiteral("Scrivi il numero in lettere "), QRect(3030, 2445, 5895, 315), kPromptFont, kCentred},
 };
 
-const ReadScreenLayout kForm6{
-    {"Form6", {{7380, 1320}, {8280, 1200}, {7380, 2040}, {8280, 1920}, {7635, 270}}, QRect(7080, 3840, 1900, 855),
+const ReadScreenLayout kForm6Layout{
+    {{{7380, 1320}, {8280, 1200}, {7380, 2040}, {8280, 1920}, {7635, 270}}, QRect(7080, 3840, 1900, 855),
      abacus(), &kAbacusSheets},
     QRect(3765, 3225, 2535, 1530),
     48,
     {QStringLiteral("Scrivi il numero  in cifre"), QRect(3120, 2760, 3825, 330), kPromptFont, kCentred},
 };
-
-} // namespace
-
-Page* makeForm2(App& app)
-{
-    return new PictureReadScreen(app, kForm2);
-}
-
-Page* makeForm3(App& app)
-{
-    return new PictureReadScreen(app, kForm3);
-}
-
-Page* makeForm5(App& app)
-{
-    return new PictureReadScreen(app, kForm5);
-}
-
-Page* makeForm6(App& app)
-{
-    return new PictureReadScreen(app, kForm6);
-}
 
 } // namespace zelmora

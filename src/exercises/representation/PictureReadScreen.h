@@ -13,10 +13,15 @@ struct ReadScreenLayout {
     representation::LabelSpec prompt;   // Label3
 };
 
+extern const ReadScreenLayout kForm2Layout;
+extern const ReadScreenLayout kForm3Layout;
+extern const ReadScreenLayout kForm5Layout;
+extern const ReadScreenLayout kForm6Layout;
+
 class PictureReadScreen final : public PictureScreen {
     Q_OBJECT
 public:
-    PictureReadScreen(App& app, const ReadScreenLayout& layout);
+    PictureReadScreen(App& app, const ScreenRow& row, const ReadScreenLayout& layout);
 
     void NuovoEsercizio() override;
 };

@@ -9,8 +9,8 @@ const PictureSheetMenu kTensUnitsSheets{"mnuStampa", "Stampa una scheda        "
 const PictureSheetMenu kAbacusSheets{"mnustampa", "Stampa scheda        ", "Scrivi il numero", "formStampa3",
                                      "Metti le palline", "formStampa2"};
 
-PictureScreen::PictureScreen(App& app, const PictureScreenLayout& layout)
-    : ExerciseScreen(app, QString::fromLatin1(layout.name), representation::kDesignSize)
+PictureScreen::PictureScreen(App& app, const ScreenRow& row, const PictureScreenLayout& layout)
+    : ExerciseScreen(app, row, representation::kDesignSize)
 {
     picture_ = layout.makePicture(*this);
     buildCounters(layout.counters);

@@ -3,7 +3,7 @@
 // the counters, "avanti", the picture itself and a print menu whose two items open the picture
 // worksheets. PictureBuildScreen and PictureReadScreen add the two ways of working with it.
 #include "exercises/ExerciseScreen.h"
-#include "exercises/representation/PlaceValuePicture.h"
+#include "drawings/PlaceValuePicture.h"
 
 #include <functional>
 #include <memory>
@@ -28,7 +28,6 @@ inline constexpr CounterLayout kTensUnitsCounters{{1500, 360}, {2340, 240}, {390
 using PictureMaker = std::function<std::unique_ptr<PlaceValuePicture>(Page&)>;
 
 struct PictureScreenLayout {
-    const char* name;
     CounterLayout counters;
     QRect avanti;
     PictureMaker makePicture;
@@ -41,7 +40,7 @@ public:
     PlaceValuePicture& picture() { return *picture_; }
 
 protected:
-    PictureScreen(App& app, const PictureScreenLayout& layout);
+    PictureScreen(App& app, const ScreenRow& row, const PictureScreenLayout& layout);
 
 private:
     // The menu bar: MenuAzzera, the print menu, MenuInformazioni, mnuEsci.

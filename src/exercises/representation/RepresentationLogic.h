@@ -1,7 +1,7 @@
 #pragma once
 // The exercises of the number-representation screens as plain functions: which numbers are drawn,
-// how a number splits into tens and units, and the question, answer and solved text of the screens
-// that write a number in one form and ask for it in another. No widgets.
+// and the question, answer and solved text of the screens that write a number in one form and ask
+// for it in another. No widgets.
 #include <string>
 
 namespace zelmora {
@@ -22,16 +22,6 @@ inline constexpr NumberRange kBuildAbacusRange{21, 0};
 inline constexpr NumberRange kShownNumberRange{20, 1};
 
 int drawNumero(Random& random, NumberRange range);
-
-// Tens and units as the drawings show them: a ten for every 10 while more than 9 is left, then
-// the units that are left.
-struct TensAndUnits {
-    int tens = 0;
-    int units = 0;
-    friend bool operator==(const TensAndUnits&, const TensAndUnits&) = default;
-};
-TensAndUnits splitTensUnits(int numero);
-int valueOf(TensAndUnits picture);
 
 // The ways a number is written on these screens.
 enum class WrittenForm {

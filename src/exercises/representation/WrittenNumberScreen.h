@@ -11,7 +11,6 @@
 namespace zelmora {
 
 struct WrittenScreenLayout {
-    const char* name;
     representation::WrittenForm shown;
     representation::WrittenForm asked;
     int sheetKind;   // the text worksheet of "Stampa scheda"
@@ -22,10 +21,14 @@ struct WrittenScreenLayout {
     QPoint avanti;
 };
 
+extern const WrittenScreenLayout kForm7Layout;
+extern const WrittenScreenLayout kForm8Layout;
+extern const WrittenScreenLayout kForm9Layout;
+
 class WrittenNumberScreen final : public ExerciseScreen {
     Q_OBJECT
 public:
-    WrittenNumberScreen(App& app, const WrittenScreenLayout& layout);
+    WrittenNumberScreen(App& app, const ScreenRow& row, const WrittenScreenLayout& layout);
 
     void NuovoEsercizio() override;
 

@@ -2,6 +2,7 @@
 // units, the signs > < =, and the neighbours of a number. Numbers in the plain form unless noted.
 #include "numbers/NumberText.h"
 #include "numbers/NumberWords.h"
+#include "numbers/TensUnits.h"
 #include "worksheets/generators/SheetBuilder.h"
 
 namespace zelmora::worksheets {
@@ -34,15 +35,7 @@ SheetItem wordsItem(Random& random)
 SheetItem tensUnitsItem(Random& random)
 {
     const int n = draw(random, 20, 1);
-    int tens = 0;
-    int units = n;
-    while (units > 9) {
-        units -= 10;
-        ++tens;
-    }
-    std::string description;
-    if (tens > 0) description += join({Str(tens), " da   "});
-    if (units > 0) description += join({Str(units), " u"});
+    const std::string description = numbers::tensUnitsText(n);
     return {join({description, " = _____       "}), join({description, " = ", P(n), blanks(8)})};
 }
 

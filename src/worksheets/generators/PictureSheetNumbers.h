@@ -1,7 +1,7 @@
 #pragma once
 // The numbers of the picture worksheets: eight cells a sheet, drawn as each window asks. Plain C++
 // (no Qt).
-#include "ui/random/Random.h"
+#include "random/Random.h"
 
 #include <array>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 // The text worksheets of formStampa: one generator per sheet kind, each writing the sheet the pupil
 // fills in and the same sheet solved. Plain C++ (no Qt); texts are UTF-8 with CR LF line ends.
-#include "ui/random/Random.h"
+#include "random/Random.h"
 
 #include <span>
 #include <string>

@@ -2,7 +2,7 @@
 // The two-rod abacus: red beads on the tens rod, blue beads on the units rod, threaded from the
 // bottom up, each bead a named shape (FiloAbaco(1..2), pal_da(0..1), pal_u(0..8) on the exercise
 // screens), and optionally the buttons under the rods that name them ("da", "u").
-#include "exercises/representation/PlaceValuePicture.h"
+#include "drawings/PlaceValuePicture.h"
 
 #include <QLine>
 #include <optional>

@@ -5,6 +5,7 @@
 #include "exercises/arithmetic/Compose20Logic.h"
 #include "exercises/arithmetic/SubtractionLogic.h"
 #include "unit/test_sheet_support.h"
+#include "support/ScriptedRandom.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,8 @@
 // A series on the graduated line without a screen: the reference tick, the ticks asked, the
 // numbers they stand for and the end of a series.
 #include "exercises/models/NumberLineLogic.h"
-#include "ui/random/Random.h"
+#include "random/Random.h"
+#include "support/ScriptedRandom.h"
 
 #include <gtest/gtest.h>
 #include <set>

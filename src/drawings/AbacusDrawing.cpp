@@ -1,4 +1,4 @@
-#include "exercises/representation/AbacusDrawing.h"
+#include "drawings/AbacusDrawing.h"
 
 #include "app/Page.h"
 #include "ui/Button.h"

@@ -1,6 +1,7 @@
 // The number-order exercises without widgets: the pair to compare, the neighbours of a number and
 // the judgement of an ordered sequence.
 #include "exercises/order/OrderLogic.h"
+#include "support/ScriptedRandom.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "exercises/representation/TensUnitsDrawing.h"
+#include "drawings/TensUnitsDrawing.h"
 
 namespace zelmora {
 

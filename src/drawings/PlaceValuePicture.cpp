@@ -1,7 +1,7 @@
-#include "exercises/representation/PlaceValuePicture.h"
+#include "drawings/PlaceValuePicture.h"
 
 #include "app/Page.h"
-#include "exercises/representation/RepresentationLogic.h"
+#include "numbers/TensUnits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,7 +55,7 @@ bool ShapeArray::takeOff()
 
 int PlaceValuePicture::value() const
 {
-    return representation::valueOf({tens_.shown(), units_.shown()});
+    return numbers::valueOf({tens_.shown(), units_.shown()});
 }
 
 void PlaceValuePicture::clear()
@@ -66,7 +66,7 @@ void PlaceValuePicture::clear()
 
 void PlaceValuePicture::showNumber(int numero)
 {
-    const representation::TensAndUnits parts = representation::splitTensUnits(numero);
+    const numbers::TensAndUnits parts = numbers::splitTensUnits(numero);
     tens_.setShown(parts.tens);
     units_.setShown(parts.units);
 }

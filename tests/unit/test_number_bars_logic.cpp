@@ -1,7 +1,8 @@
 // The exercises of the number bars without a screen: captions, expected answer, solved line and
 // the draws at both ends of their ranges.
 #include "exercises/models/NumberBarsLogic.h"
-#include "ui/random/Random.h"
+#include "random/Random.h"
+#include "support/ScriptedRandom.h"
 
 #include <gtest/gtest.h>
 

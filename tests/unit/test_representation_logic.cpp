@@ -1,11 +1,14 @@
 // The exercises of the number-representation screens, without widgets.
 #include "exercises/representation/RepresentationLogic.h"
-#include "ui/random/Random.h"
+#include "numbers/TensUnits.h"
+#include "random/Random.h"
+#include "support/ScriptedRandom.h"
 
 #include <gtest/gtest.h>
 
 using namespace zelmora;
 using namespace zelmora::representation;
+using namespace zelmora::numbers;
 
 namespace {
 

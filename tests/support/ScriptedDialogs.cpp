@@ -1,0 +1,23 @@
+#include "support/ScriptedDialogs.h"
+
+#include <cstdio>
+
+namespace zelmora {
+
+void ScriptedDialogs::inform(QWidget*, const QString& title, const QString& text)
+{
+    shown.append({false, title, text});
+}
+
+bool ScriptedDialogs::askYesNo(QWidget*, const QString& title, const QString& text)
+{
+    shown.append({true, title, text});
+    if (answers.isEmpty()) {
+        std::fprintf(stderr, "ScriptedDialogs: no answer scripted for \"%s\"\n", qPrintable(text));
+        ranDry = true;
+        return false;
+    }
+    return answers.takeFirst();
+}
+
+} // namespace zelmora

@@ -1,0 +1,28 @@
+#pragma once
+#include "ui/Dialogs.h"
+
+#include <QList>
+#include <QString>
+
+namespace zelmora {
+
+// Test double: answers questions from a script and records every box shown. A question asked
+// with no answer left is answered No and flagged, so the test can fail loudly.
+class ScriptedDialogs final : public Dialogs {
+public:
+    struct Shown {
+        bool question;
+        QString title;
+        QString text;
+    };
+
+    void answer(bool yes) { answers.append(yes); }
+    void inform(QWidget* parent, const QString& title, const QString& text) override;
+    bool askYesNo(QWidget* parent, const QString& title, const QString& text) override;
+
+    QList<bool> answers;
+    QList<Shown> shown;
+    bool ranDry = false;
+};
+
+} // namespace zelmora
