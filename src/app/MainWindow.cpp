@@ -3,7 +3,9 @@
 #include "app/App.h"
 #include "app/Page.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStackedLayout>
@@ -57,9 +59,20 @@ void MainWindow::followPage()
     }
 }
 
+QScreen* MainWindow::startingScreen()
+{
+    // The screen the program was started from is the one the pointer is on (a laptop with a
+    // whiteboard beside it); without a pointer, the primary one.
+    if (QScreen* screen = QGuiApplication::screenAt(QCursor::pos())) return screen;
+    return QGuiApplication::primaryScreen();
+}
+
 void MainWindow::showOnScreen()
 {
-    if (QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->availableGeometry());
+    if (QScreen* screen = startingScreen()) {
+        setScreen(screen);
+        setGeometry(screen->availableGeometry());
+    }
     showMaximized();
     // Keyboard input from the first moment, also where no window manager hands out the focus.
     raise();
@@ -68,8 +81,14 @@ void MainWindow::showOnScreen()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    // Only the program's own "Esci" ends it; a close request asks the same question.
+    // Only the program's own "Esci" ends it; a close request asks the same question, unless a
+    // question is open already: then that one stays the only one.
     event->ignore();
+    if (QWidget* open = QApplication::activeModalWidget()) {
+        open->raise();
+        open->activateWindow();
+        return;
+    }
     app_.ChiediUscita(currentPage());
 }
 

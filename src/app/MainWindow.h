@@ -3,6 +3,7 @@
 // request from the window manager becomes the exit question.
 #include <QWidget>
 
+class QScreen;
 class QStackedLayout;
 
 namespace zelmora {
@@ -20,8 +21,10 @@ public:
     void setCurrentPage(Page* page);
     Page* currentPage() const;
 
-    // Maximised on the screen it is on, without a close button where the window manager allows.
+    // Maximised on the screen the program was started on, without a close button where the
+    // window manager allows.
     void showOnScreen();
+    static QScreen* startingScreen();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -6,7 +6,12 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
+#include <QResizeEvent>
+
+#include <algorithm>
+#include <cmath>
 
 namespace zelmora {
 
@@ -23,6 +28,32 @@ Page::Page(App& app, const QString& name, QSize designTwips) : app_(app), canvas
     standard.setColor(QPalette::Window, standard.color(QPalette::Window));
     menuBar()->setPalette(standard);
     menuBar()->setNativeMenuBar(false);
+}
+
+void Page::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    scaleMenus();
+}
+
+void Page::scaleMenus()
+{
+    const QSize design = twips_->designSize();
+    if (design.isEmpty() || size().isEmpty()) return;
+    // The scale of the whole page, not of the area under the menu bar, so the bar's own height
+    // does not feed back into its type.
+    const double scale = std::min(width() / double(design.width()), height() / double(design.height()));
+    QFont font = QApplication::font();
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(kMenuPoints * 20.0 * scale))));
+    QMenuBar* bar = menuBar();
+    if (bar->font() == font) return;
+    bar->setFont(font);
+    // The room round each item grows with the type too, so the whole bar keeps its proportions.
+    const int pixels = font.pixelSize();
+    bar->setStyleSheet(QStringLiteral("QMenuBar { padding: 0px; } QMenuBar::item { padding: %1px %2px; }")
+                           .arg(std::max(1, pixels / 4))
+                           .arg(std::max(2, pixels / 2)));
+    for (QMenu* menu : bar->findChildren<QMenu*>()) menu->setFont(font);
 }
 
 QColor Page::background() const

@@ -54,7 +54,17 @@ public:
     // A name with an index, as the elements of a control array are named: "Bottone(3)".
     static QString indexed(const QString& name, int index) { return QStringLiteral("%1(%2)").arg(name).arg(index); }
 
+    // The size of the menu bar's type, in points at design: it grows with the page like the controls.
+    static constexpr double kMenuPoints = 10;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // The menu bar and its menus take the page's scale, so the teacher can read and hit them on
+    // a whiteboard as easily as on a laptop.
+    void scaleMenus();
+
     App& app_;
     QWidget* canvas_;
     TwipsLayout* twips_;

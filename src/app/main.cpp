@@ -1,22 +1,73 @@
 // Zelmora: number exercises within 20 for the first school year.
 #include "app/Startup.h"
+#include "app/Translations.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QGuiApplication>
 #include <cstdio>
+#include <cstring>
+
+namespace {
+
+void describe(QCommandLineParser& parser)
+{
+    parser.setApplicationDescription(QStringLiteral("Esercizi con i numeri entro il 20 per la prima classe."));
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addHelpOption();
+    parser.addVersionOption();
+    // Qt's own option, named here so that --help lists it and a parse without a display accepts it.
+    parser.addOption(QCommandLineOption(QStringLiteral("platform"),
+                                        QStringLiteral("Piattaforma grafica di Qt (xcb, wayland, offscreen, eglfs...)."),
+                                        QStringLiteral("nome")));
+}
+
+void nameTheProgram()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Zelmora"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZELMORA_VERSION));
+}
+
+bool asks(int argc, char** argv, std::initializer_list<const char*> options)
+{
+    for (int i = 1; i < argc; ++i)
+        for (const char* option : options)
+            if (std::strcmp(argv[i], option) == 0) return true;
+    return false;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
-    const bool noDisplay = qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-                           && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
-    if (noDisplay) {
+    // --help and --version answer without a window, and so without a display.
+    if (asks(argc, argv, {"--help", "-h", "-?", "--help-all", "--version", "-v"})) {
+        QCoreApplication core(argc, argv);
+        nameTheProgram();
+        QCommandLineParser parser;
+        describe(parser);
+        parser.process(core);   // prints and exits
+        return 0;
+    }
+
+    // A platform chosen on the command line or in the environment is Qt's to honour; with none and
+    // no display at all, one line says how to start the program anyway.
+    const bool platformChosen = asks(argc, argv, {"-platform", "--platform"}) || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    const bool display = !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    if (!platformChosen && !display) {
         std::fprintf(stderr, "zelmora: no display found; run it under a virtual X server: "
                              "xvfb-run -s '-screen 0 1920x1080x24' %s\n", argv[0]);
         return 1;
     }
+
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Zelmora"));
+    nameTheProgram();
+    QApplication::setApplicationDisplayName(QStringLiteral("Zelmora"));
     QGuiApplication::setDesktopFileName(QStringLiteral("zelmora"));
+    QCommandLineParser parser;
+    describe(parser);
+    parser.process(application);
+    zelmora::installItalianTranslations(application);
 
     const auto program = zelmora::startProgram();
     return QApplication::exec();

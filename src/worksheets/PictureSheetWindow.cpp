@@ -80,6 +80,10 @@ PictureSheetWindow::PictureSheetWindow(App& app, const ScreenRow& row, const Lay
     twips().setFont(text2_, kIstruzioneFont);
 
     for (int k = 0; k < kCells; ++k) buildCell(k);
+    if (holdsWords()) {
+        connect(&twips(), &TwipsLayout::scaled, this, [this] { fitWords(); });
+        fitWords();
+    }
 
     addMenuCommand(QStringLiteral("mnustampa"), QStringLiteral("Stampa   "), [this] { Stampa(); });
     addMenuCommand(QStringLiteral("mnuesci"), QStringLiteral("Esci"),
@@ -120,6 +124,37 @@ void PictureSheetWindow::buildCell(int k)
     text1->setFocusPolicy(Qt::ClickFocus);
     twips().setFont(text1, kCellFont);
     text1_[static_cast<std::size_t>(k)] = text1;
+}
+
+bool PictureSheetWindow::holdsWords() const
+{
+    return layout_.picture == CellPicture::EmptyBox || layout_.picture == CellPicture::EmptyAbacus;
+}
+
+void PictureSheetWindow::fitWords()
+{
+    // Every number that can come up fits whole in its box, centred, in one size for all eight: the
+    // cell's type, or smaller where the longest word would not fit (widths do not grow exactly with
+    // the size of the type, so each size is measured).
+    QStringList words;
+    for (int n = 0; n <= 20; ++n) words.append(QString::fromStdString(worksheets::numeroDaScrivere(n)));
+    QLineEdit* box = text1_.front();
+    // QLineEdit keeps a few pixels on each side of its text.
+    constexpr int kLineEditSideRoom = 2;
+    const int room = box->contentsRect().width() - box->textMargins().left() - box->textMargins().right()
+                     - 2 * kLineEditSideRoom - 2;
+    QFont font = twips().fontFor(kCellFont);
+    const auto fits = [&](int pixels) {
+        font.setPixelSize(pixels);
+        const QFontMetrics metrics(font);
+        for (const QString& word : words)
+            if (metrics.horizontalAdvance(word) > room) return false;
+        return true;
+    };
+    int pixels = font.pixelSize();
+    while (pixels > 1 && !fits(pixels)) --pixels;
+    font.setPixelSize(pixels);
+    for (QLineEdit* cell : text1_) cell->setFont(font);
 }
 
 void PictureSheetWindow::buildAbacus(int k, const QRect& box)

@@ -59,6 +59,9 @@ public:
 
 private:
     void buildCell(int k);
+    // formStampa1 and formStampa2 give each cell a number in words to write in digits.
+    bool holdsWords() const;
+    void fitWords();
     void buildAbacus(int k, const QRect& box);
     void buildTensUnits(int k, const QRect& box);
 
