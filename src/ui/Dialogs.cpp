@@ -3,8 +3,11 @@
 #include "ui/TwipsLayout.h"
 
 #include <QAbstractButton>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QStyle>
+
+#include <algorithm>
 
 namespace zelmora {
 
@@ -26,7 +29,18 @@ void scaleToPage(QMessageBox& box, QWidget* parent)
     for (QAbstractButton* b : box.buttons()) b->setMinimumSize(button);
     const int icon = twips->toPixels(QRect(0, 0, kIconTwips, kIconTwips)).width();
     const auto standard = box.icon() == QMessageBox::Question ? QStyle::SP_MessageBoxQuestion : QStyle::SP_MessageBoxInformation;
-    box.setIconPixmap(box.style()->standardIcon(standard).pixmap(icon, icon));
+    // The theme may hold the icon only small: it is enlarged, not left a speck.
+    const QPixmap picture = box.style()->standardIcon(standard).pixmap(icon, icon);
+    box.setIconPixmap(picture.scaled(icon, icon, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    // Each line of the text on one line of the box, as far as the page is wide: QMessageBox
+    // would otherwise wrap it at a width meant for the desktop's small type.
+    int widest = 0;
+    const QFontMetrics metrics(box.font());
+    for (const QString& line : box.text().split(QLatin1Char('\n'))) widest = std::max(widest, metrics.horizontalAdvance(line));
+    const int room = parent->width() * 4 / 5 - 2 * icon;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(std::min(widest + 2 * icon, room), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
 }
 
 } // namespace
