@@ -1,8 +1,11 @@
 #include "ui/Printer.h"
 
+#include "ui/BusyJob.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QFontDatabase>
 #include <QPainter>
+#include <QPicture>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTextDocument>
@@ -35,6 +38,23 @@ QFont printFont(const QString& family, double pointSize)
 } // namespace
 
 bool QtPrinter::printText(const QString& fontName, double pointSize, const QString& text)
+{
+    return runWhileBusy([&] { return printTextNow(fontName, pointSize, text); });
+}
+
+bool QtPrinter::printWidget(QWidget& widget, const QRect& part)
+{
+    if (part.isEmpty()) return false;
+    // The widget paints itself here, where widgets live, into a recording; the recording goes to
+    // the paper on the printing thread, still as shapes and text rather than pixels.
+    QPicture picture;
+    QPainter recorder(&picture);
+    widget.render(&recorder, QPoint(), QRegion(part));
+    recorder.end();
+    return runWhileBusy([&] { return printPictureNow(picture, part.size()); });
+}
+
+bool QtPrinter::printTextNow(const QString& fontName, double pointSize, const QString& text)
 {
     QPrinter printer(QPrinter::HighResolution);
     if (!defaultPrinterReady(printer)) return false;
@@ -71,24 +91,23 @@ bool QtPrinter::printText(const QString& fontName, double pointSize, const QStri
     return ended && printer.printerState() != QPrinter::Error && printer.printerState() != QPrinter::Aborted;
 }
 
-bool QtPrinter::printWidget(QWidget& widget, const QRect& part)
+bool QtPrinter::printPictureNow(const QPicture& picture, QSize size)
 {
-    if (part.isEmpty()) return false;
     QPrinter printer(QPrinter::HighResolution);
     if (!defaultPrinterReady(printer)) return false;
-    printer.setPageOrientation(part.width() > part.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
+    printer.setPageOrientation(size.width() > size.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
     printer.setPageMargins(QMarginsF(kMarginMillimetres, kMarginMillimetres, kMarginMillimetres, kMarginMillimetres),
                            QPageLayout::Millimeter);
 
     QPainter painter;
     if (!painter.begin(&printer)) return false;
-    // The widget paints itself straight onto the paper, enlarged as a whole, so its text and its
-    // shapes stay sharp; the picture stands centred across the page.
+    // Enlarged as a whole, so its text and its shapes stay sharp; the picture stands centred
+    // across the page.
     const QSize page = printer.pageLayout().paintRectPixels(printer.resolution()).size();
-    const QSize fitted = part.size().scaled(page, Qt::KeepAspectRatio);
+    const QSize fitted = size.scaled(page, Qt::KeepAspectRatio);
     painter.translate((page.width() - fitted.width()) / 2.0, 0);
-    painter.scale(double(fitted.width()) / part.width(), double(fitted.height()) / part.height());
-    widget.render(&painter, QPoint(), QRegion(part));
+    painter.scale(double(fitted.width()) / size.width(), double(fitted.height()) / size.height());
+    painter.drawPicture(0, 0, picture);
     const bool ended = painter.end();
     return ended && printer.printerState() != QPrinter::Error && printer.printerState() != QPrinter::Aborted;
 }

@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QString>
 
+class QPicture;
 class QWidget;
 
 namespace zelmora {
@@ -20,10 +21,16 @@ public:
     virtual bool printWidget(QWidget& widget, const QRect& part) = 0;
 };
 
+// Both kinds of job go to the spooler on a thread of their own, under a busy cursor, while the
+// window stays painted.
 class QtPrinter final : public Printer {
 public:
     bool printText(const QString& fontName, double pointSize, const QString& text) override;
     bool printWidget(QWidget& widget, const QRect& part) override;
+
+private:
+    static bool printTextNow(const QString& fontName, double pointSize, const QString& text);
+    static bool printPictureNow(const QPicture& picture, QSize size);
 };
 
 } // namespace zelmora

@@ -1,0 +1,25 @@
+#include "ui/BusyJob.h"
+
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <thread>
+
+namespace zelmora {
+
+bool runWhileBusy(const std::function<bool()>& job)
+{
+    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    bool result = false;
+    QEventLoop loop;
+    std::thread worker([&] {
+        result = job();
+        // Queued: the loop quits from its own thread, also when the job ends before it starts.
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    worker.join();
+    QGuiApplication::restoreOverrideCursor();
+    return result;
+}
+
+} // namespace zelmora
