@@ -1,5 +1,6 @@
 #pragma once
 // The program as it runs for real: production seams, the App, its window on screen, the splash.
+// Everything here, the media module included, is gone before the QApplication is.
 #include "app/App.h"
 #include "ui/LazyMedia.h"
 #include "ui/Platform.h"
@@ -15,9 +16,10 @@ public:
 
 private:
     ClockRandom random_;
-    LazySoundPlayer sound_;
+    MediaModule media_;
+    LazySoundPlayer sound_{media_};
     QtDialogs dialogs_;
-    LazyPrinter printer_;
+    LazyPrinter printer_{media_};
     Platform platform_{random_, sound_, dialogs_, printer_};
     std::unique_ptr<App> app_;
 };

@@ -1,5 +1,6 @@
 #include "ui/BusyJob.h"
 
+#include <QCursor>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <thread>
@@ -8,7 +9,7 @@ namespace zelmora {
 
 bool runWhileBusy(const std::function<bool()>& job)
 {
-    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
     bool result = false;
     QEventLoop loop;
     std::thread worker([&] {

@@ -17,30 +17,50 @@ using PrinterFactory = Printer* (*)();
 
 } // namespace
 
-MediaModule& MediaModule::instance()
+QStringList MediaModule::defaultPaths()
 {
-    static MediaModule module;
-    return module;
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    const QString name = QStringLiteral("zelmora_media");
+    return {programFolder.filePath(name),
+            QDir::cleanPath(programFolder.filePath(QStringLiteral(ZELMORA_MODULE_DIR "/") + name))};
+}
+
+MediaModule::MediaModule(QStringList paths) : paths_(std::move(paths)) {}
+
+// The player and the printer go first: their code is in the library. The library itself stays
+// mapped (QLibrary does not unload on destruction), as Qt's own plugins do.
+MediaModule::~MediaModule()
+{
+    sound_.reset();
+    printer_.reset();
 }
 
 bool MediaModule::load()
 {
     if (tried_) return library_ != nullptr;
     tried_ = true;
-    const QDir programFolder(QCoreApplication::applicationDirPath());
-    // Beside the program in the build tree; in the library folder once installed.
-    for (const QString& folder : {programFolder.path(), programFolder.filePath(QStringLiteral(ZELMORA_MODULE_DIR))}) {
-        auto* library = new QLibrary(QDir(folder).filePath(QStringLiteral("zelmora_media")));
+    QStringList failures;
+    for (const QString& path : std::as_const(paths_)) {
+        auto library = std::make_unique<QLibrary>(path);
+        if (!library->load()) {
+            failures.append(QStringLiteral("  %1: %2").arg(path, library->errorString()));
+            continue;
+        }
         const auto makeSound = reinterpret_cast<SoundFactory>(library->resolve("zelmoraCreateSoundPlayer"));
         const auto makePrinter = reinterpret_cast<PrinterFactory>(library->resolve("zelmoraCreatePrinter"));
         if (makeSound && makePrinter) {
-            library_ = library;
+            library_ = std::move(library);
             sound_.reset(makeSound());
             printer_.reset(makePrinter());
             return true;
         }
-        delete library;
+        // QLibrary gives no reason of its own for a missing symbol.
+        failures.append(QStringLiteral("  %1: loaded, but it has no %2").arg(path, makeSound ? QStringLiteral("zelmoraCreatePrinter")
+                                                                                          : QStringLiteral("zelmoraCreateSoundPlayer")));
+        library->unload();
     }
+    qWarning().noquote() << "zelmora: the media module could not be loaded, sound and printing are off. Tried:\n"
+                                + failures.join(QLatin1Char('\n'));
     return false;
 }
 
@@ -56,25 +76,25 @@ Printer* MediaModule::printer()
 
 void LazySoundPlayer::preload(const QStringList& paths)
 {
-    QTimer::singleShot(kLoadDelayMs, this, [paths] {
-        if (SoundPlayer* player = MediaModule::instance().soundPlayer()) player->preload(paths);
+    QTimer::singleShot(kLoadDelayMs, this, [this, paths] {
+        if (SoundPlayer* player = module_.soundPlayer()) player->preload(paths);
     });
 }
 
 void LazySoundPlayer::play(const QString& path)
 {
-    if (SoundPlayer* player = MediaModule::instance().soundPlayer()) player->play(path);
+    if (SoundPlayer* player = module_.soundPlayer()) player->play(path);
 }
 
 bool LazyPrinter::printText(const QString& fontName, double pointSize, const QString& text)
 {
-    Printer* printer = MediaModule::instance().printer();
+    Printer* printer = module_.printer();
     return printer && printer->printText(fontName, pointSize, text);
 }
 
 bool LazyPrinter::printWidget(QWidget& widget, const QRect& part)
 {
-    Printer* printer = MediaModule::instance().printer();
+    Printer* printer = module_.printer();
     return printer && printer->printWidget(widget, part);
 }
 

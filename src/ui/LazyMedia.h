@@ -4,39 +4,58 @@
 #include "ui/Printer.h"
 #include "ui/SoundPlayer.h"
 
+#include <QStringList>
 #include <memory>
 
 class QLibrary;
 
 namespace zelmora {
 
-// The module with the production SoundPlayer and Printer.
+// The module with the production SoundPlayer and Printer. It is loaded on the first call of
+// soundPlayer() or printer(), from the first of `paths` that holds it; when none does, a warning
+// names every path tried and why it failed, and sound and printing stay off. The player and the
+// printer made by the module live as long as this object: destroy it before the QApplication.
 class MediaModule {
 public:
-    static MediaModule& instance();
+    // Beside the program in the build tree; in the library folder once installed.
+    static QStringList defaultPaths();
+
+    explicit MediaModule(QStringList paths = defaultPaths());
+    ~MediaModule();
+    MediaModule(const MediaModule&) = delete;
+    MediaModule& operator=(const MediaModule&) = delete;
+
     SoundPlayer* soundPlayer();   // null when the module cannot be loaded
     Printer* printer();
 
 private:
-    MediaModule() = default;
     bool load();
 
+    QStringList paths_;
     bool tried_ = false;
-    QLibrary* library_ = nullptr;
+    std::unique_ptr<QLibrary> library_;
     std::unique_ptr<SoundPlayer> sound_;
     std::unique_ptr<Printer> printer_;
 };
 
 class LazySoundPlayer final : public QObject, public SoundPlayer {
 public:
+    explicit LazySoundPlayer(MediaModule& module) : module_(module) {}
     void preload(const QStringList& paths) override;
     void play(const QString& path) override;
+
+private:
+    MediaModule& module_;
 };
 
 class LazyPrinter final : public Printer {
 public:
+    explicit LazyPrinter(MediaModule& module) : module_(module) {}
     bool printText(const QString& fontName, double pointSize, const QString& text) override;
     bool printWidget(QWidget& widget, const QRect& part) override;
+
+private:
+    MediaModule& module_;
 };
 
 } // namespace zelmora
