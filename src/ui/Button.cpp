@@ -5,6 +5,8 @@
 #include <QStylePainter>
 #include <QSvgRenderer>
 
+#include <deque>
+
 namespace zelmora {
 
 Button::Button(const QString& caption, QWidget* parent) : QPushButton(caption, parent)
@@ -70,6 +72,24 @@ QFont fitCaption(QFont font, const QRect& area, const QString& caption)
     return font;
 }
 
+// Qt's styles keep the bevels they draw in QPixmapCache, under the identity of the palette they
+// were drawn with. Every widget resolves a palette of its own, so the bevels of a page that is gone
+// could never be found again and each new page filled the cache further with pictures nobody would
+// ask for. Buttons of the same colours hand the style one and the same palette instead: a bevel
+// drawn once is drawn from the cache on every page. There are few sets of colours (the page
+// backgrounds and a few buttons of their own colours); should there ever be many, the oldest are
+// let go rather than kept.
+const QPalette& sharedPalette(const QPalette& colours)
+{
+    constexpr std::size_t kMostKept = 64;
+    static std::deque<QPalette> kept;
+    for (const QPalette& palette : kept)
+        if (palette == colours) return palette;
+    if (kept.size() == kMostKept) kept.pop_front();
+    kept.push_back(colours);
+    return kept.back();
+}
+
 } // namespace
 
 QFont Button::captionFont() const
@@ -89,6 +109,7 @@ void Button::paintEvent(QPaintEvent*)
     initStyleOption(&option);
     option.text.clear();
     option.icon = QIcon();
+    option.palette = sharedPalette(option.palette);
     painter.drawControl(QStyle::CE_PushButtonBevel, option);
 
     const int margin = std::max(2, height() / 14);
