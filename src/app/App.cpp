@@ -2,6 +2,8 @@
 
 #include "app/MainWindow.h"
 
+#include <QPixmapCache>
+
 namespace zelmora {
 
 const QString App::kBoxTitle = QStringLiteral("Utilizzare i numeri entro il 20");
@@ -18,6 +20,11 @@ App::App(Platform& platform_, const QString& soundFolder, std::function<void()> 
       credits_(std::move(credits)),
       navigator_(*this)
 {
+    // Qt keeps drawn pictures for reuse (the bevels of the buttons, above all) up to 10 MB. A
+    // page's buttons come in one colour per background, and the backgrounds are drawn at random, so
+    // the pictures of the pages seen before are rarely asked for again: the cache kept filling to
+    // its limit over many visits. What the page on show draws fits easily in 2 MB.
+    QPixmapCache::setCacheLimit(kPictureCacheKilobytes);
 }
 
 void App::AvvioProgramma()

@@ -36,6 +36,8 @@ public:
     void ChiediUscita(QWidget* parent);
 
     static const QString kBoxTitle;   // "Utilizzare i numeri entro il 20"
+    // How much Qt may keep of the pictures it has drawn, for drawing them again.
+    static constexpr int kPictureCacheKilobytes = 2048;
 
 private:
     std::function<void()> quit_;

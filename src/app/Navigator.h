@@ -5,8 +5,8 @@
 #include <QMap>
 #include <QPointer>
 #include <QString>
+#include <any>
 #include <functional>
-#include <memory>
 
 namespace zelmora {
 
@@ -35,13 +35,15 @@ public:
     // A page beside those of the registry (for tools and tests); it wins over a registry row.
     void addPage(const QString& name, std::function<Page*(App&)> factory) { extraPages_[name] = std::move(factory); }
 
-    // The form-level values of a screen: created on first use, kept for the whole run.
+    // The form-level values of a screen: created on first use, kept for the whole run. A screen's
+    // values are always asked for as the same type; asking for them as another one throws
+    // std::bad_any_cast rather than reading them as what they are not.
     template <class T>
     T& formValues(const QString& screen)
     {
-        auto& slot = formValues_[screen];
-        if (!slot) slot = std::shared_ptr<void>(new T(), [](void* p) { delete static_cast<T*>(p); });
-        return *static_cast<T*>(slot.get());
+        std::any& slot = formValues_[screen];
+        if (!slot.has_value()) slot.emplace<T>();
+        return std::any_cast<T&>(slot);
     }
 
 private:
@@ -50,7 +52,7 @@ private:
     App& app_;
     MainWindow* window_;
     QList<QPointer<Page>> pages_;   // bottom first
-    QMap<QString, std::shared_ptr<void>> formValues_;
+    QMap<QString, std::any> formValues_;   // map nodes stay put: references to values stay valid
     QMap<QString, std::function<Page*(App&)>> extraPages_;
 };
 

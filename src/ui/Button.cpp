@@ -5,6 +5,8 @@
 #include <QStylePainter>
 #include <QSvgRenderer>
 
+#include <deque>
+
 namespace zelmora {
 
 Button::Button(const QString& caption, QWidget* parent) : QPushButton(caption, parent)
@@ -31,21 +33,73 @@ QRect Button::contentRect() const
     return rect().adjusted(margin, margin, -margin, -margin);
 }
 
+namespace {
+
+constexpr int kCaptionFlags = Qt::AlignCenter | Qt::TextWordWrap;
+
+bool captionFits(QFont& font, int pixelSize, const QRect& area, const QString& caption)
+{
+    font.setPixelSize(pixelSize);
+    const QRect needed = QFontMetrics(font).boundingRect(area, kCaptionFlags, caption);
+    return needed.height() <= area.height() && needed.width() <= area.width();
+}
+
+// The largest pixel size, from the font's own down to 7 px, at which the wrapped caption fits the
+// area; 7 px when none does. Widths do not grow exactly with the size of the type (a caption that
+// just fits one window may wrap onto a line too many in another), so the size is searched for, by
+// halving the range: a handful of measurements instead of one for every pixel.
+QFont fitCaption(QFont font, const QRect& area, const QString& caption)
+{
+    constexpr int kSmallestPixels = 7;
+    const int designed = font.pixelSize();
+    if (caption.isEmpty() || designed <= 0 || area.isEmpty() || designed < kSmallestPixels) return font;
+    QFont trial = font;
+    if (captionFits(trial, designed, area, caption)) return font;
+    // Sizes above `high` do not fit; `best` is the largest size known to fit, or the smallest.
+    int best = kSmallestPixels;
+    int low = kSmallestPixels + 1;
+    int high = designed - 1;
+    while (low <= high) {
+        const int middle = low + (high - low) / 2;
+        if (captionFits(trial, middle, area, caption)) {
+            best = middle;
+            low = middle + 1;
+        } else {
+            high = middle - 1;
+        }
+    }
+    font.setPixelSize(best);
+    return font;
+}
+
+// Qt's styles keep the bevels they draw in QPixmapCache, under the identity of the palette they
+// were drawn with. Every widget resolves a palette of its own, so the bevels of a page that is gone
+// could never be found again and each new page filled the cache further with pictures nobody would
+// ask for. Buttons of the same colours hand the style one and the same palette instead: a bevel
+// drawn once is drawn from the cache on every page. There are few sets of colours (the page
+// backgrounds and a few buttons of their own colours); should there ever be many, the oldest are
+// let go rather than kept.
+const QPalette& sharedPalette(const QPalette& colours)
+{
+    constexpr std::size_t kMostKept = 64;
+    static std::deque<QPalette> kept;
+    for (const QPalette& palette : kept)
+        if (palette == colours) return palette;
+    if (kept.size() == kMostKept) kept.pop_front();
+    kept.push_back(colours);
+    return kept.back();
+}
+
+} // namespace
+
 QFont Button::captionFont() const
 {
-    constexpr int kSmallestPixels = 6;
-    constexpr int kFlags = Qt::AlignCenter | Qt::TextWordWrap;
-    QFont fitted = font();
-    const QRect area = contentRect();
-    if (text().isEmpty() || fitted.pixelSize() <= 0 || area.isEmpty()) return fitted;
-    // Widths do not grow exactly with the size of the type: a caption that just fits one window
-    // may wrap onto a line too many in another.
-    for (int size = fitted.pixelSize(); size > kSmallestPixels; --size) {
-        fitted.setPixelSize(size);
-        const QRect needed = QFontMetrics(fitted).boundingRect(area, kFlags, text());
-        if (needed.height() <= area.height() && needed.width() <= area.width()) break;
-    }
-    return fitted;
+    const QSize area = contentRect().size();
+    const QString caption = text();
+    const QFont own = font();
+    if (!fitted_ || fitted_->text != caption || fitted_->area != area || fitted_->font != own)
+        fitted_ = FittedCaption{caption, area, own, fitCaption(own, contentRect(), caption)};
+    return fitted_->fitted;
 }
 
 void Button::paintEvent(QPaintEvent*)
@@ -55,6 +109,7 @@ void Button::paintEvent(QPaintEvent*)
     initStyleOption(&option);
     option.text.clear();
     option.icon = QIcon();
+    option.palette = sharedPalette(option.palette);
     painter.drawControl(QStyle::CE_PushButtonBevel, option);
 
     const int margin = std::max(2, height() / 14);

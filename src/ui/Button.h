@@ -2,8 +2,11 @@
 // A command button whose caption wraps over several lines inside the button, optionally with a
 // picture above the caption (or filling the button when there is no caption). Captions are kept
 // exactly as given, runs of blanks included.
+#include <QFont>
 #include <QPushButton>
 #include <QString>
+
+#include <optional>
 
 class QSvgRenderer;
 
@@ -23,15 +26,26 @@ public:
     // Inside the bevel: where the picture and the caption go.
     QRect contentRect() const;
     // The font the caption is drawn in: the button's own, or smaller where the wrapped caption
-    // would not fit the button otherwise, so no caption is ever cut off.
+    // would not fit the button otherwise, so no caption is ever cut off. Worked out once for each
+    // caption, size and font, not on every paint.
     QFont captionFont() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The caption font worked out last, and what it was worked out for. setText() is not virtual,
+    // so the caption, the area and the font are compared each time rather than watched.
+    struct FittedCaption {
+        QString text;
+        QSize area;
+        QFont font;
+        QFont fitted;
+    };
+
     QString picturePath_;
     QSvgRenderer* renderer_ = nullptr;
+    mutable std::optional<FittedCaption> fitted_;
 };
 
 } // namespace zelmora

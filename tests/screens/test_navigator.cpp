@@ -101,6 +101,20 @@ TEST_F(NavigatorTest, FormValuesOutliveTheirPage)
     EXPECT_EQ(app->nav().formValues<Values>(QStringLiteral("Other")).addendoPrecedente, 0);
 }
 
+TEST_F(NavigatorTest, FormValuesAskedForAsAnotherTypeAreRefused)
+{
+    struct Values {
+        int addendoPrecedente = 0;
+    };
+    struct OtherValues {
+        double numero = 0;
+    };
+    app->nav().formValues<Values>(QStringLiteral("Screen")).addendoPrecedente = 7;
+    EXPECT_THROW(app->nav().formValues<OtherValues>(QStringLiteral("Screen")), std::bad_any_cast);
+    // The refusal leaves the values as they were.
+    EXPECT_EQ(app->nav().formValues<Values>(QStringLiteral("Screen")).addendoPrecedente, 7);
+}
+
 TEST_F(NavigatorTest, UnknownOrUnbuiltPagesAreNotShown)
 {
     EXPECT_EQ(app->nav().show(QStringLiteral("NoSuchScreen")), nullptr);
