@@ -13,6 +13,7 @@
 #include "app/MainWindow.h"
 #include "app/Page.h"
 #include "app/ScreenRegistry.h"
+#include "support/SeededRandom.h"
 #include "ui/Platform.h"
 
 #include <benchmark/benchmark.h>
@@ -130,8 +131,8 @@ PaintCounter* paintCounter = nullptr;
 std::vector<QString> exerciseScreens()
 {
     std::vector<QString> names;
-    for (const ScreenEntry& entry : screenRegistry())
-        if (entry.menuButton && entry.factory) names.push_back(QString::fromLatin1(entry.name));
+    for (const ScreenRow& row : screenRegistry())
+        if (row.menu) names.push_back(QString::fromLatin1(row.name));
     return names;
 }
 

@@ -1,5 +1,7 @@
 #include "ui/Button.h"
 
+#include "ui/CaptionBreaks.h"
+
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -95,7 +97,7 @@ const QPalette& sharedPalette(const QPalette& colours)
 QFont Button::captionFont() const
 {
     const QSize area = contentRect().size();
-    const QString caption = text();
+    const QString caption = keepOperatorsWithNumbers(text());
     const QFont own = font();
     if (!fitted_ || fitted_->text != caption || fitted_->area != area || fitted_->font != own)
         fitted_ = FittedCaption{caption, area, own, fitCaption(own, contentRect(), caption)};
@@ -118,7 +120,7 @@ void Button::paintEvent(QPaintEvent*)
     painter.setFont(captionFont());
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
 
-    const QString caption = text();
+    const QString caption = keepOperatorsWithNumbers(text());
     if (renderer_ && renderer_->isValid()) {
         QRect pictureArea = content;
         if (!caption.isEmpty()) {

@@ -59,7 +59,7 @@ bool MediaModule::load()
                                                                                           : QStringLiteral("zelmoraCreateSoundPlayer")));
         library->unload();
     }
-    qWarning().noquote() << "zelmora: the media module could not be loaded, sound and printing are off. Tried:\n"
+    qWarning().noquote() << QStringLiteral("zelmora: the media module could not be loaded, sound and printing are off. Tried:\n")
                                 + failures.join(QLatin1Char('\n'));
     return false;
 }

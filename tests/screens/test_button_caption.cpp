@@ -4,13 +4,21 @@
 // follow every change of caption, size and font.
 #include "app/ScreenRegistry.h"
 #include "ui/Button.h"
+#include "ui/CaptionBreaks.h"
 
 #include <QFontMetrics>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 
 namespace {
 
 constexpr int kCaptionFlags = Qt::AlignCenter | Qt::TextWordWrap;
+
+// The caption as the button lays it out: an operator kept with its number.
+QString drawn(const zelmora::Button& button)
+{
+    return zelmora::keepOperatorsWithNumbers(button.text());
+}
 
 // One pixel size after another, from the designed size down, stopping at the first that fits;
 // 7 px when none does.
@@ -21,7 +29,7 @@ int sizeByOnePixelSteps(const zelmora::Button& button)
     if (button.text().isEmpty() || fitted.pixelSize() <= 0 || area.isEmpty()) return fitted.pixelSize();
     for (int size = fitted.pixelSize(); size > 6; --size) {
         fitted.setPixelSize(size);
-        const QRect needed = QFontMetrics(fitted).boundingRect(area, kCaptionFlags, button.text());
+        const QRect needed = QFontMetrics(fitted).boundingRect(area, kCaptionFlags, drawn(button));
         if (needed.height() <= area.height() && needed.width() <= area.width()) break;
     }
     return fitted.pixelSize();
@@ -38,15 +46,15 @@ QFont arial(int pixels, bool bold = true)
 bool fits(const zelmora::Button& button, const QFont& font)
 {
     const QRect area = button.contentRect();
-    const QRect needed = QFontMetrics(font).boundingRect(area, kCaptionFlags, button.text());
+    const QRect needed = QFontMetrics(font).boundingRect(area, kCaptionFlags, drawn(button));
     return needed.height() <= area.height() && needed.width() <= area.width();
 }
 
 QStringList captions()
 {
     QStringList all;
-    for (const zelmora::ScreenEntry& entry : zelmora::screenRegistry())
-        if (entry.caption) all.append(QString::fromUtf8(entry.caption));
+    for (const zelmora::ScreenRow& row : zelmora::screenRegistry())
+        if (row.menu) all.append(QString::fromUtf8(row.menu->caption));
     all << QStringLiteral("avanti") << QStringLiteral("Esci") << QStringLiteral("20")
         << QStringLiteral("attende la pressione del bottone per proseguire")
         << QStringLiteral("unaparolamoltolungachenonsipuospezzare");
@@ -141,3 +149,67 @@ TEST(ButtonCaptionFit, FollowsEveryChangeOfCaptionSizeAndFont)
     EXPECT_FALSE(button.captionFont().bold());
     EXPECT_EQ(button.captionFont().pixelSize(), sizeByOnePixelSteps(button));
 }
+
+namespace {
+
+struct BreakCase {
+    const char* caption;
+    const char* kept;   // '~' where a blank may no longer break
+};
+
+class CaptionBreaksTest : public ::testing::TestWithParam<BreakCase> {};
+
+TEST_P(CaptionBreaksTest, AnOperatorStaysWithWhatFollowsIt)
+{
+    const QString kept = QString::fromUtf8(GetParam().kept).replace(QLatin1Char('~'), QChar(0x00A0));
+    EXPECT_EQ(zelmora::keepOperatorsWithNumbers(QString::fromUtf8(GetParam().caption)), kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Captions, CaptionBreaksTest,
+    ::testing::Values(BreakCase{"addizioni: primo addendo    = > 10", "addizioni: primo addendo    =~>~10"},
+                      BreakCase{"sottrazioni : sottraendo    <= 10", "sottrazioni : sottraendo    <=~10"},
+                      BreakCase{"sottrazioni : sottraendo    =>10", "sottrazioni : sottraendo    =>10"},
+                      BreakCase{"addizioni: primo addendo = 10", "addizioni: primo addendo =~10"},
+                      BreakCase{">  <  =", ">~~<~~="}, BreakCase{"addizioni ", "addizioni "},
+                      BreakCase{"a = ", "a =~"}, BreakCase{"", ""}));
+
+// The lines a caption is drawn in, at the button's own type and width.
+QStringList drawnLines(const zelmora::Button& button)
+{
+    QTextLayout layout(drawn(button), button.captionFont());
+    QTextOption option(Qt::AlignCenter);
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QStringList lines;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(button.contentRect().width());
+        lines.append(layout.text().mid(line.textStart(), line.textLength()).trimmed());
+    }
+    layout.endLayout();
+    return lines;
+}
+
+TEST(CaptionBreaks, MenuCaptionsNeverBreakAfterAnOperator)
+{
+    // The main menu's buttons at the sizes they take on a laptop, a whiteboard and a 4K screen.
+    const double scales[] = {1280.0 / 9735, 1920.0 / 9735, 3840.0 / 9735};
+    for (const zelmora::ScreenRow& row : zelmora::screenRegistry()) {
+        if (!row.menu) continue;
+        for (const double scale : scales) {
+            zelmora::Button button(QString::fromUtf8(row.menu->caption));
+            button.resize(int(3000 * scale), int(550 * scale));
+            button.setFont(arial(int(11.25 * 20 * scale)));
+            const QStringList lines = drawnLines(button);
+            // A line that goes on in the next one must not end with a sign.
+            for (const QString& line : lines.mid(0, lines.size() - 1)) {
+                const QString last = line.section(QLatin1Char(' '), -1);
+                EXPECT_FALSE(!last.isEmpty() && QStringLiteral("=<>").contains(last.back()))
+                    << row.menu->name << " at " << button.width() << " px: \"" << line.toStdString() << "\"";
+            }
+        }
+    }
+}
+
+} // namespace
