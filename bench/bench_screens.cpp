@@ -65,8 +65,7 @@ protected:
 
 class Program {
 public:
-    Program()
-        : app_(platform_, QStringLiteral("/nonexistent/zelmora-bench-sounds"), [] {})
+    Program() : app_(platform_, QStringLiteral("/nonexistent/zelmora-bench-sounds"), [] {})
     {
         app_.nav().window().resize(1280, 800);
         app_.nav().window().show();
@@ -229,7 +228,7 @@ void quietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
         std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
 
-} // namespace
+}   // namespace
 
 int main(int argc, char** argv)
 {
@@ -247,12 +246,12 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("BM_Tours", BM_Tours)->Unit(benchmark::kMillisecond)->Iterations(1);
     for (const QString& screen : exerciseScreens()) {
         const std::string name = screen.toStdString();
-        benchmark::RegisterBenchmark(("BM_OpenWarm/" + name).c_str(),
-                                     [screen](benchmark::State& s) { openScreen(s, screen, false); })
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("BM_OpenCold/" + name).c_str(),
-                                     [screen](benchmark::State& s) { openScreen(s, screen, true); })
-            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_OpenWarm/" + name).c_str(), [screen](benchmark::State& s) {
+            openScreen(s, screen, false);
+        })->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_OpenCold/" + name).c_str(), [screen](benchmark::State& s) {
+            openScreen(s, screen, true);
+        })->Unit(benchmark::kMillisecond);
     }
 
     benchmark::RunSpecifiedBenchmarks();

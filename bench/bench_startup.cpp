@@ -29,12 +29,18 @@ void runToFirstPaint(benchmark::State& state, const char* program)
     }
 }
 
-void BM_MinimalWindowToFirstPaint(benchmark::State& state) { runToFirstPaint(state, ZELMORA_MINIMAL_PROBE); }
-void BM_ZelmoraSplashToFirstPaint(benchmark::State& state) { runToFirstPaint(state, ZELMORA_STARTUP_PROBE); }
+void BM_MinimalWindowToFirstPaint(benchmark::State& state)
+{
+    runToFirstPaint(state, ZELMORA_MINIMAL_PROBE);
+}
+void BM_ZelmoraSplashToFirstPaint(benchmark::State& state)
+{
+    runToFirstPaint(state, ZELMORA_STARTUP_PROBE);
+}
 
 BENCHMARK(BM_MinimalWindowToFirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(30);
 BENCHMARK(BM_ZelmoraSplashToFirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(30);
 
-} // namespace
+}   // namespace
 
 BENCHMARK_MAIN();

@@ -1,8 +1,8 @@
 // Speed of the worksheet generators and of the line wrapping used for printing.
 #include "random/Random.h"
+#include "support/SeededRandom.h"
 #include "worksheets/generators/LineWrap.h"
 #include "worksheets/generators/SheetGenerators.h"
-#include "support/SeededRandom.h"
 
 #include <benchmark/benchmark.h>
 
@@ -72,4 +72,4 @@ void registerLargestSheets(benchmark::internal::Benchmark* bench)
 }
 BENCHMARK(BM_LargestSheet)->Apply(registerLargestSheets);
 
-} // namespace
+}   // namespace

@@ -36,10 +36,8 @@ void App::AvvioProgramma()
 
 void App::MostraInformazioni(QWidget* parent)
 {
-    const QString text = credits_.name + QStringLiteral("  \r\n")
-                         + QStringLiteral(" ----------------------- \r\n")
-                         + credits_.web + QStringLiteral("\r\n")
-                         + QStringLiteral("mail: ") + credits_.mail;
+    const QString text = credits_.name + QStringLiteral("  \r\n") + QStringLiteral(" ----------------------- \r\n")
+                         + credits_.web + QStringLiteral("\r\n") + QStringLiteral("mail: ") + credits_.mail;
     platform.dialogs.inform(parent, kBoxTitle, text);
 }
 
@@ -48,4 +46,4 @@ void App::ChiediUscita(QWidget* parent)
     if (platform.dialogs.askYesNo(parent, kBoxTitle, QStringLiteral("Vuoi uscire dal programma?"))) quit_();
 }
 
-} // namespace zelmora
+}   // namespace zelmora

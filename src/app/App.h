@@ -22,7 +22,8 @@ struct Credits {
 class App {
 public:
     // `quit` ends the program at once; tests pass a recorder.
-    App(Platform& platform, const QString& soundFolder, std::function<void()> quit, Credits credits = Credits::fromBuild());
+    App(Platform& platform, const QString& soundFolder, std::function<void()> quit,
+        Credits credits = Credits::fromBuild());
 
     Platform& platform;
     SharedState state;
@@ -45,4 +46,4 @@ private:
     Navigator navigator_;
 };
 
-} // namespace zelmora
+}   // namespace zelmora

@@ -1,7 +1,7 @@
 #include "app/FeedbackSounds.h"
 
-#include "ui/SoundPlayer.h"
 #include "random/Random.h"
+#include "ui/SoundPlayer.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,7 +10,9 @@
 namespace zelmora {
 
 FeedbackSounds::FeedbackSounds(SoundPlayer& player, Random& random, QString folder)
-    : player_(player), random_(random), folder_(std::move(folder))
+    : player_(player),
+      random_(random),
+      folder_(std::move(folder))
 {
     QStringList present;
     for (const char* name : {"si1.wav", "si2.wav", "si3.wav", "si4.wav", "no.wav"}) {
@@ -47,4 +49,4 @@ void FeedbackSounds::playIfPresent(const QString& name)
     if (QFileInfo(path).isReadable()) player_.play(path);
 }
 
-} // namespace zelmora
+}   // namespace zelmora

@@ -27,4 +27,4 @@ private:
     QString folder_;
 };
 
-} // namespace zelmora
+}   // namespace zelmora

@@ -14,10 +14,13 @@ FormAvvio::FormAvvio(App& app, const ScreenRow& row) : Page(app, QString::fromLa
     setWindowTitle(QStringLiteral("Zelmora"));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/animale.svg")));
 
-    addLabel(indexed(QStringLiteral("Label2"), 1), QStringLiteral("Tovimbra"), {1920, 240, 4935, 855}, {QStringLiteral("Arial"), 18, true});
-    addLabel(indexed(QStringLiteral("Label2"), 0), QStringLiteral("  Zelmora"), {1440, 1200, 6975, 3615}, {QStringLiteral("Arial"), 72, true});
+    addLabel(indexed(QStringLiteral("Label2"), 1), QStringLiteral("Tovimbra"), {1920, 240, 4935, 855},
+             {QStringLiteral("Arial"), 18, true});
+    addLabel(indexed(QStringLiteral("Label2"), 0), QStringLiteral("  Zelmora"), {1440, 1200, 6975, 3615},
+             {QStringLiteral("Arial"), 72, true});
 
-    Button* avvio = addButton(QStringLiteral("Command1"), QStringLiteral("Avvio"), {2730, 5355, 4425, 1065}, {QStringLiteral("Arial"), 24, true});
+    Button* avvio = addButton(QStringLiteral("Command1"), QStringLiteral("Avvio"), {2730, 5355, 4425, 1065},
+                              {QStringLiteral("Arial"), 24, true});
     avvio->setPicture(QStringLiteral(":/pictures/animale.svg"));
     connect(avvio, &QPushButton::clicked, this, [this] {
         this->app().nav().show(QStringLiteral("FormMenu"));
@@ -30,4 +33,4 @@ void FormAvvio::Load()
     CaricaColori(Palette::A);
 }
 
-} // namespace zelmora
+}   // namespace zelmora

@@ -11,4 +11,4 @@ public:
     void Load() override;
 };
 
-} // namespace zelmora
+}   // namespace zelmora

@@ -5,7 +5,6 @@
 #include "ui/Button.h"
 #include "ui/OptionButton.h"
 
-
 namespace zelmora {
 
 namespace {
@@ -15,7 +14,7 @@ constexpr int kButtonWidth = 3000;
 constexpr int kButtonHeight = 550;
 const FontSpec kButtonFont{QStringLiteral("Arial"), 11.25, true};
 
-} // namespace
+}   // namespace
 
 FormMenu::FormMenu(App& app, const ScreenRow& row) : Page(app, QString::fromLatin1(row.name), QSize(9735, 6800))
 {
@@ -23,11 +22,13 @@ FormMenu::FormMenu(App& app, const ScreenRow& row) : Page(app, QString::fromLati
     setWindowIcon(QIcon(QStringLiteral(":/pictures/animale.svg")));
     addExerciseButtons();
 
-    option_[1] = addOption(1, QStringLiteral("attende la pressione del bottone per proseguire"), {6480, 3120, 2775, 1215});
+    option_[1] =
+        addOption(1, QStringLiteral("attende la pressione del bottone per proseguire"), {6480, 3120, 2775, 1215});
     option_[0] = addOption(0, QStringLiteral("prosegue automaticamente  negli esercizi"), {6480, 4320, 3015, 1215});
     option_[1]->setChecked(true);
 
-    Button* esci = addButton(QStringLiteral("Command1"), QStringLiteral("Esci"), {6480, 6000, 3000, 630}, {QStringLiteral("Arial"), 18, true});
+    Button* esci = addButton(QStringLiteral("Command1"), QStringLiteral("Esci"), {6480, 6000, 3000, 630},
+                             {QStringLiteral("Arial"), 18, true});
     connect(esci, &QPushButton::clicked, this, [this] { this->app().ChiediUscita(this); });
 }
 
@@ -36,7 +37,8 @@ void FormMenu::addExerciseButtons()
     for (const ScreenRow& row : screenRegistry()) {
         if (!row.menu) continue;
         const QRect place(kColumnLeft[row.menu->column], row.menu->top, kButtonWidth, kButtonHeight);
-        Button* button = addButton(QString::fromLatin1(row.menu->name), QString::fromUtf8(row.menu->caption), place, kButtonFont);
+        Button* button =
+            addButton(QString::fromLatin1(row.menu->name), QString::fromUtf8(row.menu->caption), place, kButtonFont);
         const QString screen = QString::fromLatin1(row.name);
         connect(button, &QPushButton::clicked, this, [this, screen] {
             app().nav().show(screen);
@@ -66,4 +68,4 @@ void FormMenu::Load()
     }
 }
 
-} // namespace zelmora
+}   // namespace zelmora

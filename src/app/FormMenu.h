@@ -19,4 +19,4 @@ private:
     QRadioButton* option_[2] = {};
 };
 
-} // namespace zelmora
+}   // namespace zelmora

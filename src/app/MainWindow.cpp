@@ -99,4 +99,4 @@ bool MainWindow::event(QEvent* event)
     return QWidget::event(event);
 }
 
-} // namespace zelmora
+}   // namespace zelmora

@@ -37,4 +37,4 @@ private:
     QStackedLayout* stack_;
 };
 
-} // namespace zelmora
+}   // namespace zelmora

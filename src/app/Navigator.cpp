@@ -6,7 +6,8 @@
 
 namespace zelmora {
 
-Navigator::Navigator(App& app) : app_(app), window_(new MainWindow(app)) {}
+Navigator::Navigator(App& app) : app_(app), window_(new MainWindow(app))
+{}
 
 Navigator::~Navigator()
 {
@@ -76,4 +77,4 @@ void Navigator::bringToTop(Page* page)
     window_->setCurrentPage(page);
 }
 
-} // namespace zelmora
+}   // namespace zelmora

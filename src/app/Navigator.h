@@ -51,9 +51,9 @@ private:
 
     App& app_;
     MainWindow* window_;
-    QList<QPointer<Page>> pages_;   // bottom first
+    QList<QPointer<Page>> pages_;          // bottom first
     QMap<QString, std::any> formValues_;   // map nodes stay put: references to values stay valid
     QMap<QString, std::function<Page*(App&)>> extraPages_;
 };
 
-} // namespace zelmora
+}   // namespace zelmora

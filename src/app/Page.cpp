@@ -52,13 +52,14 @@ void Page::scaleMenus()
     const int pixels = font.pixelSize();
     // The bar keeps the desktop's colours whatever the page's background.
     const QPalette standard = QApplication::palette();
-    bar->setStyleSheet(QStringLiteral("QMenuBar { padding: 0px; background-color: %1; color: %2; }"
-                                      " QMenuBar::item { padding: %3px %4px; background: transparent; }"
-                                      " QMenuBar::item:selected { background-color: %5; color: %6; }")
-                           .arg(standard.color(QPalette::Window).name(), standard.color(QPalette::WindowText).name())
-                           .arg(std::max(1, pixels / 4))
-                           .arg(std::max(2, pixels / 2))
-                           .arg(standard.color(QPalette::Highlight).name(), standard.color(QPalette::HighlightedText).name()));
+    bar->setStyleSheet(
+        QStringLiteral("QMenuBar { padding: 0px; background-color: %1; color: %2; }"
+                       " QMenuBar::item { padding: %3px %4px; background: transparent; }"
+                       " QMenuBar::item:selected { background-color: %5; color: %6; }")
+            .arg(standard.color(QPalette::Window).name(), standard.color(QPalette::WindowText).name())
+            .arg(std::max(1, pixels / 4))
+            .arg(std::max(2, pixels / 2))
+            .arg(standard.color(QPalette::Highlight).name(), standard.color(QPalette::HighlightedText).name()));
     for (QMenu* menu : bar->findChildren<QMenu*>()) menu->setFont(font);
 }
 
@@ -99,4 +100,4 @@ QAction* Page::addMenuCommand(const QString& name, const QString& caption, std::
     return command;
 }
 
-} // namespace zelmora
+}   // namespace zelmora

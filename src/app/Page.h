@@ -70,4 +70,4 @@ private:
     TwipsLayout* twips_;
 };
 
-} // namespace zelmora
+}   // namespace zelmora

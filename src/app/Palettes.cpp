@@ -11,11 +11,13 @@ struct Rgb {
 };
 
 // Palette A; B and C are A with a few colours swapped for lighter ones.
+// clang-format off
 constexpr std::array<Rgb, kPaletteSize> kPaletteA{{
     {255, 192, 192}, {255, 128, 128}, {255, 0, 0},     {255, 192, 128}, {255, 128, 0},   {255, 255, 192},
     {255, 255, 0},   {192, 64, 0},    {128, 255, 128}, {0, 192, 0},     {192, 255, 255}, {0, 255, 255},
     {192, 192, 255}, {255, 192, 255}, {255, 192, 255}, {224, 224, 224}, {0, 0, 255},     {255, 0, 255},
 }};
+// clang-format on
 
 struct Replacement {
     int k;
@@ -34,7 +36,7 @@ Rgb changedOr(const std::array<Replacement, N>& changes, int k)
     return kPaletteA[k - 1];
 }
 
-} // namespace
+}   // namespace
 
 QColor paletteColour(Palette palette, int k)
 {
@@ -52,4 +54,4 @@ QColor drawBackground(Random& random, Palette palette)
     return paletteColour(palette, draw(random, kPaletteSize, 1));
 }
 
-} // namespace zelmora
+}   // namespace zelmora

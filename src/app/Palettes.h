@@ -16,4 +16,4 @@ QColor paletteColour(Palette palette, int k);
 // Int(r * 18) + 1 and its colour.
 QColor drawBackground(Random& random, Palette palette);
 
-} // namespace zelmora
+}   // namespace zelmora

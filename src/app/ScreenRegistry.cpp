@@ -27,8 +27,8 @@ constexpr int kRow[] = {120, 720, 1320, 1920, 2520, 3120, 3720, 4320, 4920, 5520
 
 // How the exercise screens start: which steps run in Load and which in Activate.
 constexpr unsigned kNone = 0;
-constexpr unsigned kLoadCounters = kShowZero | kZeroCounters;        // steps 2 and 3
-constexpr unsigned kActivateAsking = kAvantiVisibility | kNewExercise;  // steps 4 and 6
+constexpr unsigned kLoadCounters = kShowZero | kZeroCounters;            // steps 2 and 3
+constexpr unsigned kActivateAsking = kAvantiVisibility | kNewExercise;   // steps 4 and 6
 constexpr unsigned kStartWithoutZeroing = kShowZero | kAvantiVisibility | kOwnSettings | kNewExercise;
 constexpr auto Buttons = AnswerCheck::Buttons;
 constexpr auto Standard = AnswerCheck::Standard;
@@ -72,14 +72,11 @@ constexpr std::array kScreens{
     ScreenRow{"Form8", makePageFrom<WrittenNumberScreen, kForm8Layout>,
               MenuButton{"Command22", "scrivi il numero in lettere", 0, kRow[7]},
               ScreenProfile{kReseed | kLoadCounters, kActivateAsking, Words, true, true, B}},
-    ScreenRow{"Form9", makePageFrom<WrittenNumberScreen, kForm9Layout>,
-              MenuButton{"Command8", "da  u", 0, kRow[8]},
+    ScreenRow{"Form9", makePageFrom<WrittenNumberScreen, kForm9Layout>, MenuButton{"Command8", "da  u", 0, kRow[8]},
               ScreenProfile{kReseed | kLoadCounters, kActivateAsking, Standard, false, true, B}},
-    ScreenRow{"Form10", makePage<ComparisonScreen>,
-              MenuButton{"Command13", ">  <  =", 0, kRow[9]},
+    ScreenRow{"Form10", makePage<ComparisonScreen>, MenuButton{"Command13", ">  <  =", 0, kRow[9]},
               ScreenProfile{kStartWithoutZeroing, kNone, Buttons, false, true, B}},
-    ScreenRow{"Form11", makePage<OrderingScreen>,
-              MenuButton{"Command12", "ordina i numeri", 0, kRow[10]},
+    ScreenRow{"Form11", makePage<OrderingScreen>, MenuButton{"Command12", "ordina i numeri", 0, kRow[10]},
               ScreenProfile{kStartWithoutZeroing, kNone, Buttons, false, true, A}},
 
     ScreenRow{"Form12", makePageFrom<NeighbourScreen, kForm12Variant>,
@@ -106,8 +103,7 @@ constexpr std::array kScreens{
     ScreenRow{"Form19", makePageFrom<NumberLineScreen, models::kForm19>,
               MenuButton{"Command30", "linea graduata non da 0", 1, kRow[7]},
               ScreenProfile{kNone, kStartWithoutZeroing, RawValue, false, false, A}},
-    ScreenRow{"Form20", makePage<Compose20Screen>,
-              MenuButton{"Command27", "componi il  20", 1, kRow[8]},
+    ScreenRow{"Form20", makePage<Compose20Screen>, MenuButton{"Command27", "componi il  20", 1, kRow[8]},
               ScreenProfile{kShowZero | kAvantiVisibility | kNewExercise, kNone, Buttons, false, true, A}},
     ScreenRow{"Form23", makePageFrom<ArithmeticDrill, kForm23Drill>,
               MenuButton{"Command5", "addizioni: entrambe gli addendi entro il 10", 1, kRow[9]},
@@ -119,8 +115,7 @@ constexpr std::array kScreens{
     ScreenRow{"Form25", makePageFrom<ArithmeticDrill, kForm25Drill>,
               MenuButton{"Command10", "addizioni: primo addendo    = > 10", 2, kRow[0]},
               ScreenProfile{kLoadCounters | kOwnSettings, kActivateAsking, Standard, false, true, A}},
-    ScreenRow{"Form21", makePageFrom<ArithmeticDrill, kForm21Drill>,
-              MenuButton{"Command3", "addizioni ", 2, kRow[1]},
+    ScreenRow{"Form21", makePageFrom<ArithmeticDrill, kForm21Drill>, MenuButton{"Command3", "addizioni ", 2, kRow[1]},
               ScreenProfile{kReseed | kLoadCounters | kOwnSettings, kActivateAsking, Standard, false, true, A}},
     ScreenRow{"Form26", makePageFrom<ArithmeticDrill, kForm26Drill>,
               MenuButton{"Command17", "sottrazioni : sottraendo    <= 10", 2, kRow[2]},
@@ -149,14 +144,15 @@ constexpr bool tableIsSound()
         if (row.menu.has_value() != row.profile.has_value()) return false;
         for (std::size_t j = i + 1; j < kScreens.size(); ++j) {
             if (std::string_view(row.name) == kScreens[j].name) return false;
-            if (row.menu && kScreens[j].menu && std::string_view(row.menu->name) == kScreens[j].menu->name) return false;
+            if (row.menu && kScreens[j].menu && std::string_view(row.menu->name) == kScreens[j].menu->name)
+                return false;
         }
     }
     return true;
 }
 static_assert(tableIsSound(), "every page needs one row of its own; menu rows need a profile");
 
-} // namespace
+}   // namespace
 
 std::span<const ScreenRow> screenRegistry()
 {
@@ -170,4 +166,4 @@ const ScreenRow* findScreen(const QString& name)
     return nullptr;
 }
 
-} // namespace zelmora
+}   // namespace zelmora

@@ -17,10 +17,10 @@ struct ScreenRow;
 using PageFactory = Page* (*)(App&, const ScreenRow&);
 
 struct MenuButton {
-    const char* name;      // the button of the main menu
+    const char* name;   // the button of the main menu
     const char* caption;
-    int column;            // 0, 1, 2
-    int top;               // row top in twips
+    int column;   // 0, 1, 2
+    int top;      // row top in twips
 };
 
 struct ScreenRow {
@@ -46,4 +46,4 @@ Page* makePageFrom(App& app, const ScreenRow& row)
     return new P(app, row, layout);
 }
 
-} // namespace zelmora
+}   // namespace zelmora

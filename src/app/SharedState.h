@@ -5,13 +5,13 @@
 namespace zelmora {
 
 struct SharedState {
-    qint16 Esatti = 0;          // right answers on the exercise screen in use
-    qint16 Errati = 0;          // wrong answers on the exercise screen in use
-    qint16 TipoScheda = 0;      // kind of text worksheet to generate
-    qint16 Numero = 0;          // the number of the exercise on screen
-    qint16 QuantiNumeri = 0;    // how many numbers the ordering exercise uses
+    qint16 Esatti = 0;         // right answers on the exercise screen in use
+    qint16 Errati = 0;         // wrong answers on the exercise screen in use
+    qint16 TipoScheda = 0;     // kind of text worksheet to generate
+    qint16 Numero = 0;         // the number of the exercise on screen
+    qint16 QuantiNumeri = 0;   // how many numbers the ordering exercise uses
     bool OrdineCrescente = false;
-    bool AttendiBottone = false;  // true: wait for "avanti" after a right answer
+    bool AttendiBottone = false;   // true: wait for "avanti" after a right answer
 };
 
 // Counters are 16-bit: one that would pass 32767 stays there.
@@ -20,4 +20,4 @@ inline void increaseCounter(qint16& counter)
     if (counter < 32767) ++counter;
 }
 
-} // namespace zelmora
+}   // namespace zelmora

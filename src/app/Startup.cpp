@@ -24,4 +24,4 @@ std::unique_ptr<ProductionProgram> startProgram()
     return program;
 }
 
-} // namespace zelmora
+}   // namespace zelmora

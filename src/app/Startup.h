@@ -27,4 +27,4 @@ private:
 // Shows the main window and runs AvvioProgramma. Needs a QApplication.
 std::unique_ptr<ProductionProgram> startProgram();
 
-} // namespace zelmora
+}   // namespace zelmora

@@ -20,4 +20,4 @@ bool installItalianTranslations(QCoreApplication& application)
     return true;
 }
 
-} // namespace zelmora
+}   // namespace zelmora

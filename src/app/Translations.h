@@ -8,4 +8,4 @@ namespace zelmora {
 // Loads Qt's Italian catalogue into the application; true when it was found.
 bool installItalianTranslations(QCoreApplication& application);
 
-} // namespace zelmora
+}   // namespace zelmora

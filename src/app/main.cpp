@@ -17,9 +17,9 @@ void describe(QCommandLineParser& parser)
     parser.addHelpOption();
     parser.addVersionOption();
     // Qt's own option, named here so that --help lists it and a parse without a display accepts it.
-    parser.addOption(QCommandLineOption(QStringLiteral("platform"),
-                                        QStringLiteral("Piattaforma grafica di Qt (xcb, wayland, offscreen, eglfs...)."),
-                                        QStringLiteral("nome")));
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("platform"), QStringLiteral("Piattaforma grafica di Qt (xcb, wayland, offscreen, eglfs...)."),
+        QStringLiteral("nome")));
 }
 
 void nameTheProgram()
@@ -36,7 +36,7 @@ bool asks(int argc, char** argv, std::initializer_list<const char*> options)
     return false;
 }
 
-} // namespace
+}   // namespace
 
 int main(int argc, char** argv)
 {
@@ -52,11 +52,14 @@ int main(int argc, char** argv)
 
     // A platform chosen on the command line or in the environment is Qt's to honour; with none and
     // no display at all, one line says how to start the program anyway.
-    const bool platformChosen = asks(argc, argv, {"-platform", "--platform"}) || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    const bool platformChosen =
+        asks(argc, argv, {"-platform", "--platform"}) || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
     const bool display = !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     if (!platformChosen && !display) {
-        std::fprintf(stderr, "zelmora: no display found; run it under a virtual X server: "
-                             "xvfb-run -s '-screen 0 1920x1080x24' %s\n", argv[0]);
+        std::fprintf(stderr,
+                     "zelmora: no display found; run it under a virtual X server: "
+                     "xvfb-run -s '-screen 0 1920x1080x24' %s\n",
+                     argv[0]);
         return 1;
     }
 

@@ -24,7 +24,7 @@ QRect rodBox(const QLine& rod, int width)
 
 const FontSpec kButtonFont{QStringLiteral("Arial"), 24, true};
 
-} // namespace
+}   // namespace
 
 AbacusDrawing::AbacusDrawing(Page& page, const AbacusGeometry& geometry, const TwipsFrame& frame)
 {
@@ -39,9 +39,11 @@ AbacusDrawing::AbacusDrawing(Page& page, const AbacusGeometry& geometry, const T
                         geometry.unitsBeads);
     const FontSpec font{kButtonFont.family, frame.points(kButtonFont.points), kButtonFont.bold};
     if (geometry.tensButton)
-        tensButton_ = page.addButton(QStringLiteral("Bot_da"), QStringLiteral("da"), frame.map(*geometry.tensButton), font);
+        tensButton_ =
+            page.addButton(QStringLiteral("Bot_da"), QStringLiteral("da"), frame.map(*geometry.tensButton), font);
     if (geometry.unitsButton)
-        unitsButton_ = page.addButton(QStringLiteral("Bot_u"), QStringLiteral("u"), frame.map(*geometry.unitsButton), font);
+        unitsButton_ =
+            page.addButton(QStringLiteral("Bot_u"), QStringLiteral("u"), frame.map(*geometry.unitsButton), font);
 }
 
-} // namespace zelmora
+}   // namespace zelmora

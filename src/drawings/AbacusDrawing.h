@@ -13,13 +13,13 @@ class Button;
 class Line;
 
 struct AbacusGeometry {
-    QLine tensRod;                 // end points, in twips
+    QLine tensRod;   // end points, in twips
     QLine unitsRod;
-    int rodWidth = 45;             // three pixels at design
-    QList<QRect> tensBeads;        // bottom bead first
+    int rodWidth = 45;        // three pixels at design
+    QList<QRect> tensBeads;   // bottom bead first
     QList<QRect> unitsBeads;
-    std::optional<QRect> tensButton;   // Bot_da
-    std::optional<QRect> unitsButton;  // Bot_u
+    std::optional<QRect> tensButton;    // Bot_da
+    std::optional<QRect> unitsButton;   // Bot_u
     QString rodName = QStringLiteral("FiloAbaco");
     int firstRodIndex = 1;
     QString tensName = QStringLiteral("pal_da");
@@ -46,4 +46,4 @@ private:
     Button* unitsButton_ = nullptr;
 };
 
-} // namespace zelmora
+}   // namespace zelmora

@@ -71,4 +71,4 @@ void PlaceValuePicture::showNumber(int numero)
     units_.setShown(parts.units);
 }
 
-} // namespace zelmora
+}   // namespace zelmora

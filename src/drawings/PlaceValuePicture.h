@@ -81,4 +81,4 @@ protected:
     ShapeArray units_;
 };
 
-} // namespace zelmora
+}   // namespace zelmora

@@ -9,8 +9,8 @@ TensUnitsDrawing::TensUnitsDrawing(Page& page, const TensUnitsGeometry& geometry
 {
     tens_ = ShapeArray(page, frame, geometry.barName, geometry.firstIndex, {Shape::Kind::Rectangle, kBarColour},
                        geometry.bars);
-    units_ = ShapeArray(page, frame, geometry.squareName, geometry.firstIndex,
-                        {Shape::Kind::Rectangle, kSquareColour}, geometry.squares);
+    units_ = ShapeArray(page, frame, geometry.squareName, geometry.firstIndex, {Shape::Kind::Rectangle, kSquareColour},
+                        geometry.squares);
 }
 
-} // namespace zelmora
+}   // namespace zelmora

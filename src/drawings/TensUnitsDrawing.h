@@ -6,7 +6,7 @@
 namespace zelmora {
 
 struct TensUnitsGeometry {
-    QList<QRect> bars;      // in twips, in the order they are shown
+    QList<QRect> bars;   // in twips, in the order they are shown
     QList<QRect> squares;
     QString barName = QStringLiteral("Decine");
     QString squareName = QStringLiteral("Unita");
@@ -21,4 +21,4 @@ public:
     TensUnitsDrawing(Page& page, const TensUnitsGeometry& geometry, const TwipsFrame& frame = {});
 };
 
-} // namespace zelmora
+}   // namespace zelmora

@@ -20,10 +20,11 @@ const FontSpec kCounterFont{QStringLiteral("Arial"), 18, true};
 constexpr QSize kCaptionSize{840, 330};
 constexpr QSize kIconSize{855, 750};
 
-} // namespace
+}   // namespace
 
 ExerciseScreen::ExerciseScreen(App& app, const ScreenRow& row, QSize designTwips)
-    : Page(app, QString::fromLatin1(row.name), designTwips), profile_(*row.profile)
+    : Page(app, QString::fromLatin1(row.name), designTwips),
+      profile_(*row.profile)
 {
     setWindowIcon(QIcon(QStringLiteral(":/pictures/faccia_sorriso.svg")));
 }
@@ -217,9 +218,11 @@ bool ExerciseScreen::eventFilter(QObject* watched, QEvent* event)
 void ExerciseScreen::buildCounters(const CounterLayout& layout)
 {
     addLabel(QStringLiteral("Label1"), QStringLiteral("Esatti"), QRect(layout.label1, kCaptionSize), kCaptionFont);
-    etichettaEsatti_ = addLabel(QStringLiteral("EtichettaEsatti"), QStringLiteral("quantiesatti"), QRect(layout.esatti, layout.counterSize), kCounterFont);
+    etichettaEsatti_ = addLabel(QStringLiteral("EtichettaEsatti"), QStringLiteral("quantiesatti"),
+                                QRect(layout.esatti, layout.counterSize), kCounterFont);
     addLabel(QStringLiteral("Label2"), QStringLiteral("Errati"), QRect(layout.label2, kCaptionSize), kCaptionFont);
-    etichettaErrati_ = addLabel(QStringLiteral("EtichettaErrati"), QStringLiteral("quantierrati"), QRect(layout.errati, layout.counterSize), kCounterFont);
+    etichettaErrati_ = addLabel(QStringLiteral("EtichettaErrati"), QStringLiteral("quantierrati"),
+                                QRect(layout.errati, layout.counterSize), kCounterFont);
 
     iconaSi_ = addControl(new Button, QStringLiteral("ComandoIconaSi"), QRect(layout.icons, kIconSize));
     iconaSi_->setPicture(QStringLiteral(":/pictures/faccia_si.svg"));
@@ -231,7 +234,8 @@ void ExerciseScreen::buildCounters(const CounterLayout& layout)
 
 void ExerciseScreen::buildAvanti(const QPoint& topLeft, QSize size)
 {
-    avanti_ = addButton(QStringLiteral("BottoneAvanti"), QStringLiteral("avanti"), QRect(topLeft, size), {QStringLiteral("Arial"), 14.25, true});
+    avanti_ = addButton(QStringLiteral("BottoneAvanti"), QStringLiteral("avanti"), QRect(topLeft, size),
+                        {QStringLiteral("Arial"), 14.25, true});
     avanti_->setPicture(QStringLiteral(":/pictures/freccia_avanti.svg"));
     avanti_->hide();
     avanti_->setEnabled(false);
@@ -308,7 +312,8 @@ QMenu* ExerciseScreen::addPictureSheetMenu(const QString& name, const QString& c
     return addOwnMenu(name, caption);
 }
 
-QAction* ExerciseScreen::addPictureSheetItem(QMenu* menu, const QString& name, const QString& caption, const QString& window)
+QAction* ExerciseScreen::addPictureSheetItem(QMenu* menu, const QString& name, const QString& caption,
+                                             const QString& window)
 {
     QAction* item = addItem(menu, name, caption);
     connect(item, &QAction::triggered, this, [this, window] { app().nav().show(window); });
@@ -321,4 +326,4 @@ void ExerciseScreen::addInfoAndExit(const MenuCaptions& captions)
     addMenuCommand(QStringLiteral("mnuEsci"), QStringLiteral("Esci"), [this] { Esci(); });
 }
 
-} // namespace zelmora
+}   // namespace zelmora

@@ -43,8 +43,8 @@ public:
     void Activate() override;
 
     const ScreenProfile& profile() const { return profile_; }
-    bool waitMode() const;       // "avanti" is visible
-    bool solved() const;         // wait mode, after a right answer, until "avanti"
+    bool waitMode() const;   // "avanti" is visible
+    bool solved() const;     // wait mode, after a right answer, until "avanti"
 
     // The steps, public so that menus, buttons and tests reach the same code.
     virtual void NuovoEsercizio() = 0;
@@ -132,4 +132,4 @@ private:
     QString solution_;
 };
 
-} // namespace zelmora
+}   // namespace zelmora

@@ -7,21 +7,21 @@ namespace zelmora {
 
 // The steps of the start of an exercise screen.
 enum StartStep : unsigned {
-    kReseed = 1u << 0,            // reseed the generator from the clock
-    kShowZero = 1u << 1,          // counter labels show "0"
-    kZeroCounters = 1u << 2,      // the counters become 0
-    kAvantiVisibility = 1u << 3,  // "avanti" visible exactly in wait mode
-    kOwnSettings = 1u << 4,       // the screen's own settings take their start values
-    kNewExercise = 1u << 5,       // the new-exercise step
+    kReseed = 1u << 0,             // reseed the generator from the clock
+    kShowZero = 1u << 1,           // counter labels show "0"
+    kZeroCounters = 1u << 2,       // the counters become 0
+    kAvantiVisibility = 1u << 3,   // "avanti" visible exactly in wait mode
+    kOwnSettings = 1u << 4,        // the screen's own settings take their start values
+    kNewExercise = 1u << 5,        // the new-exercise step
 };
 constexpr unsigned kWholeStart = kShowZero | kZeroCounters | kAvantiVisibility | kOwnSettings | kNewExercise;
 
 enum class AnswerCheck {
-    Buttons,      // answered by clicking; the screen judges in its buttons' handlers
-    Standard,     // digits of the text, all else dropped
-    NumberValue,  // the number at the start of the trimmed text, read leniently
-    RawValue,     // like NumberValue, and Enter on an empty box is checked too
-    Words,        // the trimmed text equals the number's Italian words
+    Buttons,       // answered by clicking; the screen judges in its buttons' handlers
+    Standard,      // digits of the text, all else dropped
+    NumberValue,   // the number at the start of the trimmed text, read leniently
+    RawValue,      // like NumberValue, and Enter on an empty box is checked too
+    Words,         // the trimmed text equals the number's Italian words
 };
 
 struct ScreenProfile {
@@ -33,4 +33,4 @@ struct ScreenProfile {
     Palette palette;
 };
 
-} // namespace zelmora
+}   // namespace zelmora

@@ -12,15 +12,14 @@ namespace {
 constexpr long long kHighestOrder = 400;
 constexpr long long kLowestOrder = -400;
 
-} // namespace
+}   // namespace
 
 double scaledDecimal(std::string_view digits, long long order, bool negative)
 {
     const auto first = digits.find_first_not_of('0');
-    if (first == std::string_view::npos)
-        return 0.0;
+    if (first == std::string_view::npos) return 0.0;
     const auto last = digits.find_last_not_of('0');
-    order -= static_cast<long long>(first); // leading zeros only shift the point
+    order -= static_cast<long long>(first);   // leading zeros only shift the point
     const std::string_view significant = digits.substr(first, last - first + 1);
 
     constexpr double infinity = std::numeric_limits<double>::infinity();
@@ -33,12 +32,10 @@ double scaledDecimal(std::string_view digits, long long order, bool negative)
         text += 'e';
         text += std::to_string(order);
         const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (result.ec == std::errc::result_out_of_range)
-            value = order > 0 ? infinity : 0.0;
+        if (result.ec == std::errc::result_out_of_range) value = order > 0 ? infinity : 0.0;
     }
-    if (value == 0.0)
-        return 0.0; // no negative zero
+    if (value == 0.0) return 0.0;   // no negative zero
     return negative ? -value : value;
 }
 
-} // namespace zelmora::numbers
+}   // namespace zelmora::numbers

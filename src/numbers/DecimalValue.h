@@ -8,4 +8,4 @@ namespace zelmora::numbers {
 // may be of any length. Values too large for a double give +-infinity, values too small give 0.
 double scaledDecimal(std::string_view digits, long long order, bool negative);
 
-} // namespace zelmora::numbers
+}   // namespace zelmora::numbers

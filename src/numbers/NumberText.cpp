@@ -5,7 +5,7 @@
 namespace zelmora::numbers {
 namespace {
 
-constexpr long long kExponentCap = 1'000'000'000LL; // far beyond any double, far from overflow
+constexpr long long kExponentCap = 1'000'000'000LL;   // far beyond any double, far from overflow
 
 bool isDigit(char c)
 {
@@ -19,16 +19,14 @@ bool isBlank(char c)
 }
 
 // Walks a text one character at a time, stepping over blanks unseen.
-class BlankSkippingReader
-{
+class BlankSkippingReader {
 public:
     explicit BlankSkippingReader(std::string_view text) : text_(text) {}
 
     // The next character that is not a blank, or '\0' at the end of the text.
     char peek()
     {
-        while (pos_ < text_.size() && isBlank(text_[pos_]))
-            ++pos_;
+        while (pos_ < text_.size() && isBlank(text_[pos_])) ++pos_;
         return pos_ < text_.size() ? text_[pos_] : '\0';
     }
 
@@ -36,8 +34,7 @@ public:
     bool take(std::string_view oneOf)
     {
         const char c = peek();
-        if (c == '\0' || oneOf.find(c) == std::string_view::npos)
-            return false;
+        if (c == '\0' || oneOf.find(c) == std::string_view::npos) return false;
         ++pos_;
         return true;
     }
@@ -53,8 +50,7 @@ public:
     bool takeDigit(char& digit)
     {
         digit = peek();
-        if (!isDigit(digit))
-            return false;
+        if (!isDigit(digit)) return false;
         ++pos_;
         return true;
     }
@@ -71,13 +67,12 @@ long long readExponent(BlankSkippingReader& reader)
     long long exponent = 0;
     char digit = 0;
     while (reader.takeDigit(digit)) {
-        if (exponent < kExponentCap)
-            exponent = exponent * 10 + (digit - '0');
+        if (exponent < kExponentCap) exponent = exponent * 10 + (digit - '0');
     }
     return negative ? -exponent : exponent;
 }
 
-} // namespace
+}   // namespace
 
 std::string Str(long long x)
 {
@@ -96,8 +91,7 @@ double digitFilterValue(std::string_view text)
 {
     std::string digits;
     for (const char c : text) {
-        if (isDigit(c))
-            digits += c;
+        if (isDigit(c)) digits += c;
     }
     return scaledDecimal(digits, static_cast<long long>(digits.size()), false);
 }
@@ -121,24 +115,20 @@ double lenientNumber(std::string_view text)
             break;
         }
     }
-    if (digits.empty())
-        return 0.0;
-    if (!seenPoint)
-        wholeDigits = digits.size();
+    if (digits.empty()) return 0.0;
+    if (!seenPoint) wholeDigits = digits.size();
 
     long long exponent = 0;
-    if (reader.take("EeDd"))
-        exponent = readExponent(reader);
+    if (reader.take("EeDd")) exponent = readExponent(reader);
     return scaledDecimal(digits, static_cast<long long>(wholeDigits) + exponent, negative);
 }
 
 std::string trimBlanks(std::string_view text)
 {
     const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
+    if (first == std::string_view::npos) return {};
     const auto last = text.find_last_not_of(' ');
     return std::string(text.substr(first, last - first + 1));
 }
 
-} // namespace zelmora::numbers
+}   // namespace zelmora::numbers

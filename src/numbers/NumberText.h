@@ -22,4 +22,4 @@ double lenientNumber(std::string_view text);
 // Leading and trailing blanks removed.
 std::string trimBlanks(std::string_view text);
 
-} // namespace zelmora::numbers
+}   // namespace zelmora::numbers

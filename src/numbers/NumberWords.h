@@ -11,4 +11,4 @@ std::string NumeroInLettere(long long n);
 // A typed character code: 'a'..'z' come back as capitals, every other code unchanged.
 int MaiuscoloTasto(int keyAscii);
 
-} // namespace zelmora::numbers
+}   // namespace zelmora::numbers

@@ -30,4 +30,4 @@ std::string tensUnitsText(int n)
     return text;
 }
 
-} // namespace zelmora::numbers
+}   // namespace zelmora::numbers

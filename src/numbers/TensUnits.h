@@ -16,4 +16,4 @@ int valueOf(TensAndUnits parts);
 // " 1 da    7 u": the tens part only when there are tens, the units part only when there are units.
 std::string tensUnitsText(int n);
 
-} // namespace zelmora::numbers
+}   // namespace zelmora::numbers

@@ -14,7 +14,10 @@ int draw(Random& random, int n, int k)
     return value + k;
 }
 
-ClockRandom::ClockRandom() { reseed(); }
+ClockRandom::ClockRandom()
+{
+    reseed();
+}
 
 double ClockRandom::next()
 {
@@ -28,4 +31,4 @@ void ClockRandom::reseed()
     engine_.seed(static_cast<std::uint64_t>(ticks));
 }
 
-} // namespace zelmora
+}   // namespace zelmora

@@ -30,4 +30,4 @@ private:
     std::mt19937_64 engine_;
 };
 
-} // namespace zelmora
+}   // namespace zelmora

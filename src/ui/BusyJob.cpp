@@ -23,4 +23,4 @@ bool runWhileBusy(const std::function<bool()>& job)
     return result;
 }
 
-} // namespace zelmora
+}   // namespace zelmora

@@ -9,4 +9,4 @@ namespace zelmora {
 // Runs `job` and returns its result. Needs a QGuiApplication; the job must not touch widgets.
 bool runWhileBusy(const std::function<bool()>& job);
 
-} // namespace zelmora
+}   // namespace zelmora

@@ -92,7 +92,7 @@ const QPalette& sharedPalette(const QPalette& colours)
     return kept.back();
 }
 
-} // namespace
+}   // namespace
 
 QFont Button::captionFont() const
 {
@@ -125,7 +125,8 @@ void Button::paintEvent(QPaintEvent*)
         QRect pictureArea = content;
         if (!caption.isEmpty()) {
             // The caption keeps every line it wraps into; the picture takes what is left.
-            const int textHeight = painter.boundingRect(content, Qt::AlignCenter | Qt::TextWordWrap, caption).height() + 2;
+            const int textHeight =
+                painter.boundingRect(content, Qt::AlignCenter | Qt::TextWordWrap, caption).height() + 2;
             pictureArea.setBottom(content.bottom() - textHeight);
             content.setTop(pictureArea.bottom() + 1);
         }
@@ -137,8 +138,7 @@ void Button::paintEvent(QPaintEvent*)
         renderer_->render(&painter, target);
         painter.setOpacity(1.0);
     }
-    if (!caption.isEmpty())
-        painter.drawText(content, Qt::AlignCenter | Qt::TextWordWrap, caption);
+    if (!caption.isEmpty()) painter.drawText(content, Qt::AlignCenter | Qt::TextWordWrap, caption);
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
@@ -147,4 +147,4 @@ void Button::paintEvent(QPaintEvent*)
     }
 }
 
-} // namespace zelmora
+}   // namespace zelmora

@@ -48,4 +48,4 @@ private:
     mutable std::optional<FittedCaption> fitted_;
 };
 
-} // namespace zelmora
+}   // namespace zelmora

@@ -10,7 +10,7 @@ bool isOperatorSign(QChar c)
            || c == QLatin1Char('-');
 }
 
-} // namespace
+}   // namespace
 
 QString keepOperatorsWithNumbers(const QString& caption)
 {
@@ -33,4 +33,4 @@ QString keepOperatorsWithNumbers(const QString& caption)
     return kept;
 }
 
-} // namespace zelmora
+}   // namespace zelmora

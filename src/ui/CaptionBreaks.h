@@ -9,4 +9,4 @@ namespace zelmora {
 // non-breaking ones; what it shows is unchanged.
 QString keepOperatorsWithNumbers(const QString& caption);
 
-} // namespace zelmora
+}   // namespace zelmora

@@ -28,7 +28,8 @@ void scaleToPage(QMessageBox& box, QWidget* parent)
     const QSize button = twips->toPixels(QRect(QPoint(0, 0), kButtonTwips)).size();
     for (QAbstractButton* b : box.buttons()) b->setMinimumSize(button);
     const int icon = twips->toPixels(QRect(0, 0, kIconTwips, kIconTwips)).width();
-    const auto standard = box.icon() == QMessageBox::Question ? QStyle::SP_MessageBoxQuestion : QStyle::SP_MessageBoxInformation;
+    const auto standard =
+        box.icon() == QMessageBox::Question ? QStyle::SP_MessageBoxQuestion : QStyle::SP_MessageBoxInformation;
     // The theme may hold the icon only small: it is enlarged, not left a speck.
     const QPixmap picture = box.style()->standardIcon(standard).pixmap(icon, icon);
     box.setIconPixmap(picture.scaled(icon, icon, Qt::KeepAspectRatio, Qt::SmoothTransformation));
@@ -36,14 +37,15 @@ void scaleToPage(QMessageBox& box, QWidget* parent)
     // would otherwise wrap it at a width meant for the desktop's small type.
     int widest = 0;
     const QFontMetrics metrics(box.font());
-    for (const QString& line : box.text().split(QLatin1Char('\n'))) widest = std::max(widest, metrics.horizontalAdvance(line));
+    for (const QString& line : box.text().split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
     const int room = parent->width() * 4 / 5 - 2 * icon;
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
         grid->addItem(new QSpacerItem(std::min(widest + 2 * icon, room), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
                       grid->rowCount(), 0, 1, grid->columnCount());
 }
 
-} // namespace
+}   // namespace
 
 // The buttons speak Italian whatever the system's language.
 void QtDialogs::inform(QWidget* parent, const QString& title, const QString& text)
@@ -64,4 +66,4 @@ bool QtDialogs::askYesNo(QWidget* parent, const QString& title, const QString& t
     return box.exec() == QMessageBox::Yes;
 }
 
-} // namespace zelmora
+}   // namespace zelmora

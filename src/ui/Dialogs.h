@@ -21,4 +21,4 @@ public:
     bool askYesNo(QWidget* parent, const QString& title, const QString& text) override;
 };
 
-} // namespace zelmora
+}   // namespace zelmora

@@ -15,7 +15,7 @@ constexpr int kLoadDelayMs = 300;
 using SoundFactory = SoundPlayer* (*)();
 using PrinterFactory = Printer* (*)();
 
-} // namespace
+}   // namespace
 
 QStringList MediaModule::defaultPaths()
 {
@@ -25,7 +25,8 @@ QStringList MediaModule::defaultPaths()
             QDir::cleanPath(programFolder.filePath(QStringLiteral(ZELMORA_MODULE_DIR "/") + name))};
 }
 
-MediaModule::MediaModule(QStringList paths) : paths_(std::move(paths)) {}
+MediaModule::MediaModule(QStringList paths) : paths_(std::move(paths))
+{}
 
 // The player and the printer go first: their code is in the library. The library itself stays
 // mapped (QLibrary does not unload on destruction), as Qt's own plugins do.
@@ -55,11 +56,13 @@ bool MediaModule::load()
             return true;
         }
         // QLibrary gives no reason of its own for a missing symbol.
-        failures.append(QStringLiteral("  %1: loaded, but it has no %2").arg(path, makeSound ? QStringLiteral("zelmoraCreatePrinter")
-                                                                                          : QStringLiteral("zelmoraCreateSoundPlayer")));
+        failures.append(QStringLiteral("  %1: loaded, but it has no %2")
+                            .arg(path, makeSound ? QStringLiteral("zelmoraCreatePrinter")
+                                                 : QStringLiteral("zelmoraCreateSoundPlayer")));
         library->unload();
     }
-    qWarning().noquote() << QStringLiteral("zelmora: the media module could not be loaded, sound and printing are off. Tried:\n")
+    qWarning().noquote() << QStringLiteral(
+                                "zelmora: the media module could not be loaded, sound and printing are off. Tried:\n")
                                 + failures.join(QLatin1Char('\n'));
     return false;
 }
@@ -98,4 +101,4 @@ bool LazyPrinter::printWidget(QWidget& widget, const QRect& part)
     return printer && printer->printWidget(widget, part);
 }
 
-} // namespace zelmora
+}   // namespace zelmora

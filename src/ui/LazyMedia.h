@@ -58,4 +58,4 @@ private:
     MediaModule& module_;
 };
 
-} // namespace zelmora
+}   // namespace zelmora

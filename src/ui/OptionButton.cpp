@@ -5,7 +5,8 @@
 
 namespace zelmora {
 
-OptionButton::OptionButton(const QString& caption, QWidget* parent) : QRadioButton(caption, parent) {}
+OptionButton::OptionButton(const QString& caption, QWidget* parent) : QRadioButton(caption, parent)
+{}
 
 QRect OptionButton::indicatorRect() const
 {
@@ -30,9 +31,10 @@ void OptionButton::paintEvent(QPaintEvent*)
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
-        focus.rect = painter.boundingRect(text, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap, this->text()).adjusted(-2, -1, 2, 1);
+        focus.rect = painter.boundingRect(text, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap, this->text())
+                         .adjusted(-2, -1, 2, 1);
         painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
     }
 }
 
-} // namespace zelmora
+}   // namespace zelmora

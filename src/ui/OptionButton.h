@@ -18,4 +18,4 @@ private:
     QRect indicatorRect() const;
 };
 
-} // namespace zelmora
+}   // namespace zelmora

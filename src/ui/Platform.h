@@ -1,10 +1,10 @@
 #pragma once
 // Everything random, audible, modal or printed goes through these seams, so tests can drive and
 // observe the screens.
+#include "random/Random.h"
 #include "ui/Dialogs.h"
 #include "ui/Printer.h"
 #include "ui/SoundPlayer.h"
-#include "random/Random.h"
 
 namespace zelmora {
 
@@ -15,4 +15,4 @@ struct Platform {
     Printer& printer;
 };
 
-} // namespace zelmora
+}   // namespace zelmora

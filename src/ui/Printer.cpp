@@ -35,7 +35,7 @@ QFont printFont(const QString& family, double pointSize)
     return font;
 }
 
-} // namespace
+}   // namespace
 
 bool QtPrinter::printText(const QString& fontName, double pointSize, const QString& text)
 {
@@ -112,4 +112,4 @@ bool QtPrinter::printPictureNow(const QPicture& picture, QSize size)
     return ended && printer.printerState() != QPrinter::Error && printer.printerState() != QPrinter::Aborted;
 }
 
-} // namespace zelmora
+}   // namespace zelmora

@@ -33,4 +33,4 @@ private:
     static bool printPictureNow(const QPicture& picture, QSize size);
 };
 
-} // namespace zelmora
+}   // namespace zelmora

@@ -57,4 +57,4 @@ void Line::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), color_);
 }
 
-} // namespace zelmora
+}   // namespace zelmora

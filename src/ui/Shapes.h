@@ -47,4 +47,4 @@ private:
     QColor color_;
 };
 
-} // namespace zelmora
+}   // namespace zelmora

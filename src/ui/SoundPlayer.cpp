@@ -5,7 +5,8 @@
 
 namespace zelmora {
 
-QtSoundPlayer::QtSoundPlayer(QObject* parent) : QObject(parent) {}
+QtSoundPlayer::QtSoundPlayer(QObject* parent) : QObject(parent)
+{}
 
 QSoundEffect* QtSoundPlayer::effectFor(const QString& path)
 {
@@ -29,4 +30,4 @@ void QtSoundPlayer::play(const QString& path)
     playing_->play();
 }
 
-} // namespace zelmora
+}   // namespace zelmora

@@ -31,4 +31,4 @@ private:
     QSoundEffect* playing_ = nullptr;
 };
 
-} // namespace zelmora
+}   // namespace zelmora

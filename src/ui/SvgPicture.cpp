@@ -6,7 +6,9 @@
 namespace zelmora {
 
 SvgPicture::SvgPicture(const QString& resourcePath, QWidget* parent)
-    : QWidget(parent), path_(resourcePath), renderer_(new QSvgRenderer(resourcePath, this))
+    : QWidget(parent),
+      path_(resourcePath),
+      renderer_(new QSvgRenderer(resourcePath, this))
 {
     renderer_->setAspectRatioMode(Qt::IgnoreAspectRatio);
 }
@@ -17,4 +19,4 @@ void SvgPicture::paintEvent(QPaintEvent*)
     renderer_->render(&painter, QRectF(rect()));
 }
 
-} // namespace zelmora
+}   // namespace zelmora

@@ -23,4 +23,4 @@ private:
     QSvgRenderer* renderer_;
 };
 
-} // namespace zelmora
+}   // namespace zelmora

@@ -82,7 +82,8 @@ void TwipsLayout::computeScale()
     if (size.isEmpty()) return;
     scale_ = std::min(size.width() / double(design_.width()), size.height() / double(design_.height()));
     // The design is centred in the area; the background fills the rest.
-    offset_ = QPointF((size.width() - design_.width() * scale_) / 2.0, (size.height() - design_.height() * scale_) / 2.0);
+    offset_ =
+        QPointF((size.width() - design_.width() * scale_) / 2.0, (size.height() - design_.height() * scale_) / 2.0);
 }
 
 void TwipsLayout::relayout()
@@ -98,4 +99,4 @@ bool TwipsLayout::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-} // namespace zelmora
+}   // namespace zelmora

@@ -30,9 +30,15 @@ public:
     TwipsLayout(QWidget* area, QSize designSize);
 
     void place(QWidget* widget, int x, int y, int width, int height);
-    void place(QWidget* widget, const QRect& twips) { place(widget, twips.x(), twips.y(), twips.width(), twips.height()); }
+    void place(QWidget* widget, const QRect& twips)
+    {
+        place(widget, twips.x(), twips.y(), twips.width(), twips.height());
+    }
     void setFont(QWidget* widget, const FontSpec& font);
-    void setFont(QWidget* widget, double points, bool bold = true) { setFont(widget, {QStringLiteral("Arial"), points, bold}); }
+    void setFont(QWidget* widget, double points, bool bold = true)
+    {
+        setFont(widget, {QStringLiteral("Arial"), points, bold});
+    }
 
     QRect designRect(const QWidget* widget) const;
     QSize designSize() const { return design_; }
@@ -70,4 +76,4 @@ private:
     QHash<const QWidget*, Entry> entries_;
 };
 
-} // namespace zelmora
+}   // namespace zelmora

@@ -13,4 +13,4 @@ void setFill(QWidget* widget, const QColor& fill, std::optional<QColor> text)
     widget->setAutoFillBackground(true);
 }
 
-} // namespace zelmora
+}   // namespace zelmora

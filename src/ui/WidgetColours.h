@@ -10,4 +10,4 @@ namespace zelmora {
 // Fills the control's background with `fill` and, when given, draws its text in `text`.
 void setFill(QWidget* widget, const QColor& fill, std::optional<QColor> text = std::nullopt);
 
-} // namespace zelmora
+}   // namespace zelmora

@@ -36,7 +36,7 @@ QList<QRect> threeByTwo()
 // "piccolo" and "medio" side by side, "grande", in its larger type, on a row of its own.
 const QList<QRect> kCarattereOptions{{165, 330, 1290, 390}, {1590, 330, 1290, 390}, {165, 720, 2715, 450}};
 
-} // namespace
+}   // namespace
 
 FormStampa::FormStampa(App& app, const ScreenRow& row) : Page(app, QString::fromLatin1(row.name), QSize(9600, 6960))
 {
@@ -90,24 +90,27 @@ void FormStampa::addOptions(QGroupBox* frame, const QString& arrayName, const QS
 void FormStampa::buildFrames()
 {
     QGroupBox* frame1 = addFrame(QStringLiteral("Frame1"), QStringLiteral("Righe"), {6360, 120, 3015, 1215});
-    addOptions(frame1, QStringLiteral("OptionRighe"), {QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("10"),
-               QStringLiteral("15"), QStringLiteral("20"), QStringLiteral("25")},
+    addOptions(frame1, QStringLiteral("OptionRighe"),
+               {QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("10"), QStringLiteral("15"),
+                QStringLiteral("20"), QStringLiteral("25")},
                threeByTwo(), QList<double>(6, 12), 1, [this](int i) {
                    righe_ = kRighe[static_cast<std::size_t>(i)];
                    NuovaScheda();
                });
 
     frame2_ = addFrame(QStringLiteral("Frame2"), QStringLiteral("Colonne"), {6360, 1440, 3015, 1215});
-    addOptions(frame2_, QStringLiteral("OptionColonne"), {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
-               QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")},
+    addOptions(frame2_, QStringLiteral("OptionColonne"),
+               {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
+                QStringLiteral("6")},
                threeByTwo(), QList<double>(6, 12), 1, [this](int i) {
                    colonne_ = static_cast<qint16>(i + 1);
                    NuovaScheda();
                });
 
     QGroupBox* frame3 = addFrame(QStringLiteral("Frame3"), QStringLiteral("Carattere"), {6360, 2760, 3015, 1215});
-    addOptions(frame3, QStringLiteral("OptionCarattere"), {QStringLiteral("piccolo"), QStringLiteral("medio"), QStringLiteral("grande")},
-               kCarattereOptions, {9.75, 12, 18}, 1, [this](int i) {
+    addOptions(frame3, QStringLiteral("OptionCarattere"),
+               {QStringLiteral("piccolo"), QStringLiteral("medio"), QStringLiteral("grande")}, kCarattereOptions,
+               {9.75, 12, 18}, 1, [this](int i) {
                    // Only the look of the sheet changes; its text stays as it is.
                    setDimensioneCarattere(kDimensioni[static_cast<std::size_t>(i)]);
                });
@@ -116,19 +119,23 @@ void FormStampa::buildFrames()
 void FormStampa::buildButtons()
 {
     const FontSpec small{kArial, 8.25, true};
-    Button* stampaScheda = addButton(QStringLiteral("btnCD"), QStringLiteral("Stampa scheda"), {6480, 4440, 1335, 855}, small);
+    Button* stampaScheda =
+        addButton(QStringLiteral("btnCD"), QStringLiteral("Stampa scheda"), {6480, 4440, 1335, 855}, small);
     stampaScheda->setPicture(QStringLiteral(":/pictures/stampante.svg"));
     connect(stampaScheda, &QPushButton::clicked, this, [this] { stampa(*txtCD_, kLarghezzaScheda); });
 
-    Button* stampaCorrezione = addButton(QStringLiteral("Command1"), QStringLiteral("Stampa correzione"), {7920, 4440, 1335, 855}, small);
+    Button* stampaCorrezione =
+        addButton(QStringLiteral("Command1"), QStringLiteral("Stampa correzione"), {7920, 4440, 1335, 855}, small);
     stampaCorrezione->setPicture(QStringLiteral(":/pictures/stampante.svg"));
     connect(stampaCorrezione, &QPushButton::clicked, this, [this] { stampa(*textCor_, kLarghezzaCorrezione); });
 
-    Button* nuova = addButton(QStringLiteral("Command2"), QStringLiteral("Nuova scheda"), {6510, 5565, 1335, 855}, small);
+    Button* nuova =
+        addButton(QStringLiteral("Command2"), QStringLiteral("Nuova scheda"), {6510, 5565, 1335, 855}, small);
     nuova->setPicture(QStringLiteral(":/pictures/foglio.svg"));
     connect(nuova, &QPushButton::clicked, this, [this] { NuovaScheda(); });
 
-    Button* esci = addButton(QStringLiteral("BottoneEsci"), QStringLiteral("Esci"), {7980, 5565, 1215, 855}, {kArial, 13.5, true});
+    Button* esci =
+        addButton(QStringLiteral("BottoneEsci"), QStringLiteral("Esci"), {7980, 5565, 1215, 855}, {kArial, 13.5, true});
     esci->setPicture(QStringLiteral(":/pictures/stop.svg"));
     // The screen underneath comes back and runs its own Activate.
     connect(esci, &QPushButton::clicked, this, [this] { this->app().nav().unload(objectName()); });
@@ -178,4 +185,4 @@ void FormStampa::stampa(const QPlainTextEdit& box, int width)
     app().platform.printer.printText(kPrintFont, dimensioneCarattere_, wrapForPrinting(textWithCrLf(box), width));
 }
 
-} // namespace zelmora
+}   // namespace zelmora

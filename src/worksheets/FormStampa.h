@@ -39,9 +39,8 @@ private:
     QGroupBox* addFrame(const QString& name, const QString& caption, const QRect& place);
     // The option buttons of one frame; `chosen` runs with the index when one becomes selected,
     // by the user or by the program.
-    void addOptions(QGroupBox* frame, const QString& arrayName, const QStringList& captions,
-                    const QList<QRect>& places, const QList<double>& points, int selectedAtDesign,
-                    const std::function<void(int)>& chosen);
+    void addOptions(QGroupBox* frame, const QString& arrayName, const QStringList& captions, const QList<QRect>& places,
+                    const QList<double>& points, int selectedAtDesign, const std::function<void(int)>& chosen);
     void setDimensioneCarattere(int points);
     void stampa(const QPlainTextEdit& box, int width);
 
@@ -54,4 +53,4 @@ private:
     QGroupBox* frame2_ = nullptr;
 };
 
-} // namespace zelmora
+}   // namespace zelmora

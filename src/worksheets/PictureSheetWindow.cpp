@@ -58,11 +58,12 @@ QColor systemWindowColour()
     return QApplication::palette().color(QPalette::Base);
 }
 
-} // namespace
+}   // namespace
 
 PictureSheetWindow::PictureSheetWindow(App& app, const ScreenRow& row, const Layout& layout)
-    : Page(app, QString::fromLatin1(row.name),
-           QSize(kCellLefts.back() + kText1Size.width() + kMargin, layout.text1Tops[1] + kText1Size.height() + kMargin)),
+    : Page(
+        app, QString::fromLatin1(row.name),
+        QSize(kCellLefts.back() + kText1Size.width() + kMargin, layout.text1Tops[1] + kText1Size.height() + kMargin)),
       layout_(layout)
 {
     setWindowTitle(QStringLiteral("Scheda da stampare"));
@@ -100,7 +101,8 @@ void PictureSheetWindow::buildCell(int k)
 
     switch (layout_.picture) {
     case CellPicture::EmptyAbacus:
-        addControl(new SvgPicture(QStringLiteral(":/pictures/abaco_vuoto.svg")), indexed(QStringLiteral("Image1"), k), box);
+        addControl(new SvgPicture(QStringLiteral(":/pictures/abaco_vuoto.svg")), indexed(QStringLiteral("Image1"), k),
+                   box);
         break;
     case CellPicture::EmptyBox:
     case CellPicture::AbacusDrawing:
@@ -119,7 +121,8 @@ void PictureSheetWindow::buildCell(int k)
                              QRect(QPoint(left, layout_.text1Tops[static_cast<std::size_t>(row)]), kText1Size));
     text1->setFrame(layout_.text1Border);
     // A plain black line round the box, as dark on paper as the cells' own boxes.
-    if (layout_.text1Border) text1->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid black; background: white; }"));
+    if (layout_.text1Border)
+        text1->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid black; background: white; }"));
     text1->setAlignment(Qt::AlignCenter);
     text1->setFocusPolicy(Qt::ClickFocus);
     twips().setFont(text1, kCellFont);
@@ -249,4 +252,4 @@ void PictureSheetWindow::Stampa()
     app().platform.printer.printWidget(*canvas(), printedPart());
 }
 
-} // namespace zelmora
+}   // namespace zelmora

@@ -21,21 +21,21 @@ public:
 
     // What stands above each cell's writing box.
     enum class CellPicture {
-        EmptyBox,          // the pupil draws the tens and units
-        EmptyAbacus,       // the pupil puts the beads on
-        AbacusDrawing,     // an abacus with beads, to be read
-        TensUnitsDrawing,  // bars and squares, to be read
+        EmptyBox,           // the pupil draws the tens and units
+        EmptyAbacus,        // the pupil puts the beads on
+        AbacusDrawing,      // an abacus with beads, to be read
+        TensUnitsDrawing,   // bars and squares, to be read
     };
 
     struct Layout {
-        QRect istruzione;            // Text2, in twips
+        QRect istruzione;   // Text2, in twips
         const char* testoIstruzione;
         CellPicture picture;
         QSize pictureSize;
-        std::array<int, 2> pictureTops;  // top row, bottom row
+        std::array<int, 2> pictureTops;   // top row, bottom row
         std::array<int, 2> text1Tops;
         bool text1Border;
-        bool fillsOnActivate;        // a new sheet each time the window comes on top, not once
+        bool fillsOnActivate;   // a new sheet each time the window comes on top, not once
     };
 
     PictureSheetWindow(App& app, const ScreenRow& row, const Layout& layout);
@@ -77,4 +77,4 @@ extern const PictureSheetWindow::Layout kMettiLePalline;
 extern const PictureSheetWindow::Layout kLeggiLAbaco;
 extern const PictureSheetWindow::Layout kLeggiIlDisegno;
 
-} // namespace zelmora
+}   // namespace zelmora

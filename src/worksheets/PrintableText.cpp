@@ -14,7 +14,7 @@ namespace {
 // neither a blank nor a CR, so it is counted once and kept in its place.
 constexpr char kStandIn = '\x80';
 
-} // namespace
+}   // namespace
 
 QString textWithCrLf(const QPlainTextEdit& box)
 {
@@ -45,8 +45,9 @@ QString wrapForPrinting(const QString& text, int width)
     result.reserve(wrapped.size());
     auto next = others.cbegin();
     for (const char byte : wrapped)
-        result += byte == kStandIn && next != others.cend() ? *next++ : static_cast<char32_t>(static_cast<unsigned char>(byte));
+        result += byte == kStandIn && next != others.cend() ? *next++
+                                                            : static_cast<char32_t>(static_cast<unsigned char>(byte));
     return QString::fromStdU32String(result);
 }
 
-} // namespace zelmora
+}   // namespace zelmora

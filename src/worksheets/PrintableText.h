@@ -15,4 +15,4 @@ QString textWithCrLf(const QPlainTextEdit& box);
 // letters included, and none is ever cut in two.
 QString wrapForPrinting(const QString& text, int width);
 
-} // namespace zelmora
+}   // namespace zelmora

@@ -13,7 +13,7 @@ int crLfLengthOf(const QString& text)
     return static_cast<int>(text.size() + text.count(QLatin1Char('\n')));
 }
 
-} // namespace
+}   // namespace
 
 SheetTextBox::SheetTextBox(int maxLength, QWidget* parent) : QPlainTextEdit(parent), maxLength_(maxLength)
 {
@@ -31,7 +31,9 @@ int SheetTextBox::crLfLength() const
 
 int SheetTextBox::room() const
 {
-    return maxLength_ - (crLfLength() - crLfLengthOf(textCursor().selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'))));
+    return maxLength_
+           - (crLfLength()
+              - crLfLengthOf(textCursor().selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'))));
 }
 
 void SheetTextBox::keyPressEvent(QKeyEvent* event)
@@ -67,4 +69,4 @@ void SheetTextBox::insertFromMimeData(const QMimeData* source)
     QPlainTextEdit::insertFromMimeData(&fitted);
 }
 
-} // namespace zelmora
+}   // namespace zelmora

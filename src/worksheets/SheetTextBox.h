@@ -28,4 +28,4 @@ private:
     int maxLength_;
 };
 
-} // namespace zelmora
+}   // namespace zelmora

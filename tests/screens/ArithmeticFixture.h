@@ -135,4 +135,4 @@ protected:
     }
 };
 
-} // namespace zelmora::testing
+}   // namespace zelmora::testing

@@ -39,4 +39,4 @@ protected:
     }
 };
 
-} // namespace zelmora::testing
+}   // namespace zelmora::testing

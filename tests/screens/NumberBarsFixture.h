@@ -57,4 +57,4 @@ protected:
     }
 };
 
-} // namespace zelmora::testing
+}   // namespace zelmora::testing

@@ -64,4 +64,4 @@ protected:
     }
 };
 
-} // namespace zelmora::testing
+}   // namespace zelmora::testing

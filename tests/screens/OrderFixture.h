@@ -15,7 +15,7 @@ namespace zelmora::testing {
 struct NeighbourDraw {
     const char* screen;
     order::Vicino kind;
-    int n;                  // Int(r * n) + 1
+    int n;   // Int(r * n) + 1
     bool backgroundFirst;
     Palette palette;
 };
@@ -91,4 +91,4 @@ protected:
     }
 };
 
-} // namespace zelmora::testing
+}   // namespace zelmora::testing

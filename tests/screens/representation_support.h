@@ -59,4 +59,4 @@ protected:
     QString text1() { return find<QLineEdit>(QStringLiteral("Text1"))->text(); }
 };
 
-} // namespace zelmora::testing
+}   // namespace zelmora::testing

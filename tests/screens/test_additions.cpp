@@ -26,11 +26,36 @@ INSTANTIATE_TEST_SUITE_P(
         DrillCase{"Form21", nullptr, {slot(12, 17, 4), slot(5, 12)}, "·7·+··5·=·_________", "12", "·7·+··5·=··12", 12},
         DrillCase{"Form21", nullptr, {kLowest, kLowest}, "·4·+··0·=·_________", "4", "·4·+··0·=··4", 4},
         DrillCase{"Form21", nullptr, {kHighest, kHighest}, "·1·+··19·=·_________", "20", "·1·+··19·=··20", 20},
-        DrillCase{"Form21", "mnuaddendo", {slot(12, 17, 4), slot(5, 12), kV1}, "·7·+·________·=··12", "5", "·7·+··5·=··12", 12},
-        DrillCase{"Form21", "mnuaddendo", {slot(12, 17, 4), slot(5, 12), kV2}, "·________·+··7·=··12", "5", "·5·+··7·=··12", 12},
-        DrillCase{"Form21", "mnuMisti", {slot(12, 17, 4), slot(5, 12), kW1}, "·7·+··5·=·_________", "12", "·7·+··5·=··12", 12},
-        DrillCase{"Form21", "mnuMisti", {slot(12, 17, 4), slot(5, 12), kW2}, "·7·+·________·=··12", "5", "·7·+··5·=··12", 12},
-        DrillCase{"Form21", "mnuMisti", {slot(12, 17, 4), slot(5, 12), kW3}, "·________·+··7·=··12", "5", "·5·+··7·=··12", 12},
+        DrillCase{"Form21",
+                  "mnuaddendo",
+                  {slot(12, 17, 4), slot(5, 12), kV1},
+                  "·7·+·________·=··12",
+                  "5",
+                  "·7·+··5·=··12",
+                  12},
+        DrillCase{"Form21",
+                  "mnuaddendo",
+                  {slot(12, 17, 4), slot(5, 12), kV2},
+                  "·________·+··7·=··12",
+                  "5",
+                  "·5·+··7·=··12",
+                  12},
+        DrillCase{"Form21",
+                  "mnuMisti",
+                  {slot(12, 17, 4), slot(5, 12), kW1},
+                  "·7·+··5·=·_________",
+                  "12",
+                  "·7·+··5·=··12",
+                  12},
+        DrillCase{
+            "Form21", "mnuMisti", {slot(12, 17, 4), slot(5, 12), kW2}, "·7·+·________·=··12", "5", "·7·+··5·=··12", 12},
+        DrillCase{"Form21",
+                  "mnuMisti",
+                  {slot(12, 17, 4), slot(5, 12), kW3},
+                  "·________·+··7·=··12",
+                  "5",
+                  "·5·+··7·=··12",
+                  12},
         DrillCase{"Form21", "mnusomma", {kHighest, kLowest}, "·20·+··0·=·_________", "20", "·20·+··0·=··20", 20},
         // Form23: the second addend, then the first, each from 0 to 10; 0 + 0 takes any text.
         DrillCase{"Form23", nullptr, {kLowest, kLowest}, "·0·+··0·=·_________", "?", "·0·+··0·=··0", 0},
@@ -53,12 +78,15 @@ TEST_F(ArithmeticFixture, AdditionTypeItemsCarryOneCheckMark)
     const QStringList items{"mnusomma", "mnuaddendo", "mnuMisti"};
     EXPECT_TRUE(action(items[0])->isChecked());
     // Each choice draws an exercise of its type at once: the form's draw comes after the addends.
-    const std::vector<std::pair<int, std::vector<double>>> choices{
-        {2, {kLowest, kLowest, kLowest}}, {1, {kLowest, kLowest, kLowest}}, {0, {kLowest, kLowest}}, {0, {kLowest, kLowest}}};
+    const std::vector<std::pair<int, std::vector<double>>> choices{{2, {kLowest, kLowest, kLowest}},
+                                                                   {1, {kLowest, kLowest, kLowest}},
+                                                                   {0, {kLowest, kLowest}},
+                                                                   {0, {kLowest, kLowest}}};
     for (const auto& [chosen, draws] : choices) {
         queueExercise(draws);
         trigger(items[chosen]);
-        for (int i = 0; i < items.size(); ++i) EXPECT_EQ(action(items[i])->isChecked(), i == chosen) << chosen << " " << i;
+        for (int i = 0; i < items.size(); ++i)
+            EXPECT_EQ(action(items[i])->isChecked(), i == chosen) << chosen << " " << i;
         EXPECT_EQ(random.remaining(), 0u) << items[chosen].toStdString();
     }
 }
@@ -84,4 +112,4 @@ TEST_F(ArithmeticFixture, Form21PrintsKindFiveForSumsAndSixForTheOtherTypes)
     }
 }
 
-} // namespace
+}   // namespace

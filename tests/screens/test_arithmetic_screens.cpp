@@ -72,17 +72,21 @@ Items drillBar(bool printable, const QString& info)
     return bar;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, ArithmeticMenuTest,
-    ::testing::Values(MenuCase{"Form20", {{"MenuAzzera", kAzzera}, {"mnuStampa", kStampa}, {"MenuInformazioni", kInfo10}, {"mnuEsci", "Esci"}}, {}},
-                      MenuCase{"Form21", drillBar(true, kInfo10), kAdditionTypes},
-                      MenuCase{"Form23", drillBar(false, kInfo10), kAdditionTypes},
-                      MenuCase{"Form24", drillBar(false, kInfo10), kAdditionTypes},
-                      MenuCase{"Form25", drillBar(false, kInfo10), kAdditionTypes},
-                      MenuCase{"Form22", drillBar(true, kInfo11), kSubtractionTypes},
-                      MenuCase{"Form26", drillBar(true, kInfo11), kSubtractionTypes},
-                      MenuCase{"Form27", drillBar(true, kInfo11), kSubtractionTypes}),
-    [](const auto& info) { return std::string(info.param.screen); });
+INSTANTIATE_TEST_SUITE_P(Screens, ArithmeticMenuTest,
+                         ::testing::Values(MenuCase{"Form20",
+                                                    {{"MenuAzzera", kAzzera},
+                                                     {"mnuStampa", kStampa},
+                                                     {"MenuInformazioni", kInfo10},
+                                                     {"mnuEsci", "Esci"}},
+                                                    {}},
+                                           MenuCase{"Form21", drillBar(true, kInfo10), kAdditionTypes},
+                                           MenuCase{"Form23", drillBar(false, kInfo10), kAdditionTypes},
+                                           MenuCase{"Form24", drillBar(false, kInfo10), kAdditionTypes},
+                                           MenuCase{"Form25", drillBar(false, kInfo10), kAdditionTypes},
+                                           MenuCase{"Form22", drillBar(true, kInfo11), kSubtractionTypes},
+                                           MenuCase{"Form26", drillBar(true, kInfo11), kSubtractionTypes},
+                                           MenuCase{"Form27", drillBar(true, kInfo11), kSubtractionTypes}),
+                         [](const auto& info) { return std::string(info.param.screen); });
 
 TEST_F(ArithmeticFixture, AllButForm20AndForm25ReseedWhenTheyLoad)
 {
@@ -126,18 +130,23 @@ TEST_P(ArithmeticLayoutTest, FitsTheWindowAtLaptopAndWhiteboardSizes)
         // Two-digit numbers everywhere they can be.
         openWith(screen, std::vector<double>(firstDraws(screen).size(), kHighest));
         QCoreApplication::processEvents();
-        const std::string where = screen.toStdString() + " at " + std::to_string(size.width()) + "x" + std::to_string(size.height());
-        EXPECT_EQ(layoutProblems(top(), {QStringLiteral("ComandoIconaSi"), QStringLiteral("ComandoIconaNo")}), "") << where;
+        const std::string where =
+            screen.toStdString() + " at " + std::to_string(size.width()) + "x" + std::to_string(size.height());
+        EXPECT_EQ(layoutProblems(top(), {QStringLiteral("ComandoIconaSi"), QStringLiteral("ComandoIconaNo")}), "")
+            << where;
         auto* label = find<QLabel>(questionLabel);
         EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->contentsRect().width()) << where;
         auto* counter = find<QLabel>(QStringLiteral("EtichettaEsatti"));
-        EXPECT_LE(QFontMetrics(counter->font()).horizontalAdvance(QStringLiteral(" 32767")), counter->contentsRect().width()) << where;
+        EXPECT_LE(QFontMetrics(counter->font()).horizontalAdvance(QStringLiteral(" 32767")),
+                  counter->contentsRect().width())
+            << where;
         app->nav().unload(screen);
         settle();
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ArithmeticLayoutTest,
-                         ::testing::Values("Form20", "Form21", "Form22", "Form23", "Form24", "Form25", "Form26", "Form27"));
+                         ::testing::Values("Form20", "Form21", "Form22", "Form23", "Form24", "Form25", "Form26",
+                                           "Form27"));
 
-} // namespace
+}   // namespace

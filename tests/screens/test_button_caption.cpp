@@ -61,7 +61,7 @@ QStringList captions()
     return all;
 }
 
-} // namespace
+}   // namespace
 
 TEST(ButtonCaptionFit, EqualsTheSearchOnePixelAtATime)
 {
@@ -171,8 +171,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BreakCase{"sottrazioni : sottraendo    <= 10", "sottrazioni : sottraendo    <=~10"},
                       BreakCase{"sottrazioni : sottraendo    =>10", "sottrazioni : sottraendo    =>10"},
                       BreakCase{"addizioni: primo addendo = 10", "addizioni: primo addendo =~10"},
-                      BreakCase{">  <  =", ">~~<~~="}, BreakCase{"addizioni ", "addizioni "},
-                      BreakCase{"a = ", "a =~"}, BreakCase{"", ""}));
+                      BreakCase{">  <  =", ">~~<~~="}, BreakCase{"addizioni ", "addizioni "}, BreakCase{"a = ", "a =~"},
+                      BreakCase{"", ""}));
 
 // The lines a caption is drawn in, at the button's own type and width.
 QStringList drawnLines(const zelmora::Button& button)
@@ -212,4 +212,4 @@ TEST(CaptionBreaks, MenuCaptionsNeverBreakAfterAnOperator)
     }
 }
 
-} // namespace
+}   // namespace

@@ -91,7 +91,8 @@ BoxLook askOver(Page* page)
         if (!box) return;
         seen.fontPixels = box->font().pixelSize();
         seen.smallestButtonHeight = 1 << 20;
-        for (QAbstractButton* button : box->buttons()) seen.smallestButtonHeight = std::min(seen.smallestButtonHeight, button->height());
+        for (QAbstractButton* button : box->buttons())
+            seen.smallestButtonHeight = std::min(seen.smallestButtonHeight, button->height());
         box->button(QMessageBox::No)->click();
     });
     QtDialogs().askYesNo(page, App::kBoxTitle, QStringLiteral("Vuoi tornare al men\u00f9?"));
@@ -160,7 +161,8 @@ TEST_F(ClassroomDisplayTest, ACloseRequestWhileAQuestionIsOpenAddsNoSecondOne)
         openBoxes = 0;
         for (QWidget* widget : QApplication::topLevelWidgets())
             if (qobject_cast<QMessageBox*>(widget) && widget->isVisible()) ++openBoxes;
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->button(QMessageBox::No)->click();
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            box->button(QMessageBox::No)->click();
     });
     program.nav().window().close();
     EXPECT_EQ(openBoxes, 1);
@@ -175,7 +177,8 @@ TEST_F(ClassroomDisplayTest, TextBoxesOfferQtsOwnEntriesInItalian)
     std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
     QStringList entries;
     for (QAction* entry : menu->actions())
-        if (!entry->isSeparator()) entries.append(entry->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0));
+        if (!entry->isSeparator())
+            entries.append(entry->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0));
     for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
         QCoreApplication::removeTranslator(translator);
         delete translator;
@@ -186,5 +189,5 @@ TEST_F(ClassroomDisplayTest, TextBoxesOfferQtsOwnEntriesInItalian)
     EXPECT_FALSE(entries.contains(QStringLiteral("Paste")));
 }
 
-} // namespace
-} // namespace zelmora::testing
+}   // namespace
+}   // namespace zelmora::testing

@@ -215,4 +215,4 @@ TEST_F(Compose20Test, PrintsTheComposeTwentySheet)
     EXPECT_EQ(printedKind(QStringLiteral("mnuStampa")), 2);
 }
 
-} // namespace
+}   // namespace

@@ -18,10 +18,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
-#include <gtest/gtest.h>
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <map>
 #include <optional>
 #include <string>
@@ -92,7 +92,8 @@ std::optional<Wave> readWave(const QByteArray& file, std::string& problem)
     };
     if (file.size() < 12 || !file.startsWith("RIFF") || file.mid(8, 4) != "WAVE") return fail("no RIFF/WAVE header");
     if (le32(file, 4) != std::uint64_t(file.size()) - 8)
-        return fail("RIFF length " + std::to_string(le32(file, 4)) + " for a file of " + std::to_string(file.size()) + " bytes");
+        return fail("RIFF length " + std::to_string(le32(file, 4)) + " for a file of " + std::to_string(file.size())
+                    + " bytes");
     Wave wave;
     bool haveFormat = false;
     bool haveData = false;
@@ -114,10 +115,14 @@ std::optional<Wave> readWave(const QByteArray& file, std::string& problem)
             wave.bitsPerSample = le16(file, body + 14);
             if (format != 1) return fail("not PCM: format " + std::to_string(format));
             if (wave.channels < 1 || wave.channels > 2) return fail("channels " + std::to_string(wave.channels));
-            if (wave.sampleRate < 8000 || wave.sampleRate > 192000) return fail("sample rate " + std::to_string(wave.sampleRate));
-            if (wave.bitsPerSample != 8 && wave.bitsPerSample != 16) return fail("bits " + std::to_string(wave.bitsPerSample));
-            if (blockAlign != wave.channels * wave.bitsPerSample / 8) return fail("block align " + std::to_string(blockAlign));
-            if (byteRate != std::uint32_t(wave.sampleRate) * blockAlign) return fail("byte rate " + std::to_string(byteRate));
+            if (wave.sampleRate < 8000 || wave.sampleRate > 192000)
+                return fail("sample rate " + std::to_string(wave.sampleRate));
+            if (wave.bitsPerSample != 8 && wave.bitsPerSample != 16)
+                return fail("bits " + std::to_string(wave.bitsPerSample));
+            if (blockAlign != wave.channels * wave.bitsPerSample / 8)
+                return fail("block align " + std::to_string(blockAlign));
+            if (byteRate != std::uint32_t(wave.sampleRate) * blockAlign)
+                return fail("byte rate " + std::to_string(byteRate));
             haveFormat = true;
         } else if (id == "data") {
             if (!haveFormat) return fail("data before fmt");
@@ -169,7 +174,8 @@ TEST(GeneratedSoundsTest, AreDistinct)
     std::map<QByteArray, std::string> seen;
     for (const char* name : kSoundNames) {
         std::string problem;
-        const std::optional<Wave> wave = readWave(contents(QDir(kSoundDir).filePath(QString::fromLatin1(name))), problem);
+        const std::optional<Wave> wave =
+            readWave(contents(QDir(kSoundDir).filePath(QString::fromLatin1(name))), problem);
         ASSERT_TRUE(wave) << name << ": " << problem;
         const auto [where, fresh] = seen.emplace(wave->samples, name);
         EXPECT_TRUE(fresh) << name << " sounds the same as " << where->second;
@@ -260,7 +266,8 @@ TEST(MediaModuleTest, MissingModuleWarnsNamingEveryPathTried)
     junk.close();
     const QString nowhere = dir.filePath(QStringLiteral("nowhere/zelmora_media"));
     // A library that loads but holds no factory.
-    const QString qtCore = QDir(QLibraryInfo::path(QLibraryInfo::LibrariesPath)).filePath(QStringLiteral("libQt6Core.so.6"));
+    const QString qtCore =
+        QDir(QLibraryInfo::path(QLibraryInfo::LibrariesPath)).filePath(QStringLiteral("libQt6Core.so.6"));
     ASSERT_TRUE(QFile::exists(qtCore)) << qtCore.toStdString();
     const QStringList paths{nowhere, junk.fileName(), qtCore};
 
@@ -271,7 +278,8 @@ TEST(MediaModuleTest, MissingModuleWarnsNamingEveryPathTried)
     // The program starts without the module: nothing is tried before the first screen is up.
     sound.preload({QDir(kSoundDir).filePath(QStringLiteral("si1.wav"))});
     EXPECT_TRUE(warnings.messages.isEmpty()) << "the module was looked for at once";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !warnings.messages.isEmpty(); }, 10'000)) << "the module was never looked for";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !warnings.messages.isEmpty(); }, 10'000))
+        << "the module was never looked for";
 
     EXPECT_EQ(module.soundPlayer(), nullptr);
     EXPECT_EQ(module.printer(), nullptr);
@@ -280,7 +288,8 @@ TEST(MediaModuleTest, MissingModuleWarnsNamingEveryPathTried)
     EXPECT_FALSE(printer.printText(QStringLiteral("Arial"), 12, QStringLiteral("3 + 4 = 7")));
     EXPECT_FALSE(printer.printWidget(widget, widget.rect()));
 
-    ASSERT_EQ(warnings.messages.size(), 1) << "one warning, once:\n" << warnings.messages.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(warnings.messages.size(), 1) << "one warning, once:\n"
+                                           << warnings.messages.join(QLatin1Char('\n')).toStdString();
     const QString& warning = warnings.messages.first();
     const std::string text = warning.toStdString();
     // Each path with the loader's reason, in the order tried.
@@ -298,7 +307,8 @@ TEST(MediaModuleTest, MissingModuleWarnsNamingEveryPathTried)
         ASSERT_GE(at, 0) << path.toStdString() << " is not named (in order) in:\n" << text;
         const qsizetype lineEnd = warning.indexOf(QLatin1Char('\n'), at);
         EXPECT_TRUE(warning.mid(at, lineEnd < 0 ? -1 : lineEnd - at).contains(reason))
-            << "no reason \"" << reason.toStdString() << "\" for " << path.toStdString() << " in:\n" << text;
+            << "no reason \"" << reason.toStdString() << "\" for " << path.toStdString() << " in:\n"
+            << text;
         from = at + path.size();
     }
 }
@@ -338,7 +348,8 @@ TEST(MediaModuleTest, PrinterWithoutASpoolerFailsAndChangesNothing)
         // Watched: home, work and tmp. Qt's own runtime and cache files go to folders of their own.
         for (const char* folder : {"home", "work", "tmp", "cache", "runtime"})
             ASSERT_TRUE(QDir(dir.path()).mkdir(QString::fromLatin1(folder)));
-        ASSERT_TRUE(QFile::setPermissions(dir.filePath(QStringLiteral("runtime")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        ASSERT_TRUE(QFile::setPermissions(dir.filePath(QStringLiteral("runtime")),
+                                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QString::fromLatin1(kChildVariable), QStringLiteral("1"));
         environment.insert(QStringLiteral("CUPS_SERVER"), dir.filePath(QStringLiteral("no-spooler/cups.sock")));
@@ -353,8 +364,8 @@ TEST(MediaModuleTest, PrinterWithoutASpoolerFailsAndChangesNothing)
         child.setProcessChannelMode(QProcess::MergedChannels);
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
         child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--gtest_filter=%1.%2").arg(QString::fromLatin1(test->test_suite_name()),
-                                                                 QString::fromLatin1(test->name()))});
+                    {QStringLiteral("--gtest_filter=%1.%2")
+                         .arg(QString::fromLatin1(test->test_suite_name()), QString::fromLatin1(test->name()))});
         ASSERT_TRUE(child.waitForFinished(100'000)) << "the child process did not end";
         const std::string log = QString::fromLocal8Bit(child.readAll()).toStdString();
         EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << log;
@@ -381,7 +392,8 @@ TEST(MediaModuleTest, PrinterWithoutASpoolerFailsAndChangesNothing)
     const QRect geometry = widget.geometry();
 
     bool printed = true;
-    EXPECT_NO_THROW(printed = printer->printText(QStringLiteral("Arial"), 12, QStringLiteral("3 + 4 = 7\r\n5 - 2 = 3")));
+    EXPECT_NO_THROW(printed =
+                        printer->printText(QStringLiteral("Arial"), 12, QStringLiteral("3 + 4 = 7\r\n5 - 2 = 3")));
     EXPECT_FALSE(printed);
     printed = true;
     EXPECT_NO_THROW(printed = printer->printWidget(widget, QRect(0, 0, 300, 100)));
@@ -455,9 +467,10 @@ TEST_F(MediaModuleRealPrintingTest, TextAndWidgetReachThePrinter)
     ASSERT_TRUE(printer->printWidget(widget, widget.rect()));
     const QString page = newPdf(before);
     ASSERT_FALSE(page.isEmpty());
-    EXPECT_TRUE(output(QStringLiteral("pdfinfo"), {page}).contains(QRegularExpression(QStringLiteral("^Pages:\\s+1$"),
-                                                                                          QRegularExpression::MultilineOption)));
+    EXPECT_TRUE(
+        output(QStringLiteral("pdfinfo"), {page})
+            .contains(QRegularExpression(QStringLiteral("^Pages:\\s+1$"), QRegularExpression::MultilineOption)));
     QFile::remove(page);
 }
 
-} // namespace
+}   // namespace

@@ -62,7 +62,8 @@ TEST_P(BarsLayoutTest, BarsSquaresAndButtonsStayOnTheirGrid)
         const int unit = pixels(square(3, 1)).x() - pixels(square(3, 0)).x();
         EXPECT_NEAR(unit, 400 * top()->twips().scale(), 1.0);
         for (int k = 0; k < t; ++k)
-            EXPECT_NEAR(pixels(square(3, k)).x() - pixels(square(3, 0)).x(), k * 400 * top()->twips().scale(), 1.0) << k;
+            EXPECT_NEAR(pixels(square(3, k)).x() - pixels(square(3, 0)).x(), k * 400 * top()->twips().scale(), 1.0)
+                << k;
         for (int i = 0; i < p; ++i) EXPECT_EQ(pixels(square(1, i)).x(), pixels(square(3, i)).x()) << i;
         for (int j = 0; j < t - p; ++j) EXPECT_EQ(pixels(square(2, j)).x(), pixels(square(3, p + j)).x()) << j;
         // The bars start and end where their squares do (squares are 5 twips wider than the grid).
@@ -90,12 +91,11 @@ TEST_P(BarsLayoutTest, BarsSquaresAndButtonsStayOnTheirGrid)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, BarsLayoutTest, ::testing::Values(
-    BarsLayoutCase{"Form17", {20, 7, 1}},
-    BarsLayoutCase{"Form17", {20, 19, 3}},
-    BarsLayoutCase{"FormBarreSott20", {20, 0, 2}},
-    BarsLayoutCase{"FormBarreSott20", {13, 6, 3}},
-    BarsLayoutCase{"Form15", {20, 10, 1}}));
+INSTANTIATE_TEST_SUITE_P(Screens, BarsLayoutTest,
+                         ::testing::Values(BarsLayoutCase{"Form17", {20, 7, 1}}, BarsLayoutCase{"Form17", {20, 19, 3}},
+                                           BarsLayoutCase{"FormBarreSott20", {20, 0, 2}},
+                                           BarsLayoutCase{"FormBarreSott20", {13, 6, 3}},
+                                           BarsLayoutCase{"Form15", {20, 10, 1}}));
 
 struct LineLayoutCase {
     const char* screen;
@@ -149,7 +149,8 @@ TEST_P(LineLayoutTest, TicksAndNumbersStayOnTheirGrid)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, LineLayoutTest, ::testing::Values(
-    LineLayoutCase{"Form18", 420, {0, 10, 20}}, LineLayoutCase{"Form19", 840, {}}));
+INSTANTIATE_TEST_SUITE_P(Lines, LineLayoutTest,
+                         ::testing::Values(LineLayoutCase{"Form18", 420, {0, 10, 20}},
+                                           LineLayoutCase{"Form19", 840, {}}));
 
-} // namespace
+}   // namespace

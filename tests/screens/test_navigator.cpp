@@ -121,4 +121,4 @@ TEST_F(NavigatorTest, UnknownOrUnbuiltPagesAreNotShown)
     EXPECT_TRUE(app->nav().stack().isEmpty());
 }
 
-} // namespace
+}   // namespace

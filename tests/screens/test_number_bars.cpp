@@ -61,13 +61,13 @@ TEST_P(BarsShownTest, BarsOnTheirGridAndTheRightButtonSolves)
     EXPECT_TRUE(avanti()->isEnabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BarsShownTest, ::testing::Values(
-    ShownCase{"FormBarreSott20", {12, 5, 2}, " 5", "?", " 12", 7, "12 - 5 = 7"},
-    ShownCase{"Form17", {9, 0, 3}, "?", " 9", " 9", 0, "9 - 9 = 0"},
-    ShownCase{"FormBarreSott20", {1, 0, 3}, "?", " 1", " 1", 0, "1 - 1 = 0"},
-    ShownCase{"Form15", {12, 5, 1}, " 5", " 7", "?", 12, "5 + 7 = 12"},
-    ShownCase{"Form15", {1, 0, 1}, " 0", " 1", "?", 1, "0 + 1 = 1"},
-    ShownCase{"Form17", {20, 19, 2}, " 19", "?", " 20", 1, "20 - 19 = 1"}));
+INSTANTIATE_TEST_SUITE_P(Cases, BarsShownTest,
+                         ::testing::Values(ShownCase{"FormBarreSott20", {12, 5, 2}, " 5", "?", " 12", 7, "12 - 5 = 7"},
+                                           ShownCase{"Form17", {9, 0, 3}, "?", " 9", " 9", 0, "9 - 9 = 0"},
+                                           ShownCase{"FormBarreSott20", {1, 0, 3}, "?", " 1", " 1", 0, "1 - 1 = 0"},
+                                           ShownCase{"Form15", {12, 5, 1}, " 5", " 7", "?", 12, "5 + 7 = 12"},
+                                           ShownCase{"Form15", {1, 0, 1}, " 0", " 1", "?", 1, "0 + 1 = 1"},
+                                           ShownCase{"Form17", {20, 19, 2}, " 19", "?", " 20", 1, "20 - 19 = 1"}));
 
 TEST_F(NumberBarsTest, WrongButtonLeavesTheExerciseAndTheRightOneStillCounts)
 {
@@ -84,7 +84,8 @@ TEST_F(NumberBarsTest, WrongButtonLeavesTheExerciseAndTheRightOneStillCounts)
     clickRight(7, 2);
     EXPECT_EQ(app->state.Esatti, 1);
     EXPECT_EQ(app->state.Errati, 2);
-    EXPECT_EQ(playedSounds(), (QStringList{QStringLiteral("no.wav"), QStringLiteral("no.wav"), QStringLiteral("si2.wav")}));
+    EXPECT_EQ(playedSounds(),
+              (QStringList{QStringLiteral("no.wav"), QStringLiteral("no.wav"), QStringLiteral("si2.wav")}));
 }
 
 struct HelpCase {
@@ -106,8 +107,8 @@ TEST_P(HelpCostTest, EachHelpCostsOneRightAnswerNeverBelowZero)
     EXPECT_EQ(esatti(), QString::fromLatin1(c.label));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, HelpCostTest, ::testing::Values(
-    HelpCase{0, 1, 0, "0"}, HelpCase{3, 2, 1, " 1"}, HelpCase{1, 3, 0, " 0"}));
+INSTANTIATE_TEST_SUITE_P(Cases, HelpCostTest,
+                         ::testing::Values(HelpCase{0, 1, 0, "0"}, HelpCase{3, 2, 1, " 1"}, HelpCase{1, 3, 0, " 0"}));
 
 TEST_F(NumberBarsTest, HelpLaysOneSquarePerUnitUnderEachBar)
 {
@@ -191,10 +192,10 @@ TEST_P(ResetSolvedTest, ResetDrawsAnewAndStaysSolvedUntilAvanti)
     EXPECT_EQ(twipsOf(QStringLiteral("n3")).width(), 400 * c.first.totale);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ResetSolvedTest, ::testing::Values(
-    ResetCase{"Form15", {12, 5, 1}, {6, 2, 1}, 12, "?", "5 + 7 = 12"},
-    ResetCase{"FormBarreSott20", {12, 5, 2}, {6, 2, 2}, 7, " 6", "6 - 2 = 4"},
-    ResetCase{"Form17", {12, 5, 3}, {6, 2, 1}, 5, "?", "2 + 4 = 6"}));
+INSTANTIATE_TEST_SUITE_P(Screens, ResetSolvedTest,
+                         ::testing::Values(ResetCase{"Form15", {12, 5, 1}, {6, 2, 1}, 12, "?", "5 + 7 = 12"},
+                                           ResetCase{"FormBarreSott20", {12, 5, 2}, {6, 2, 2}, 7, " 6", "6 - 2 = 4"},
+                                           ResetCase{"Form17", {12, 5, 3}, {6, 2, 1}, 5, "?", "2 + 4 = 6"}));
 
 TEST_F(NumberBarsTest, ResetWhileAskingDrawsANewQuestion)
 {
@@ -289,13 +290,16 @@ TEST_P(ButtonRowsTest, NumberButtonsInTwoRows)
     for (int k = 11; k <= 20; ++k) EXPECT_EQ(twipsOf(numberButton(k)), QRect(840 * (k - 10), c.lower, 645, 645)) << k;
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ButtonRowsTest, ::testing::Values(
-    ButtonRowsCase{"Form15", 3915, 4650}, ButtonRowsCase{"FormBarreSott20", 4035, 4770}, ButtonRowsCase{"Form17", 3915, 4650}));
+INSTANTIATE_TEST_SUITE_P(Screens, ButtonRowsTest,
+                         ::testing::Values(ButtonRowsCase{"Form15", 3915, 4650},
+                                           ButtonRowsCase{"FormBarreSott20", 4035, 4770},
+                                           ButtonRowsCase{"Form17", 3915, 4650}));
 
 TEST_F(NumberBarsTest, MenuButtonsOpenTheThreeScreens)
 {
-    const std::pair<QString, QString> buttons[] = {
-        {QStringLiteral("Command25"), kForm15}, {QStringLiteral("Command26"), kSott}, {QStringLiteral("Command11"), kForm17}};
+    const std::pair<QString, QString> buttons[] = {{QStringLiteral("Command25"), kForm15},
+                                                   {QStringLiteral("Command26"), kSott},
+                                                   {QStringLiteral("Command11"), kForm17}};
     for (const auto& [button, screen] : buttons) {
         random.pushDraw(1, kPaletteSize, 1);
         open(QStringLiteral("FormMenu"));
@@ -309,4 +313,4 @@ TEST_F(NumberBarsTest, MenuButtonsOpenTheThreeScreens)
     }
 }
 
-} // namespace
+}   // namespace

@@ -53,12 +53,12 @@ TEST_P(SeriesStartTest, ReferenceWithItsNumberThenATickAskedWithout)
     EXPECT_TRUE(text1()->text().isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, SeriesStartTest, ::testing::Values(
-    StartCase{"Form18", 0, 20, 0, QColor(192, 0, 192), " 0", "20"},
-    StartCase{"Form18", 20, 0, 0, QColor(192, 0, 192), " 20", "0"},
-    StartCase{"Form19", 2, 10, 10, QColor(192, 64, 0), " 12", "20"},
-    StartCase{"Form19", 10, 0, 10, QColor(192, 64, 0), " 20", "10"},
-    StartCase{"Form19", 0, 10, 0, QColor(192, 64, 0), " 0", "10"}));
+INSTANTIATE_TEST_SUITE_P(Lines, SeriesStartTest,
+                         ::testing::Values(StartCase{"Form18", 0, 20, 0, QColor(192, 0, 192), " 0", "20"},
+                                           StartCase{"Form18", 20, 0, 0, QColor(192, 0, 192), " 20", "0"},
+                                           StartCase{"Form19", 2, 10, 10, QColor(192, 64, 0), " 12", "20"},
+                                           StartCase{"Form19", 10, 0, 10, QColor(192, 64, 0), " 20", "10"},
+                                           StartCase{"Form19", 0, 10, 0, QColor(192, 64, 0), " 0", "10"}));
 
 TEST_F(NumberLineTest, FiveRightAnswersEndASeriesWhateverTheWrongOnes)
 {
@@ -67,9 +67,9 @@ TEST_F(NumberLineTest, FiveRightAnswersEndASeriesWhateverTheWrongOnes)
     answerRight(QStringLiteral("9"), kForm18, {4, 9, 0});   // the reference and 9 are red: 0 is asked
     queueRightSound();
     queueTicks(kForm18, {20});
-    pressEnter();                                            // the empty box reads 0
+    pressEnter();   // the empty box reads 0
     answer(QStringLiteral("19"));
-    answer(QStringLiteral("x20"));                           // reads 0
+    answer(QStringLiteral("x20"));   // reads 0
     answerRight(QStringLiteral("20"), kForm18, {13});
     answerRight(QStringLiteral("13.0"), kForm18, {0, 7});
     answer(QStringLiteral("8"));
@@ -82,9 +82,12 @@ TEST_F(NumberLineTest, FiveRightAnswersEndASeriesWhateverTheWrongOnes)
     EXPECT_EQ(esatti(), QStringLiteral(" 5"));
     EXPECT_EQ(errati(), QStringLiteral(" 4"));
     EXPECT_EQ(redTicks(kForm18), (QList<int>{0, 4, 7, 9, 13, 20}));
-    EXPECT_EQ(numbersShown(kForm18), (QMap<int, QString>{{0, QStringLiteral(" 0")}, {4, QStringLiteral(" 4")},
-                                                         {7, QStringLiteral(" 7")}, {9, QStringLiteral(" 9")},
-                                                         {13, QStringLiteral(" 13")}, {20, QStringLiteral(" 20")}}));
+    EXPECT_EQ(numbersShown(kForm18), (QMap<int, QString>{{0, QStringLiteral(" 0")},
+                                                         {4, QStringLiteral(" 4")},
+                                                         {7, QStringLiteral(" 7")},
+                                                         {9, QStringLiteral(" 9")},
+                                                         {13, QStringLiteral(" 13")},
+                                                         {20, QStringLiteral(" 20")}}));
     EXPECT_FALSE(text1()->isEnabled());
     EXPECT_TRUE(avanti()->isEnabled());
     EXPECT_EQ(random.remaining(), 0u);
@@ -131,12 +134,12 @@ TEST_P(EmptyBoxTest, EnterOnAnEmptyBoxIsRightExactlyForTheTickOfZero)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, EmptyBoxTest, ::testing::Values(
-    EmptyBoxCase{"Form18", 5, 0, 0, true},
-    EmptyBoxCase{"Form18", 0, 1, 0, false},
-    EmptyBoxCase{"Form19", 3, 0, 0, true},
-    EmptyBoxCase{"Form19", 3, 0, 1, false},
-    EmptyBoxCase{"Form19", 0, 10, 0, false}));
+INSTANTIATE_TEST_SUITE_P(Cases, EmptyBoxTest,
+                         ::testing::Values(EmptyBoxCase{"Form18", 5, 0, 0, true},
+                                           EmptyBoxCase{"Form18", 0, 1, 0, false},
+                                           EmptyBoxCase{"Form19", 3, 0, 0, true},
+                                           EmptyBoxCase{"Form19", 3, 0, 1, false},
+                                           EmptyBoxCase{"Form19", 0, 10, 0, false}));
 
 struct RawCase {
     const char* typed;
@@ -163,9 +166,10 @@ TEST_P(RawValueTest, TheWholeTextIsReadAsANumberFromItsStart)
     EXPECT_EQ(tickColour(12), c.right ? QColor(255, 0, 0) : QColor(0, 0, 0));
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, RawValueTest, ::testing::Values(
-    RawCase{"7", true}, RawCase{" 7 ", true}, RawCase{"7x", true}, RawCase{"7.0", true}, RawCase{"07", true},
-    RawCase{"x7", false}, RawCase{"-7", false}, RawCase{"17", false}, RawCase{"7.5", false}));
+INSTANTIATE_TEST_SUITE_P(Texts, RawValueTest,
+                         ::testing::Values(RawCase{"7", true}, RawCase{" 7 ", true}, RawCase{"7x", true},
+                                           RawCase{"7.0", true}, RawCase{"07", true}, RawCase{"x7", false},
+                                           RawCase{"-7", false}, RawCase{"17", false}, RawCase{"7.5", false}));
 
 TEST_F(NumberLineTest, AutomaticModeClearsTheLineAtOnceAfterTheFifthRightAnswer)
 {
@@ -237,12 +241,14 @@ TEST_P(LineDesignTest, MenuAndAnswerBoxAsDesigned)
     EXPECT_EQ(find<Line>(QStringLiteral("Line1"))->color(), QColor(0, 0, 0));
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, LineDesignTest, ::testing::Values(
-    DesignCase{"Form18", QRect(3255, 4620, 2955, 1065)}, DesignCase{"Form19", QRect(3240, 4620, 2955, 1065)}));
+INSTANTIATE_TEST_SUITE_P(Lines, LineDesignTest,
+                         ::testing::Values(DesignCase{"Form18", QRect(3255, 4620, 2955, 1065)},
+                                           DesignCase{"Form19", QRect(3240, 4620, 2955, 1065)}));
 
 TEST_F(NumberLineTest, MenuButtonsOpenBothLines)
 {
-    const std::pair<QString, QString> buttons[] = {{QStringLiteral("Command29"), kForm18}, {QStringLiteral("Command30"), kForm19}};
+    const std::pair<QString, QString> buttons[] = {{QStringLiteral("Command29"), kForm18},
+                                                   {QStringLiteral("Command30"), kForm19}};
     for (const auto& [button, screen] : buttons) {
         random.pushDraw(1, kPaletteSize, 1);
         open(QStringLiteral("FormMenu"));
@@ -257,4 +263,4 @@ TEST_F(NumberLineTest, MenuButtonsOpenBothLines)
     }
 }
 
-} // namespace
+}   // namespace

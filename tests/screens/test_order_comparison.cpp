@@ -12,10 +12,7 @@ namespace {
 class ComparisonTest : public OrderFixture {
 protected:
     QString comando(int i) { return named("Comando", i); }
-    bool signsEnabled()
-    {
-        return enabled(comando(0)) && enabled(comando(1)) && enabled(comando(2));
-    }
+    bool signsEnabled() { return enabled(comando(0)) && enabled(comando(1)) && enabled(comando(2)); }
 };
 
 TEST_F(ComparisonTest, OpensWithThePairTheIconNoAndZeroCounters)
@@ -35,7 +32,8 @@ TEST_F(ComparisonTest, OpensWithThePairTheIconNoAndZeroCounters)
     EXPECT_TRUE(shown(QStringLiteral("BottoneAvanti")));
     EXPECT_FALSE(enabled(QStringLiteral("BottoneAvanti")));
     EXPECT_TRUE(signsEnabled());
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(caption(comando(i)), QString::fromLatin1(order::kSegni[static_cast<std::size_t>(i)]));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(caption(comando(i)), QString::fromLatin1(order::kSegni[static_cast<std::size_t>(i)]));
     QStringList menu;
     for (QAction* item : top()->menuBar()->actions()) menu.append(item->objectName());
     EXPECT_EQ(menu, (QStringList{"MenuAzzera", "mnuStampa", "MenuInformazioni", "mnuEsci"}));
@@ -115,12 +113,17 @@ TEST_F(ComparisonTest, AutomaticModeNeverShowsTheSignAndChangesThePairOnTheRight
     setWaitMode(false);
     openForm10(4, 8);
     EXPECT_FALSE(shown(QStringLiteral("BottoneAvanti")));
-    const struct { int primo, secondo, right; } pairs[] = {{4, 8, 1}, {9, 2, 0}, {6, 6, 2}};
+    const struct {
+        int primo, secondo, right;
+    } pairs[] = {{4, 8, 1}, {9, 2, 0}, {6, 6, 2}};
     for (std::size_t i = 0; i < std::size(pairs); ++i) {
         ASSERT_EQ(labelText(named("EtNumero", 0)), QString::number(pairs[i].primo));
         ASSERT_EQ(labelText(named("EtNumero", 1)), QString::number(pairs[i].secondo));
         queueRightSound();
-        if (i + 1 < std::size(pairs)) pushPair(pairs[i + 1].primo, pairs[i + 1].secondo); else pushPair(1, 1);
+        if (i + 1 < std::size(pairs))
+            pushPair(pairs[i + 1].primo, pairs[i + 1].secondo);
+        else
+            pushPair(1, 1);
         click(comando(pairs[i].right));
         EXPECT_FALSE(shown(QStringLiteral("Label3")));
         EXPECT_TRUE(signsEnabled());
@@ -171,4 +174,4 @@ TEST_F(ComparisonTest, PrintItemAsksForTheSheetOfSigns)
     EXPECT_EQ(app->nav().stack(), (QStringList{"Form10", "formStampa"}));
 }
 
-} // namespace
+}   // namespace

@@ -76,9 +76,12 @@ TEST_P(OrderLayoutTest, CountPanelLiesOverTheWholeExercise)
         EXPECT_TRUE(panel->rect().contains(options[i]->geometry())) << i;
         // The caption fits beside the round indicator, which is about as wide as a line is high.
         const QFontMetrics metrics = options[i]->fontMetrics();
-        EXPECT_LE(metrics.height() * 3 / 2 + metrics.horizontalAdvance(options[i]->property("text").toString()), options[i]->width()) << i;
+        EXPECT_LE(metrics.height() * 3 / 2 + metrics.horizontalAdvance(options[i]->property("text").toString()),
+                  options[i]->width())
+            << i;
         EXPECT_LE(metrics.ascent(), options[i]->height()) << i;
-        for (int j = i + 1; j < options.size(); ++j) EXPECT_FALSE(options[i]->geometry().intersects(options[j]->geometry())) << i << " " << j;
+        for (int j = i + 1; j < options.size(); ++j)
+            EXPECT_FALSE(options[i]->geometry().intersects(options[j]->geometry())) << i << " " << j;
     }
     QWidget* canvas = panel->parentWidget();
     int covered = 0;
@@ -93,7 +96,8 @@ TEST_P(OrderLayoutTest, CountPanelLiesOverTheWholeExercise)
     EXPECT_GE(covered, 12);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, OrderLayoutTest, ::testing::ValuesIn(kSizes),
-                         [](const auto& info) { return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height()); });
+INSTANTIATE_TEST_SUITE_P(Sizes, OrderLayoutTest, ::testing::ValuesIn(kSizes), [](const auto& info) {
+    return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+});
 
-} // namespace
+}   // namespace

@@ -53,18 +53,17 @@ TEST_P(NeighbourRows, QuestionThenSolvedRowAfterTheRightAnswer)
     EXPECT_TRUE(enabled(QStringLiteral("BottoneAvanti")));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, NeighbourRows,
-    ::testing::Values(NeighbourCase{"Form12", 1, "·0·_______·2", "·0··1··2", "1"},
-                      NeighbourCase{"Form12", 5, "·4·_______·6", "·4··5··6", "05"},
-                      NeighbourCase{"Form12", 19, "·18·_______·20", "·18··19··20", " 19 "},
-                      NeighbourCase{"Form13", 1, "·0·___", "·0··1", "1"},
-                      NeighbourCase{"Form13", 5, "·4·___", "·4··5", "5a"},
-                      NeighbourCase{"Form13", 19, "·18·___", "·18··19", "19"},
-                      NeighbourCase{"Form13", 20, "·19·___", "·19··20", "20"},
-                      NeighbourCase{"Form14", 1, "··___··2", "·1····2", "1"},
-                      NeighbourCase{"Form14", 5, "··___··6", "·5····6", "-5"},
-                      NeighbourCase{"Form14", 19, "··___··20", "·19····20", "19"}));
+INSTANTIATE_TEST_SUITE_P(Rows, NeighbourRows,
+                         ::testing::Values(NeighbourCase{"Form12", 1, "·0·_______·2", "·0··1··2", "1"},
+                                           NeighbourCase{"Form12", 5, "·4·_______·6", "·4··5··6", "05"},
+                                           NeighbourCase{"Form12", 19, "·18·_______·20", "·18··19··20", " 19 "},
+                                           NeighbourCase{"Form13", 1, "·0·___", "·0··1", "1"},
+                                           NeighbourCase{"Form13", 5, "·4·___", "·4··5", "5a"},
+                                           NeighbourCase{"Form13", 19, "·18·___", "·18··19", "19"},
+                                           NeighbourCase{"Form13", 20, "·19·___", "·19··20", "20"},
+                                           NeighbourCase{"Form14", 1, "··___··2", "·1····2", "1"},
+                                           NeighbourCase{"Form14", 5, "··___··6", "·5····6", "-5"},
+                                           NeighbourCase{"Form14", 19, "··___··20", "·19····20", "19"}));
 
 struct ScreenCase {
     const char* screen;
@@ -141,4 +140,4 @@ INSTANTIATE_TEST_SUITE_P(Screens, NeighbourScreens,
                                            ScreenCase{"Form14", "Scrivi il numero precedente", 23}),
                          [](const auto& info) { return std::string(info.param.screen); });
 
-} // namespace
+}   // namespace

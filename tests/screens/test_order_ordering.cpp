@@ -1,8 +1,8 @@
 // Form11: clicking numbers in order, the count panel, the choice of order and the ordering sheet.
 #include "app/ScreenRegistry.h"
 #include "screens/OrderFixture.h"
-#include "worksheets/generators/SheetGenerators.h"
 #include "support/ScriptedRandom.h"
+#include "worksheets/generators/SheetGenerators.h"
 
 #include <QGroupBox>
 #include <QMenu>
@@ -77,9 +77,11 @@ TEST_F(OrderingTest, MenuBarInItsOrderWithItsCaptions)
         names.append(item->objectName());
         captions.append(item->text());
     }
-    EXPECT_EQ(names, (QStringList{"MenuAzzera", "MenuQuantiNumeri", "MenuOrdinamento", "mnustampa", "MenuInformazioni", "mnuEsci"}));
-    EXPECT_EQ(captions, (QStringList{"Azzera conteggio        ", "Scegli quanti numeri da ordinare        ", "Tipo di ordinamento        ",
-                                     "Stampa scheda        ", "Informazioni         ", "Esci"}));
+    EXPECT_EQ(names, (QStringList{"MenuAzzera", "MenuQuantiNumeri", "MenuOrdinamento", "mnustampa", "MenuInformazioni",
+                                  "mnuEsci"}));
+    EXPECT_EQ(captions,
+              (QStringList{"Azzera conteggio        ", "Scegli quanti numeri da ordinare        ",
+                           "Tipo di ordinamento        ", "Stampa scheda        ", "Informazioni         ", "Esci"}));
     QStringList items;
     for (QAction* item : find<QMenu>(QStringLiteral("MenuOrdinamento"))->actions()) items.append(item->text());
     EXPECT_EQ(items, (QStringList{"Dal minore al maggiore", "Dal maggiore al minore"}));
@@ -137,7 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(OrderClicks{{5, 5, 2}, false, {2, 0, 1}, true}, OrderClicks{{5, 5, 2}, false, {2, 1, 0}, true},
                       OrderClicks{{5, 5, 2}, false, {0, 2, 1}, false}, OrderClicks{{5, 5, 2}, false, {0, 1, 2}, false},
                       OrderClicks{{5, 5, 2}, false, {1, 2, 0}, false}, OrderClicks{{5, 5, 2}, true, {0, 1, 2}, true},
-                      OrderClicks{{5, 5, 2}, true, {2, 0, 1}, false}, OrderClicks{{8, 8, 8, 8}, false, {3, 1, 0, 2}, true},
+                      OrderClicks{{5, 5, 2}, true, {2, 0, 1}, false},
+                      OrderClicks{{8, 8, 8, 8}, false, {3, 1, 0, 2}, true},
                       OrderClicks{{8, 8, 8, 8}, true, {2, 0, 3, 1}, true},
                       OrderClicks{{0, 20, 7, 7, 13, 1, 19, 4}, false, {0, 5, 7, 2, 3, 4, 6, 1}, true},
                       OrderClicks{{0, 20, 7, 7, 13, 1, 19, 4}, true, {1, 6, 4, 3, 2, 7, 5, 0}, true},
@@ -161,7 +164,8 @@ TEST_F(OrderingTest, SwitchingOrderMidwayJudgesByTheNewOrder)
         EXPECT_EQ(top()->windowTitle(), c.startDescending ? kAscendingTitle : kDescendingTitle);
         EXPECT_EQ(window().windowTitle(), top()->windowTitle());   // the title bar states the order in force
         EXPECT_EQ(menuGiu()->isChecked(), !c.startDescending);
-        EXPECT_EQ(labelText(posto(0)), QStringLiteral("%1").arg(std::vector<int>{5, 5, 2}[static_cast<std::size_t>(c.clicks[0])]));
+        EXPECT_EQ(labelText(posto(0)),
+                  QStringLiteral("%1").arg(std::vector<int>{5, 5, 2}[static_cast<std::size_t>(c.clicks[0])]));
         if (c.right) {
             queueRightSound();
             pushNumbers({1, 2, 3});
@@ -244,7 +248,8 @@ TEST_F(OrderingTest, CountPanelCoversTheExerciseUntilAnOptionIsClicked)
     openForm11(kSeven);
     trigger(QStringLiteral("MenuQuantiNumeri"));
     EXPECT_TRUE(shown(QStringLiteral("EtNumeri")));
-    EXPECT_EQ(find<QGroupBox>(QStringLiteral("EtNumeri"))->title(), QStringLiteral("Scegli quanti numeri vuoi ordinare"));
+    EXPECT_EQ(find<QGroupBox>(QStringLiteral("EtNumeri"))->title(),
+              QStringLiteral("Scegli quanti numeri vuoi ordinare"));
     for (int i = 0; i < 6; ++i) EXPECT_EQ(caption(named("Option3D1", i)), QString::number(i + 3));
 
     // A click on the option already chosen also closes the panel and draws a new set.
@@ -272,7 +277,8 @@ TEST_F(OrderingTest, SheetSettingsFollowTheChosenCountAndOrder)
         bool crescente;
         const char* heading;
     };
-    for (const Step s : {Step{"MenuGiu", false, "Ordina i numeri dal maggiore al minore"}, Step{"MenuGiu", false, "Ordina i numeri dal maggiore al minore"},
+    for (const Step s : {Step{"MenuGiu", false, "Ordina i numeri dal maggiore al minore"},
+                         Step{"MenuGiu", false, "Ordina i numeri dal maggiore al minore"},
                          Step{"MenuSu", true, "Ordina i numeri dal minore al maggiore"}}) {
         trigger(QString::fromLatin1(s.item));
         EXPECT_EQ(app->state.OrdineCrescente, s.crescente);
@@ -308,4 +314,4 @@ TEST_F(OrderingTest, PrintItemOpensTheOrderingSheetInTheChosenOrder)
     EXPECT_FALSE(sheet.contains(QStringLiteral(" 10     10     10     10     10")));
 }
 
-} // namespace
+}   // namespace

@@ -65,7 +65,8 @@ protected:
     T* on(Page* page, const QString& name)
     {
         T* widget = page->findChild<T*>(name);
-        EXPECT_NE(widget, nullptr) << "no control named " << name.toStdString() << " on " << page->objectName().toStdString();
+        EXPECT_NE(widget, nullptr) << "no control named " << name.toStdString() << " on "
+                                   << page->objectName().toStdString();
         return widget;
     }
     QString text1(Page* page, int k) { return on<QLineEdit>(page, Page::indexed(QStringLiteral("Text1"), k))->text(); }
@@ -79,7 +80,8 @@ protected:
     std::vector<std::pair<int, int>> drawn(PictureSheetWindow* sheet)
     {
         std::vector<std::pair<int, int>> shown;
-        for (int k = 0; k < kCells; ++k) shown.emplace_back(sheet->drawing(k)->tens().shown(), sheet->drawing(k)->units().shown());
+        for (int k = 0; k < kCells; ++k)
+            shown.emplace_back(sheet->drawing(k)->tens().shown(), sheet->drawing(k)->units().shown());
         return shown;
     }
     // The picture part of cell k, whatever the window calls it.
@@ -94,7 +96,8 @@ protected:
     void expectTwoRowsOfFour(Page* page)
     {
         for (int k = 0; k < kCells; ++k) {
-            const QRect cell = cellPicture(page, k)->geometry().united(on(page, Page::indexed(QStringLiteral("Text1"), k))->geometry());
+            const QRect cell = cellPicture(page, k)->geometry().united(
+                on(page, Page::indexed(QStringLiteral("Text1"), k))->geometry());
             const QRect first = cellPicture(page, k - k % 4)->geometry();
             const QRect above = cellPicture(page, k % 4)->geometry();
             EXPECT_EQ(cellPicture(page, k)->geometry().top(), first.top()) << "cell " << k;
@@ -154,12 +157,13 @@ TEST_P(PictureSheetOpeningTest, ItemOpensItsWindowAndEsciRunsTheScreensActivate)
 
 INSTANTIATE_TEST_SUITE_P(
     SixScreens, PictureSheetOpeningTest,
-    ::testing::Values(OpeningCase{"Form1", "stampa1", "formStampa1", false}, OpeningCase{"Form1", "stampa2", "formStampa4", false},
-                      OpeningCase{"Form2", "stampa1", "formStampa1", true}, OpeningCase{"Form2", "stampa2", "formStampa4", true},
-                      OpeningCase{"Form3", "stampa1", "formStampa1", true}, OpeningCase{"Form3", "stampa2", "formStampa4", true},
-                      OpeningCase{"Form4", "stampa1", "formStampa3", false}, OpeningCase{"Form4", "stampa2", "formStampa2", false},
-                      OpeningCase{"Form5", "stampa1", "formStampa3", true}, OpeningCase{"Form5", "stampa2", "formStampa2", true},
-                      OpeningCase{"Form6", "stampa1", "formStampa3", true}, OpeningCase{"Form6", "stampa2", "formStampa2", true}),
+    ::testing::Values(
+        OpeningCase{"Form1", "stampa1", "formStampa1", false}, OpeningCase{"Form1", "stampa2", "formStampa4", false},
+        OpeningCase{"Form2", "stampa1", "formStampa1", true}, OpeningCase{"Form2", "stampa2", "formStampa4", true},
+        OpeningCase{"Form3", "stampa1", "formStampa1", true}, OpeningCase{"Form3", "stampa2", "formStampa4", true},
+        OpeningCase{"Form4", "stampa1", "formStampa3", false}, OpeningCase{"Form4", "stampa2", "formStampa2", false},
+        OpeningCase{"Form5", "stampa1", "formStampa3", true}, OpeningCase{"Form5", "stampa2", "formStampa2", true},
+        OpeningCase{"Form6", "stampa1", "formStampa3", true}, OpeningCase{"Form6", "stampa2", "formStampa2", true}),
     [](const auto& info) { return std::string(info.param.screen) + "_" + info.param.item; });
 
 // --- the instructions --------------------------------------------------------------------------
@@ -187,10 +191,11 @@ TEST_P(PictureSheetInstructionTest, EachWindowSaysWhatToDo)
 
 INSTANTIATE_TEST_SUITE_P(
     FourWindows, PictureSheetInstructionTest,
-    ::testing::Values(InstructionCase{"formStampa1", "Disegna nel riquadro le decine e le unità e scrivi il numero in cifra", false},
-                      InstructionCase{"formStampa2", "Metti le palline sull'abaco e scrivi il numero in cifra\n", false},
-                      InstructionCase{"formStampa3", "Scrivi il numero in parola e in cifre\n", true},
-                      InstructionCase{"formStampa4", "Scrivi il numero in parola e in cifre\n", true}),
+    ::testing::Values(
+        InstructionCase{"formStampa1", "Disegna nel riquadro le decine e le unità e scrivi il numero in cifra", false},
+        InstructionCase{"formStampa2", "Metti le palline sull'abaco e scrivi il numero in cifra\n", false},
+        InstructionCase{"formStampa3", "Scrivi il numero in parola e in cifre\n", true},
+        InstructionCase{"formStampa4", "Scrivi il numero in parola e in cifre\n", true}),
     [](const auto& info) { return std::string(info.param.window); });
 
 // --- the sheets of number words ----------------------------------------------------------------
@@ -219,7 +224,8 @@ TEST_P(PictureSheetWordsTest, TheSheetIsDrawnOnceAndKeptWhileOpen)
     EXPECT_EQ(texts1(sheet), texts);
 }
 
-INSTANTIATE_TEST_SUITE_P(TwoWindows, PictureSheetWordsTest, ::testing::Values("formStampa1", "formStampa2"), windowName);
+INSTANTIATE_TEST_SUITE_P(TwoWindows, PictureSheetWordsTest, ::testing::Values("formStampa1", "formStampa2"),
+                         windowName);
 
 TEST_F(PictureSheetTest, EmptyAbacusSheetShowsTheSamePictureInEveryCell)
 {
@@ -239,15 +245,30 @@ TEST_F(PictureSheetTest, AbacusSheetHasDistinctUnitsAndAtMostOneTwenty)
 {
     // Units counts (4 comes twice), then each abacus: its chance of being the 20 while none is,
     // and otherwise whether it has a ten.
-    script({{4, 10}, {4, 10}, {0, 10}, {9, 10}, {2, 10}, {5, 10}, {1, 10}, {8, 10}, {7, 10},
-            {3, 20}, {1, 2},
-            {0, 20}, {0, 2},
+    script({{4, 10},
+            {4, 10},
+            {0, 10},
+            {9, 10},
+            {2, 10},
+            {5, 10},
+            {1, 10},
+            {8, 10},
+            {7, 10},
+            {3, 20},
+            {1, 2},
+            {0, 20},
+            {0, 2},
             {1, 20},
-            {0, 2}, {1, 2}, {1, 2}, {0, 2}, {1, 2}});
+            {0, 2},
+            {1, 2},
+            {1, 2},
+            {0, 2},
+            {1, 2}});
     auto* sheet = openSheet(QStringLiteral("formStampa3"));
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(random.remaining(), 0u);
-    EXPECT_EQ(drawn(sheet), (std::vector<std::pair<int, int>>{{1, 4}, {0, 0}, {2, 0}, {0, 2}, {1, 5}, {1, 1}, {0, 8}, {1, 7}}));
+    EXPECT_EQ(drawn(sheet),
+              (std::vector<std::pair<int, int>>{{1, 4}, {0, 0}, {2, 0}, {0, 2}, {1, 5}, {1, 1}, {0, 8}, {1, 7}}));
     // The beads by their names: tens Shape1(9k..), units Shape2(9k..), each rod from the bottom.
     for (int k = 0; k < kCells; ++k) {
         int tens = 0, units = 0;
@@ -293,7 +314,8 @@ TEST_F(PictureSheetTest, TensAndUnitsSheetDrawsOneToTwentyWithRepeats)
     scriptDrawings({1, 20, 10, 19, 9, 9, 11, 2});
     auto* sheet = openSheet(QStringLiteral("formStampa4"));
     ASSERT_NE(sheet, nullptr);
-    EXPECT_EQ(drawn(sheet), (std::vector<std::pair<int, int>>{{0, 1}, {2, 0}, {1, 0}, {1, 9}, {0, 9}, {0, 9}, {1, 1}, {0, 2}}));
+    EXPECT_EQ(drawn(sheet),
+              (std::vector<std::pair<int, int>>{{0, 1}, {2, 0}, {1, 0}, {1, 9}, {0, 9}, {0, 9}, {1, 1}, {0, 2}}));
     for (int k = 0; k < kCells; ++k) EXPECT_TRUE(text1(sheet, k).isEmpty());
 
     // Each time the window comes on top it draws a new sheet.
@@ -320,27 +342,31 @@ TEST_P(PictureSheetPlaceTest, PlacesFillAsDesigned)
     ASSERT_NE(sheet, nullptr);
     const QString name = QString::fromLatin1(c.name);
     const QRect box = sheet->twips().designRect(cellPicture(sheet, c.cell));
-    const QRect place = sheet->twips().designRect(on(sheet, Page::indexed(name, 9 * c.cell + c.place))).translated(-box.topLeft());
+    const QRect place =
+        sheet->twips().designRect(on(sheet, Page::indexed(name, 9 * c.cell + c.place))).translated(-box.topLeft());
     const bool bar = name == QLatin1String("Shape2");
     EXPECT_EQ(place, QRect(bar ? 120 : 1680, c.top, bar ? 1500 : 150, 150));
-    EXPECT_EQ(on<Shape>(sheet, Page::indexed(name, 9 * c.cell + c.place))->color(), bar ? QColor(255, 0, 0) : QColor(0, 0, 255));
+    EXPECT_EQ(on<Shape>(sheet, Page::indexed(name, 9 * c.cell + c.place))->color(),
+              bar ? QColor(255, 0, 0) : QColor(0, 0, 255));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cells, PictureSheetPlaceTest,
-    ::testing::Values(
-        // Cell 0 fills from the top down, with its first two unit places exchanged.
-        PlaceCase{0, "Shape1", 0, 480}, PlaceCase{0, "Shape1", 1, 240}, PlaceCase{0, "Shape1", 2, 720},
-        PlaceCase{0, "Shape1", 8, 2160}, PlaceCase{0, "Shape2", 0, 240}, PlaceCase{0, "Shape2", 1, 480},
-        // Cells 1 to 4 from the bottom up.
-        PlaceCase{1, "Shape1", 0, 2160}, PlaceCase{1, "Shape1", 1, 1920}, PlaceCase{1, "Shape2", 0, 2160},
-        PlaceCase{4, "Shape1", 8, 240}, PlaceCase{4, "Shape2", 1, 1920},
-        // Cells 5 to 7 from the top down.
-        PlaceCase{5, "Shape1", 0, 240}, PlaceCase{5, "Shape1", 1, 480}, PlaceCase{7, "Shape2", 0, 240},
-        PlaceCase{7, "Shape1", 8, 2160}),
-    [](const auto& info) {
-        return "cell" + std::to_string(info.param.cell) + "_" + info.param.name + "_" + std::to_string(info.param.place);
-    });
+INSTANTIATE_TEST_SUITE_P(Cells, PictureSheetPlaceTest,
+                         ::testing::Values(
+                             // Cell 0 fills from the top down, with its first two unit places exchanged.
+                             PlaceCase{0, "Shape1", 0, 480}, PlaceCase{0, "Shape1", 1, 240},
+                             PlaceCase{0, "Shape1", 2, 720}, PlaceCase{0, "Shape1", 8, 2160},
+                             PlaceCase{0, "Shape2", 0, 240}, PlaceCase{0, "Shape2", 1, 480},
+                             // Cells 1 to 4 from the bottom up.
+                             PlaceCase{1, "Shape1", 0, 2160}, PlaceCase{1, "Shape1", 1, 1920},
+                             PlaceCase{1, "Shape2", 0, 2160}, PlaceCase{4, "Shape1", 8, 240},
+                             PlaceCase{4, "Shape2", 1, 1920},
+                             // Cells 5 to 7 from the top down.
+                             PlaceCase{5, "Shape1", 0, 240}, PlaceCase{5, "Shape1", 1, 480},
+                             PlaceCase{7, "Shape2", 0, 240}, PlaceCase{7, "Shape1", 8, 2160}),
+                         [](const auto& info) {
+                             return "cell" + std::to_string(info.param.cell) + "_" + info.param.name + "_"
+                                    + std::to_string(info.param.place);
+                         });
 
 // --- printing ----------------------------------------------------------------------------------
 
@@ -428,15 +454,14 @@ TEST_P(PictureSheetLayoutTest, EightCellsScaleToTheWindowInTwoRowsOfFour)
     EXPECT_NEAR(cellWidth, sheet->twips().designRect(cellPicture(sheet, 0)).width() * sheet->twips().scale(), 1.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    FourWindowsTwoSizes, PictureSheetLayoutTest,
-    ::testing::Values(SizeCase{"formStampa1", {1280, 800}}, SizeCase{"formStampa1", {1920, 1080}},
-                      SizeCase{"formStampa2", {1280, 800}}, SizeCase{"formStampa2", {1920, 1080}},
-                      SizeCase{"formStampa3", {1280, 800}}, SizeCase{"formStampa3", {1920, 1080}},
-                      SizeCase{"formStampa4", {1280, 800}}, SizeCase{"formStampa4", {1920, 1080}}),
-    [](const auto& info) {
-        return std::string(info.param.window) + "_" + std::to_string(info.param.size.width()) + "x" +
-               std::to_string(info.param.size.height());
-    });
+INSTANTIATE_TEST_SUITE_P(FourWindowsTwoSizes, PictureSheetLayoutTest,
+                         ::testing::Values(SizeCase{"formStampa1", {1280, 800}}, SizeCase{"formStampa1", {1920, 1080}},
+                                           SizeCase{"formStampa2", {1280, 800}}, SizeCase{"formStampa2", {1920, 1080}},
+                                           SizeCase{"formStampa3", {1280, 800}}, SizeCase{"formStampa3", {1920, 1080}},
+                                           SizeCase{"formStampa4", {1280, 800}}, SizeCase{"formStampa4", {1920, 1080}}),
+                         [](const auto& info) {
+                             return std::string(info.param.window) + "_" + std::to_string(info.param.size.width()) + "x"
+                                    + std::to_string(info.param.size.height());
+                         });
 
-} // namespace
+}   // namespace

@@ -34,7 +34,7 @@ protected:
     };
     Snapshot snapshot()
     {
-        return {question(), text1()->text(), esatti(), errati(), app->state.Esatti, app->state.Errati,
+        return {question(),           text1()->text(),      esatti(), errati(), app->state.Esatti, app->state.Errati,
                 text1()->isEnabled(), avanti()->isEnabled()};
     }
 };
@@ -336,4 +336,4 @@ TEST_F(ProtocolTest, ChoosingATypeInTheSolvedStateDrawsAtOnceAndKeepsText1Locked
     EXPECT_FALSE(avanti()->isEnabled());
 }
 
-} // namespace
+}   // namespace

@@ -4,32 +4,32 @@
 // of each PDF is read back with pdftotext and compared with what the window printed.
 #include "app/App.h"
 #include "app/MainWindow.h"
+#include "support/RecordingSoundPlayer.h"
+#include "support/ScriptedDialogs.h"
+#include "support/ScriptedRandom.h"
 #include "ui/Platform.h"
 #include "worksheets/FormStampa.h"
 #include "worksheets/PictureSheetWindow.h"
 #include "worksheets/PrintableText.h"
 #include "worksheets/SheetTextBox.h"
-#include "support/ScriptedRandom.h"
-#include "support/ScriptedDialogs.h"
-#include "support/RecordingSoundPlayer.h"
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QImage>
-#include <QTransform>
-#include <QLineEdit>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QImage>
+#include <QLineEdit>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <gtest/gtest.h>
+#include <QTransform>
 #include <algorithm>
 #include <functional>
+#include <gtest/gtest.h>
 #include <map>
 #include <memory>
 
@@ -71,7 +71,8 @@ protected:
         if (pdfDir_.isEmpty())
             GTEST_SKIP() << "no print spooler to print to: scripts/with-printer starts one (it needs root, cupsd and "
                             "cups-pdf) and sets ZELMORA_PDF_DIR; real printing is NOT tested in this run";
-        ASSERT_FALSE(QPrinterInfo::defaultPrinter().isNull()) << "the spooler of scripts/with-printer has no default printer";
+        ASSERT_FALSE(QPrinterInfo::defaultPrinter().isNull())
+            << "the spooler of scripts/with-printer has no default printer";
         ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) << "pdftotext is missing";
         ASSERT_TRUE(QDir().mkpath(pdfDir_));
 
@@ -133,7 +134,8 @@ protected:
     {
         const QString made = printToPdf([&] { click(button); });
         if (made.isEmpty()) return {};
-        const QString text = output(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), made, QStringLiteral("-")});
+        const QString text =
+            output(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), made, QStringLiteral("-")});
         QFile::remove(made);
         return text;
     }
@@ -155,7 +157,8 @@ protected:
         for (const QString& row : boxText.split(QStringLiteral("\r\n")).mid(3))
             for (const QString& item : row.split(gap, Qt::SkipEmptyParts)) {
                 ++items;
-                EXPECT_TRUE(printed.contains(QString(item).remove(QLatin1Char(' ')))) << "missing item " << item.toStdString();
+                EXPECT_TRUE(printed.contains(QString(item).remove(QLatin1Char(' '))))
+                    << "missing item " << item.toStdString();
             }
         EXPECT_EQ(items, 25 * 6);
     }
@@ -184,7 +187,8 @@ TEST_F(RealPrintingTest, SheetAndCorrectionOf25RowsAnd6ColumnsReachThePrinter)
     ASSERT_TRUE(sheet && correction);
 
     expectPrinted(printAndReadBack(QStringLiteral("btnCD")), textWithCrLf(*sheet), FormStampa::kLarghezzaScheda);
-    expectPrinted(printAndReadBack(QStringLiteral("Command1")), textWithCrLf(*correction), FormStampa::kLarghezzaCorrezione);
+    expectPrinted(printAndReadBack(QStringLiteral("Command1")), textWithCrLf(*correction),
+                  FormStampa::kLarghezzaCorrezione);
     EXPECT_TRUE(dialogs_.shown.isEmpty());
 }
 
@@ -234,7 +238,7 @@ protected:
         QTemporaryDir images;
         const QString prefix = images.filePath(QStringLiteral("page"));
         output(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-gray"),
-                                             QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, prefix});
+                                            QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, prefix});
         return QImage(prefix + QStringLiteral(".png"));
     }
 };
@@ -291,9 +295,11 @@ TEST_P(RealPictureSheetTest, StampaPrintsTheEightCellsOnOnePage)
             const QRect& right = cells[std::size_t(4 * row + column + 1)];
             const QRect gap(QPoint(left.right() + edge, left.top()), QPoint(right.left() - edge, left.bottom()));
             ASSERT_GT(gap.width(), 0) << "columns " << column << " and " << column + 1 << " touch";
-            EXPECT_EQ(inkIn(paper, gap), 0) << "ink between columns " << column << " and " << column + 1 << " of row " << row;
+            EXPECT_EQ(inkIn(paper, gap), 0)
+                << "ink between columns " << column << " and " << column + 1 << " of row " << row;
         }
-    const QRect between(QPoint(cells[0].left(), cells[0].bottom() + edge), QPoint(cells[3].right(), cells[4].top() - edge));
+    const QRect between(QPoint(cells[0].left(), cells[0].bottom() + edge),
+                        QPoint(cells[3].right(), cells[4].top() - edge));
     ASSERT_GT(between.height(), 0) << "the rows touch";
     EXPECT_EQ(inkIn(paper, between), 0) << "ink between the rows";
     EXPECT_TRUE(dialogs_.shown.isEmpty());
@@ -303,4 +309,4 @@ INSTANTIATE_TEST_SUITE_P(FourWindows, RealPictureSheetTest,
                          ::testing::Values("formStampa1", "formStampa2", "formStampa3", "formStampa4"),
                          [](const auto& info) { return std::string(info.param); });
 
-} // namespace
+}   // namespace

@@ -24,9 +24,9 @@ constexpr auto M = Qt::MiddleButton;
 struct BuildCase {
     const BuildNames* names;
     int numero;
-    QList<Qt::MouseButton> onTens;    // mouse clicks on the tens button, in order
+    QList<Qt::MouseButton> onTens;   // mouse clicks on the tens button, in order
     QList<Qt::MouseButton> onUnits;
-    int tens, units;                  // then shown
+    int tens, units;   // then shown
     bool right;
 };
 
@@ -68,14 +68,11 @@ INSTANTIATE_TEST_SUITE_P(
     TensAndUnitsAndAbacus, BuildTest,
     ::testing::Values(
         // Nothing built is zero.
-        BuildCase{&kForm1, 0, {}, {}, 0, 0, true},
-        BuildCase{&kForm4, 0, {}, {}, 0, 0, true},
+        BuildCase{&kForm1, 0, {}, {}, 0, 0, true}, BuildCase{&kForm4, 0, {}, {}, 0, 0, true},
         // Seventeen is one ten and seven units, nothing else.
-        BuildCase{&kForm1, 17, {L}, {L, L, L, L, L, L, L}, 1, 7, true},
-        BuildCase{&kForm1, 17, {L, L}, {}, 2, 0, false},
+        BuildCase{&kForm1, 17, {L}, {L, L, L, L, L, L, L}, 1, 7, true}, BuildCase{&kForm1, 17, {L, L}, {}, 2, 0, false},
         BuildCase{&kForm1, 17, {L}, {L, L, L, L, L, L}, 1, 6, false},
-        BuildCase{&kForm4, 14, {L}, {L, L, L, L}, 1, 4, true},
-        BuildCase{&kForm4, 20, {L, L}, {}, 2, 0, true},
+        BuildCase{&kForm4, 14, {L}, {L, L, L, L}, 1, 4, true}, BuildCase{&kForm4, 20, {L, L}, {}, 2, 0, true},
         // A third ten or a tenth unit changes nothing.
         BuildCase{&kForm1, 19, {L, L, L}, {L, L, L, L, L, L, L, L, L, L}, 2, 9, false},
         BuildCase{&kForm1, 19, {L}, {L, L, L, L, L, L, L, L, L, L}, 1, 9, true},
@@ -83,8 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         BuildCase{&kForm4, 20, {L, L, L}, {}, 2, 0, true},
         // On the abacus any button but the left one takes the top bead off; on an empty rod it
         // changes nothing.
-        BuildCase{&kForm4, 0, {R}, {R, M}, 0, 0, true},
-        BuildCase{&kForm4, 2, {}, {L, L, L, R}, 0, 2, true},
+        BuildCase{&kForm4, 0, {R}, {R, M}, 0, 0, true}, BuildCase{&kForm4, 2, {}, {L, L, L, R}, 0, 2, true},
         BuildCase{&kForm4, 4, {L, M}, {L, L, L, L}, 0, 4, true},
         BuildCase{&kForm4, 13, {L, L, R}, {L, L, L, R, L}, 1, 3, true},
         // Form1's buttons add on a click, which only the left button makes.
@@ -238,4 +234,4 @@ TEST_F(RepresentationTest, BuildingButtonsWearTheColourOfWhatTheyAdd)
     EXPECT_EQ(find<QWidget>(QStringLiteral("Unita(8)"))->property("color").value<QColor>(), QColor(0, 0, 255));
 }
 
-} // namespace
+}   // namespace

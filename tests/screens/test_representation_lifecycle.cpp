@@ -42,17 +42,16 @@ TEST_P(DrawRangeTest, ExtremesOfRGiveTheEndsOfTheRange)
 }
 
 constexpr double kJustBelowOne = 0.9999999999999999;
-INSTANTIATE_TEST_SUITE_P(
-    NineScreens, DrawRangeTest,
-    ::testing::Values(RangeCase{"Form1", 0.0, 0}, RangeCase{"Form1", kJustBelowOne, 19}, RangeCase{"Form4", 0.0, 0},
-                      RangeCase{"Form4", kJustBelowOne, 20}, RangeCase{"Form2", 0.0, 1},
-                      RangeCase{"Form2", kJustBelowOne, 20}, RangeCase{"Form3", 0.0, 1},
-                      RangeCase{"Form3", kJustBelowOne, 20}, RangeCase{"Form5", 0.0, 1},
-                      RangeCase{"Form5", kJustBelowOne, 20}, RangeCase{"Form6", 0.0, 1},
-                      RangeCase{"Form6", kJustBelowOne, 20}, RangeCase{"Form7", 0.0, 1},
-                      RangeCase{"Form7", kJustBelowOne, 20}, RangeCase{"Form8", 0.0, 1},
-                      RangeCase{"Form8", kJustBelowOne, 20}, RangeCase{"Form9", 0.0, 1},
-                      RangeCase{"Form9", kJustBelowOne, 20}));
+INSTANTIATE_TEST_SUITE_P(NineScreens, DrawRangeTest,
+                         ::testing::Values(RangeCase{"Form1", 0.0, 0}, RangeCase{"Form1", kJustBelowOne, 19},
+                                           RangeCase{"Form4", 0.0, 0}, RangeCase{"Form4", kJustBelowOne, 20},
+                                           RangeCase{"Form2", 0.0, 1}, RangeCase{"Form2", kJustBelowOne, 20},
+                                           RangeCase{"Form3", 0.0, 1}, RangeCase{"Form3", kJustBelowOne, 20},
+                                           RangeCase{"Form5", 0.0, 1}, RangeCase{"Form5", kJustBelowOne, 20},
+                                           RangeCase{"Form6", 0.0, 1}, RangeCase{"Form6", kJustBelowOne, 20},
+                                           RangeCase{"Form7", 0.0, 1}, RangeCase{"Form7", kJustBelowOne, 20},
+                                           RangeCase{"Form8", 0.0, 1}, RangeCase{"Form8", kJustBelowOne, 20},
+                                           RangeCase{"Form9", 0.0, 1}, RangeCase{"Form9", kJustBelowOne, 20}));
 
 TEST_F(RepresentationTest, OnlyForm8AndForm9ReseedOnLoad)
 {
@@ -95,11 +94,13 @@ TEST_P(ActivateTest, ReturnFromAWorksheetWindow)
     page->Activate();
 
     EXPECT_EQ(app->state.Errati, c.countsRestart ? 0 : 1);
-    EXPECT_EQ(labelText(QStringLiteral("EtichettaErrati")), c.countsRestart ? QStringLiteral("0") : QStringLiteral(" 1"));
+    EXPECT_EQ(labelText(QStringLiteral("EtichettaErrati")),
+              c.countsRestart ? QStringLiteral("0") : QStringLiteral(" 1"));
     EXPECT_EQ(app->state.Numero, c.drawsAnew ? 8 : 5);
     EXPECT_EQ(page->background() != background, c.drawsAnew);
     if (buildsThePicture(screen))
-        EXPECT_EQ(shownPrefix(screen == QLatin1String("Form1") ? QStringLiteral("Unita") : QStringLiteral("pal_u"), 9), 1);
+        EXPECT_EQ(shownPrefix(screen == QLatin1String("Form1") ? QStringLiteral("Unita") : QStringLiteral("pal_u"), 9),
+                  1);
     else
         EXPECT_TRUE(text1().isEmpty());
 }
@@ -170,15 +171,19 @@ TEST_P(PictureMenuTest, PrintMenuOpensThePictureWorksheets)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SixScreens, PictureMenuTest,
-    ::testing::Values(
-        MenuCase{"Form1", "mnuStampa", "Stampa una scheda        ", "disegna tu", "formStampa1", "scrivi il numero", "formStampa4"},
-        MenuCase{"Form2", "mnuStampa", "Stampa una scheda        ", "disegna tu", "formStampa1", "scrivi il numero", "formStampa4"},
-        MenuCase{"Form3", "mnuStampa", "Stampa una scheda        ", "disegna tu", "formStampa1", "scrivi il numero", "formStampa4"},
-        MenuCase{"Form4", "mnustampa", "Stampa scheda        ", "Scrivi il numero", "formStampa3", "Metti le palline", "formStampa2"},
-        MenuCase{"Form5", "mnustampa", "Stampa scheda        ", "Scrivi il numero", "formStampa3", "Metti le palline", "formStampa2"},
-        MenuCase{"Form6", "mnustampa", "Stampa scheda        ", "Scrivi il numero", "formStampa3", "Metti le palline", "formStampa2"}));
+INSTANTIATE_TEST_SUITE_P(SixScreens, PictureMenuTest,
+                         ::testing::Values(MenuCase{"Form1", "mnuStampa", "Stampa una scheda        ", "disegna tu",
+                                                    "formStampa1", "scrivi il numero", "formStampa4"},
+                                           MenuCase{"Form2", "mnuStampa", "Stampa una scheda        ", "disegna tu",
+                                                    "formStampa1", "scrivi il numero", "formStampa4"},
+                                           MenuCase{"Form3", "mnuStampa", "Stampa una scheda        ", "disegna tu",
+                                                    "formStampa1", "scrivi il numero", "formStampa4"},
+                                           MenuCase{"Form4", "mnustampa", "Stampa scheda        ", "Scrivi il numero",
+                                                    "formStampa3", "Metti le palline", "formStampa2"},
+                                           MenuCase{"Form5", "mnustampa", "Stampa scheda        ", "Scrivi il numero",
+                                                    "formStampa3", "Metti le palline", "formStampa2"},
+                                           MenuCase{"Form6", "mnustampa", "Stampa scheda        ", "Scrivi il numero",
+                                                    "formStampa3", "Metti le palline", "formStampa2"}));
 
 struct SheetKindCase {
     const char* screen;
@@ -270,32 +275,19 @@ protected:
 };
 
 const PlaceCase kPlaces[] = {
-    {"Form1", "Decine(0)", QRect(105, 2625, 4845, 540)},
-    {"Form1", "Decine(1)", QRect(105, 3255, 4845, 540)},
-    {"Form1", "Unita(0)", QRect(5145, 2625, 540, 540)},
-    {"Form1", "Unita(4)", QRect(5145, 5145, 540, 540)},
-    {"Form1", "Unita(5)", QRect(5775, 2625, 540, 540)},
-    {"Form1", "Unita(8)", QRect(5775, 4515, 540, 540)},
-    {"Form2", "Decine(1)", QRect(525, 1875, 4845, 540)},
-    {"Form2", "Unita(2)", QRect(5775, 2400, 540, 540)},
-    {"Form2", "Unita(4)", QRect(6510, 1770, 540, 540)},
-    {"Form2", "Unita(7)", QRect(7245, 2400, 540, 540)},
-    {"Form2", "Unita(8)", QRect(6510, 2415, 540, 540)},
-    {"Form3", "Decine(0)", QRect(315, 1155, 4845, 540)},
-    {"Form3", "Unita(3)", QRect(6300, 1050, 540, 540)},
-    {"Form3", "Unita(5)", QRect(7035, 1050, 540, 540)},
-    {"Form3", "Unita(8)", QRect(6300, 2325, 540, 540)},
-    {"Form4", "FiloAbaco(1)", QRect(3078, 1260, 45, 4440)},
-    {"Form4", "pal_da(0)", QRect(2835, 5250, 540, 435)},
-    {"Form4", "pal_da(1)", QRect(2835, 4830, 540, 435)},
-    {"Form4", "pal_u(0)", QRect(4620, 5250, 435, 435)},
-    {"Form4", "pal_u(8)", QRect(4620, 1890, 435, 435)},
-    {"Form4", "Bot_da", QRect(2640, 5760, 975, 735)},
-    {"Form4", "Bot_u", QRect(4320, 5760, 975, 735)},
-    {"Form5", "FiloAbaco(2)", QRect(2183, 105, 60, 3855)},
-    {"Form5", "pal_da(1)", QRect(210, 3150, 540, 435)},
-    {"Form5", "pal_u(0)", QRect(1995, 3570, 435, 435)},
-    {"Form6", "pal_u(8)", QRect(1995, 210, 435, 435)},
+    {"Form1", "Decine(0)", QRect(105, 2625, 4845, 540)},   {"Form1", "Decine(1)", QRect(105, 3255, 4845, 540)},
+    {"Form1", "Unita(0)", QRect(5145, 2625, 540, 540)},    {"Form1", "Unita(4)", QRect(5145, 5145, 540, 540)},
+    {"Form1", "Unita(5)", QRect(5775, 2625, 540, 540)},    {"Form1", "Unita(8)", QRect(5775, 4515, 540, 540)},
+    {"Form2", "Decine(1)", QRect(525, 1875, 4845, 540)},   {"Form2", "Unita(2)", QRect(5775, 2400, 540, 540)},
+    {"Form2", "Unita(4)", QRect(6510, 1770, 540, 540)},    {"Form2", "Unita(7)", QRect(7245, 2400, 540, 540)},
+    {"Form2", "Unita(8)", QRect(6510, 2415, 540, 540)},    {"Form3", "Decine(0)", QRect(315, 1155, 4845, 540)},
+    {"Form3", "Unita(3)", QRect(6300, 1050, 540, 540)},    {"Form3", "Unita(5)", QRect(7035, 1050, 540, 540)},
+    {"Form3", "Unita(8)", QRect(6300, 2325, 540, 540)},    {"Form4", "FiloAbaco(1)", QRect(3078, 1260, 45, 4440)},
+    {"Form4", "pal_da(0)", QRect(2835, 5250, 540, 435)},   {"Form4", "pal_da(1)", QRect(2835, 4830, 540, 435)},
+    {"Form4", "pal_u(0)", QRect(4620, 5250, 435, 435)},    {"Form4", "pal_u(8)", QRect(4620, 1890, 435, 435)},
+    {"Form4", "Bot_da", QRect(2640, 5760, 975, 735)},      {"Form4", "Bot_u", QRect(4320, 5760, 975, 735)},
+    {"Form5", "FiloAbaco(2)", QRect(2183, 105, 60, 3855)}, {"Form5", "pal_da(1)", QRect(210, 3150, 540, 435)},
+    {"Form5", "pal_u(0)", QRect(1995, 3570, 435, 435)},    {"Form6", "pal_u(8)", QRect(1995, 210, 435, 435)},
     {"Form6", "Bot_u", QRect(1695, 4080, 975, 735)},
 };
 
@@ -348,4 +340,4 @@ INSTANTIATE_TEST_SUITE_P(TwoWindows, PictureLayoutTest, ::testing::Values(QSize(
                              return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
                          });
 
-} // namespace
+}   // namespace

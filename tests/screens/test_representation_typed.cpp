@@ -50,31 +50,32 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{"Form8", 17, "DICIA SSETTE", "DICIA SSETTE", false}, TypedCase{"Form8", 20, "venti", "VENTI", true},
         TypedCase{"Form8", 18, "diciotto", "DICIOTTO", true}, TypedCase{"Form8", 18, "18", "18", false}));
 
-INSTANTIATE_TEST_SUITE_P(
-    NumberValue, TypedAnswerTest,
-    ::testing::Values(
-        // The number at the start of the text is read; reading stops where a number cannot go on.
-        TypedCase{"Form3", 17, "17", "17", true}, TypedCase{"Form3", 17, "1 7", "1 7", true},
-        TypedCase{"Form3", 17, "17,5", "17,5", true}, TypedCase{"Form3", 17, "+17", "+17", true},
-        TypedCase{"Form3", 17, "17abc", "17ABC", true}, TypedCase{"Form3", 17, "17.5", "17.5", false},
-        TypedCase{"Form3", 17, "-17", "-17", false}, TypedCase{"Form3", 17, "abc", "ABC", false},
-        TypedCase{"Form3", 17, "a17", "A17", false}, TypedCase{"Form6", 17, "17", "17", true},
-        TypedCase{"Form6", 17, "1 7", "1 7", true}, TypedCase{"Form6", 17, "17,5", "17,5", true},
-        TypedCase{"Form6", 17, "+17", "+17", true}, TypedCase{"Form6", 17, "17abc", "17ABC", true},
-        TypedCase{"Form6", 17, "17.5", "17.5", false}, TypedCase{"Form6", 17, "-17", "-17", false},
-        TypedCase{"Form6", 17, "abc", "ABC", false}, TypedCase{"Form6", 17, "a17", "A17", false},
-        TypedCase{"Form6", 20, "20", "20", true}));
+INSTANTIATE_TEST_SUITE_P(NumberValue, TypedAnswerTest,
+                         ::testing::Values(
+                             // The number at the start of the text is read; reading stops where a number cannot go on.
+                             TypedCase{"Form3", 17, "17", "17", true}, TypedCase{"Form3", 17, "1 7", "1 7", true},
+                             TypedCase{"Form3", 17, "17,5", "17,5", true}, TypedCase{"Form3", 17, "+17", "+17", true},
+                             TypedCase{"Form3", 17, "17abc", "17ABC", true},
+                             TypedCase{"Form3", 17, "17.5", "17.5", false}, TypedCase{"Form3", 17, "-17", "-17", false},
+                             TypedCase{"Form3", 17, "abc", "ABC", false}, TypedCase{"Form3", 17, "a17", "A17", false},
+                             TypedCase{"Form6", 17, "17", "17", true}, TypedCase{"Form6", 17, "1 7", "1 7", true},
+                             TypedCase{"Form6", 17, "17,5", "17,5", true}, TypedCase{"Form6", 17, "+17", "+17", true},
+                             TypedCase{"Form6", 17, "17abc", "17ABC", true},
+                             TypedCase{"Form6", 17, "17.5", "17.5", false}, TypedCase{"Form6", 17, "-17", "-17", false},
+                             TypedCase{"Form6", 17, "abc", "ABC", false}, TypedCase{"Form6", 17, "a17", "A17", false},
+                             TypedCase{"Form6", 20, "20", "20", true}));
 
-INSTANTIATE_TEST_SUITE_P(
-    Digits, TypedAnswerTest,
-    ::testing::Values(
-        // Only the digits count, in order; letters are not turned into capitals here.
-        TypedCase{"Form7", 17, "17", "17", true}, TypedCase{"Form7", 17, " 17 ", " 17 ", true},
-        TypedCase{"Form7", 17, "1 7", "1 7", true}, TypedCase{"Form7", 17, "017", "017", true},
-        TypedCase{"Form7", 17, "17a", "17a", true}, TypedCase{"Form7", 17, "DICIASSETTE", "DICIASSETTE", false},
-        TypedCase{"Form7", 7, "7.0", "7.0", false}, TypedCase{"Form7", 7, "-7", "-7", true},
-        TypedCase{"Form9", 17, "17", "17", true}, TypedCase{"Form9", 17, "1 da 7 u", "1 da 7 u", true},
-        TypedCase{"Form9", 17, "7", "7", false}, TypedCase{"Form9", 10, "10", "10", true}));
+INSTANTIATE_TEST_SUITE_P(Digits, TypedAnswerTest,
+                         ::testing::Values(
+                             // Only the digits count, in order; letters are not turned into capitals here.
+                             TypedCase{"Form7", 17, "17", "17", true}, TypedCase{"Form7", 17, " 17 ", " 17 ", true},
+                             TypedCase{"Form7", 17, "1 7", "1 7", true}, TypedCase{"Form7", 17, "017", "017", true},
+                             TypedCase{"Form7", 17, "17a", "17a", true},
+                             TypedCase{"Form7", 17, "DICIASSETTE", "DICIASSETTE", false},
+                             TypedCase{"Form7", 7, "7.0", "7.0", false}, TypedCase{"Form7", 7, "-7", "-7", true},
+                             TypedCase{"Form9", 17, "17", "17", true},
+                             TypedCase{"Form9", 17, "1 da 7 u", "1 da 7 u", true},
+                             TypedCase{"Form9", 17, "7", "7", false}, TypedCase{"Form9", 10, "10", "10", true}));
 
 // --- what every typed screen shares --------------------------------------------------------
 
@@ -222,4 +223,4 @@ TEST_F(RepresentationTest, WrongAnswerLeavesQuestionAndTextForCorrection)
     EXPECT_EQ(playedSounds(), (QStringList{"no.wav", "no.wav", "si2.wav"}));
 }
 
-} // namespace
+}   // namespace

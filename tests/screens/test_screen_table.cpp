@@ -24,7 +24,8 @@ TEST_F(ScreenTableTest, NamesAndMenuButtonsAreUnique)
         buttons.insert(QString::fromLatin1(row.menu->name));
     }
     EXPECT_EQ(buttons.size(), 27);
-    for (const char* page : {"FormAvvio", "FormMenu", "formStampa", "formStampa1", "formStampa2", "formStampa3", "formStampa4"})
+    for (const char* page :
+         {"FormAvvio", "FormMenu", "formStampa", "formStampa1", "formStampa2", "formStampa3", "formStampa4"})
         EXPECT_TRUE(names.contains(QString::fromLatin1(page))) << page;
 }
 
@@ -51,7 +52,8 @@ TEST_F(ScreenTableTest, EveryExerciseButtonOfTheMenuHasARow)
     const auto buttons = top()->findChildren<QAbstractButton*>();
     int exerciseButtons = 0;
     for (QAbstractButton* button : buttons) {
-        if (button->objectName() == QLatin1String("Command1") || !button->objectName().startsWith(QLatin1String("Command")))
+        if (button->objectName() == QLatin1String("Command1")
+            || !button->objectName().startsWith(QLatin1String("Command")))
             continue;
         ++exerciseButtons;
         const ScreenRow* row = nullptr;
@@ -68,5 +70,5 @@ TEST_F(ScreenTableTest, AnUnknownNameShowsNothing)
     EXPECT_TRUE(app->nav().stack().isEmpty());
 }
 
-} // namespace
-} // namespace zelmora::testing
+}   // namespace
+}   // namespace zelmora::testing

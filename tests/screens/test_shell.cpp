@@ -7,12 +7,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QMessageBox>
-#include <QTimer>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QSet>
+#include <QTimer>
 #include <map>
 
 using namespace zelmora;
@@ -130,13 +130,17 @@ TEST_F(ShellTest, WindowCloseRequestAsksTheExitQuestion)
 
 TEST_F(ShellTest, InformationBoxShowsTheFourCreditLines)
 {
-    const Credits credits{QStringLiteral("Maestra Ada"), QStringLiteral("https://scuola.example"), QStringLiteral("ada@scuola.example")};
-    app = std::make_unique<App>(platform, soundDir.path(), [] {}, credits);
+    const Credits credits{QStringLiteral("Maestra Ada"), QStringLiteral("https://scuola.example"),
+                          QStringLiteral("ada@scuola.example")};
+    app = std::make_unique<App>(
+        platform, soundDir.path(), [] {}, credits);
     app->MostraInformazioni(nullptr);
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_FALSE(dialogs.shown[0].question);
     EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Utilizzare i numeri entro il 20"));
-    EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("Maestra Ada  \r\n ----------------------- \r\nhttps://scuola.example\r\nmail: ada@scuola.example"));
+    EXPECT_EQ(dialogs.shown[0].text,
+              QStringLiteral(
+                  "Maestra Ada  \r\n ----------------------- \r\nhttps://scuola.example\r\nmail: ada@scuola.example"));
 }
 
 TEST_F(ShellTest, SplashAndMenuFitTheWindowAtEverySize)
@@ -149,7 +153,8 @@ TEST_F(ShellTest, SplashAndMenuFitTheWindowAtEverySize)
         toMenu();
         QCoreApplication::processEvents();
         EXPECT_EQ(layoutProblems(top()), "") << size.width() << "x" << size.height() << " menu";
-        const double expectedScale = std::min(size.width() / 9735.0, (size.height() - top()->menuBar()->height()) / 6800.0);
+        const double expectedScale =
+            std::min(size.width() / 9735.0, (size.height() - top()->menuBar()->height()) / 6800.0);
         EXPECT_NEAR(top()->twips().scale(), expectedScale, 0.02);
         app->nav().unload(QStringLiteral("FormMenu"));
         settle();
@@ -179,10 +184,11 @@ TEST_P(PaletteTest, EveryDrawGivesOneOfItsColours)
     for (const QColor& colour : c.never) EXPECT_EQ(seen.count(colour.rgb()), 0u) << colour.name().toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Palettes, PaletteTest,
-                         ::testing::Values(PaletteCase{Palette::A, 17, {}},
-                                           PaletteCase{Palette::B, 15, {QColor(255, 0, 0), QColor(0, 0, 255)}},
-                                           PaletteCase{Palette::C, 14, {QColor(255, 0, 0), QColor(0, 0, 255), QColor(255, 255, 192)}}));
+INSTANTIATE_TEST_SUITE_P(
+    Palettes, PaletteTest,
+    ::testing::Values(PaletteCase{Palette::A, 17, {}},
+                      PaletteCase{Palette::B, 15, {QColor(255, 0, 0), QColor(0, 0, 255)}},
+                      PaletteCase{Palette::C, 14, {QColor(255, 0, 0), QColor(0, 0, 255), QColor(255, 255, 192)}}));
 
 TEST(PaletteWeights, LightVioletComesUpTwiceInAAndThreeTimesInB)
 {
@@ -226,7 +232,7 @@ TEST_F(ShellTest, MissingSoundFolderPlaysNothingAndFailsNothing)
     EXPECT_EQ(random.remaining(), 0u);   // the draw still happens
 }
 
-} // namespace
+}   // namespace
 
 // The production message boxes answer in Italian whatever the system's language.
 TEST(QtDialogsTest, QuestionOffersSiAndNoAndTellsWhichWasPressed)
@@ -239,7 +245,8 @@ TEST(QtDialogsTest, QuestionOffersSiAndNoAndTellsWhichWasPressed)
             for (QAbstractButton* button : box->buttons()) captions.append(button->text());
             box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
         });
-        EXPECT_EQ(zelmora::QtDialogs().askYesNo(nullptr, QStringLiteral("Zelmora"), QStringLiteral("Vuoi uscire?")), yes);
+        EXPECT_EQ(zelmora::QtDialogs().askYesNo(nullptr, QStringLiteral("Zelmora"), QStringLiteral("Vuoi uscire?")),
+                  yes);
         captions.sort();
         EXPECT_EQ(captions, (QStringList{QStringLiteral("No"), QStringLiteral("S\u00ec")}));
     }

@@ -13,8 +13,8 @@ namespace {
 
 struct ScaleCase {
     QSize area;
-    QRect expected;      // pixel geometry of a control designed at 100,100 200x100 twips
-    int fontPixels;      // Arial 12 points
+    QRect expected;   // pixel geometry of a control designed at 100,100 200x100 twips
+    int fontPixels;   // Arial 12 points
 };
 
 class TwipsLayoutTest : public ::testing::TestWithParam<ScaleCase> {};
@@ -66,7 +66,7 @@ TEST(TwipsLayout, NeighboursThatTouchAtDesignStillTouchWhenScaled)
     EXPECT_EQ(left.geometry().right() + 1, right.geometry().left());
 }
 
-} // namespace
+}   // namespace
 
 // A caption that does not fit its button at the designed type is drawn smaller, never cut off;
 // one that fits keeps the designed type.
@@ -90,7 +90,8 @@ TEST(ButtonCaption, ShrinksOnlyWhenItWouldNotFit)
         if (caption.pixelSize() < designed.pixelSize()) {
             QFont larger = caption;
             larger.setPixelSize(caption.pixelSize() + 1);
-            const QRect tooBig = QFontMetrics(larger).boundingRect(area, Qt::AlignCenter | Qt::TextWordWrap, longCaption);
+            const QRect tooBig =
+                QFontMetrics(larger).boundingRect(area, Qt::AlignCenter | Qt::TextWordWrap, longCaption);
             EXPECT_TRUE(tooBig.height() > area.height() || tooBig.width() > area.width());
         }
     }

@@ -2,13 +2,13 @@
 // its size, the hidden correction, printing through the printer seam, and "Esci".
 #include "app/ScreenRegistry.h"
 #include "support/AppFixture.h"
+#include "support/ScriptedRandom.h"
 #include "ui/Button.h"
 #include "worksheets/FormStampa.h"
 #include "worksheets/PrintableText.h"
 #include "worksheets/SheetTextBox.h"
 #include "worksheets/generators/LineWrap.h"
 #include "worksheets/generators/SheetGenerators.h"
-#include "support/ScriptedRandom.h"
 
 #include <QGroupBox>
 #include <QMenuBar>
@@ -229,8 +229,9 @@ TEST_F(WorksheetWindowTest, RowsAndColumnsOptionsDrawACompletelyNewSheet)
         int righe;
         int colonne;
     };
-    for (const Step& step : {Step{"OptionRighe(2)", 10, 2}, Step{"OptionColonne(3)", 10, 4}, Step{"OptionRighe(0)", 3, 4},
-                             Step{"OptionRighe(5)", 25, 4}, Step{"OptionColonne(0)", 25, 1}}) {
+    for (const Step& step :
+         {Step{"OptionRighe(2)", 10, 2}, Step{"OptionColonne(3)", 10, 4}, Step{"OptionRighe(0)", 3, 4},
+          Step{"OptionRighe(5)", 25, 4}, Step{"OptionColonne(0)", 25, 1}}) {
         SCOPED_TRACE(step.option);
         const auto draws = kind2Draws(step.righe * step.colonne);
         queue(draws);
@@ -255,7 +256,8 @@ TEST_F(WorksheetWindowTest, NuovaSchedaDrawsNewItemsOfTheSameKindAndSize)
     EXPECT_EQ(random.remaining(), 0u);
     expectShows(sheetFrom(5, draws, {.righe = 3, .colonne = 2}));
     EXPECT_NE(sheetBox()->toPlainText(), before);
-    EXPECT_EQ(sheetBox()->toPlainText().split(QLatin1Char('\n')).value(1), QStringLiteral("           ESEGUI LE ADDIZIONI"));
+    EXPECT_EQ(sheetBox()->toPlainText().split(QLatin1Char('\n')).value(1),
+              QStringLiteral("           ESEGUI LE ADDIZIONI"));
 }
 
 TEST_F(WorksheetWindowTest, CharacterSizeKeepsTheTextAndChangesOnlyTheSheetBox)
@@ -267,8 +269,8 @@ TEST_F(WorksheetWindowTest, CharacterSizeKeepsTheTextAndChangesOnlyTheSheetBox)
         const char* option;
         int points;
     };
-    for (const Size& size : {Size{"OptionCarattere(2)", 14}, Size{"OptionCarattere(0)", 10}, Size{"OptionCarattere(1)", 12},
-                             Size{"OptionCarattere(2)", 14}}) {
+    for (const Size& size : {Size{"OptionCarattere(2)", 14}, Size{"OptionCarattere(0)", 10},
+                             Size{"OptionCarattere(1)", 12}, Size{"OptionCarattere(2)", 14}}) {
         SCOPED_TRACE(size.option);
         click(QString::fromLatin1(size.option));
         EXPECT_EQ(window()->dimensioneCarattere(), size.points);
@@ -417,8 +419,8 @@ TEST_F(WorksheetWindowTest, TextTypedIntoTheSheetPrintsAsTypedWithCrLf)
 {
     openWindow(2, kind2Draws(10));
     struct Typed {
-        QString keys;       // "\n" is the Enter key
-        QString printed;    // empty: as SpezzaRighe breaks the keys with CR LF line ends
+        QString keys;      // "\n" is the Enter key
+        QString printed;   // empty: as SpezzaRighe breaks the keys with CR LF line ends
     };
     const QString words = QStringLiteral("parola ").repeated(20);
     const std::vector<Typed> cases{
@@ -531,7 +533,8 @@ TEST_F(WorksheetWindowTest, AKindWithoutAGeneratorGivesEmptyTextsAndPrintsAnEmpt
 class ActivationCounter final : public Page {
 public:
     ActivationCounter(App& app, int& activations)
-        : Page(app, QStringLiteral("Contatore"), QSize(9600, 7200)), activations_(activations)
+        : Page(app, QStringLiteral("Contatore"), QSize(9600, 7200)),
+          activations_(activations)
     {
         setWindowTitle(QStringLiteral("Contatore"));
     }
@@ -544,7 +547,8 @@ private:
 TEST_F(WorksheetWindowTest, EsciUnloadsTheWindowAndTheScreenBeneathRunsItsActivate)
 {
     int activations = 0;
-    app->nav().addPage(QStringLiteral("Contatore"), [&activations](App& a) { return new ActivationCounter(a, activations); });
+    app->nav().addPage(QStringLiteral("Contatore"),
+                       [&activations](App& a) { return new ActivationCounter(a, activations); });
     open(QStringLiteral("Contatore"));
     ASSERT_EQ(activations, 1);
     openWindow(2, kind2Draws(10));
@@ -574,7 +578,8 @@ TEST_F(WorksheetWindowTest, FromADrillTheWindowOpensOverItAndEsciRunsItsActivate
     EXPECT_TRUE(print->isEnabled());
     print->trigger();
     EXPECT_EQ(app->nav().stack(), (QStringList{QStringLiteral("Form21"), kWindow}));
-    EXPECT_EQ(sheetBox()->toPlainText().split(QLatin1Char('\n')).value(1), QStringLiteral("           ESEGUI LE ADDIZIONI"));
+    EXPECT_EQ(sheetBox()->toPlainText().split(QLatin1Char('\n')).value(1),
+              QStringLiteral("           ESEGUI LE ADDIZIONI"));
 
     const std::size_t before = random.remaining();
     click(QStringLiteral("BottoneEsci"));
@@ -598,4 +603,4 @@ TEST_F(WorksheetWindowTest, NothingIsClippedOrOverlapping)
     }
 }
 
-} // namespace
+}   // namespace

@@ -130,14 +130,14 @@ std::string AppFixture::layoutProblems(QWidget* page, const QStringList& mayOver
         if (!child->isHidden() && !child->objectName().isEmpty()) controls.append(child);
     const QRect area = canvas->rect();
     for (QWidget* control : controls)
-        if (!area.contains(control->geometry()))
-            problems.append(control->objectName() + QStringLiteral(" sticks out"));
+        if (!area.contains(control->geometry())) problems.append(control->objectName() + QStringLiteral(" sticks out"));
     for (int i = 0; i < controls.size(); ++i)
         for (int j = i + 1; j < controls.size(); ++j) {
             const QString a = controls[i]->objectName(), b = controls[j]->objectName();
             const auto allowed = [&mayOverlap](const QString& name) {
                 for (const QString& pattern : mayOverlap)
-                    if (pattern.endsWith(QLatin1Char('*')) ? name.startsWith(pattern.chopped(1)) : name == pattern) return true;
+                    if (pattern.endsWith(QLatin1Char('*')) ? name.startsWith(pattern.chopped(1)) : name == pattern)
+                        return true;
                 return false;
             };
             if (allowed(a) || allowed(b)) continue;
@@ -148,4 +148,4 @@ std::string AppFixture::layoutProblems(QWidget* page, const QStringList& mayOver
     return problems.join(QStringLiteral(", ")).toStdString();
 }
 
-} // namespace zelmora::testing
+}   // namespace zelmora::testing

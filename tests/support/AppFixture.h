@@ -4,18 +4,18 @@
 #include "app/App.h"
 #include "app/MainWindow.h"
 #include "app/Page.h"
-#include "ui/Platform.h"
-#include "support/ScriptedRandom.h"
-#include "support/ScriptedDialogs.h"
-#include "support/RecordingSoundPlayer.h"
 #include "support/RecordingPrinter.h"
+#include "support/RecordingSoundPlayer.h"
+#include "support/ScriptedDialogs.h"
+#include "support/ScriptedRandom.h"
+#include "ui/Platform.h"
 
 #include <QAction>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 
@@ -55,7 +55,10 @@ protected:
     void withAnyDraws(const std::function<void()>& step);
     // Triggers an item that opens a worksheet window, feeding the window whatever draws its sheet
     // takes.
-    void triggerOpeningSheet(QAction* item) { withAnyDraws([item] { item->trigger(); }); }
+    void triggerOpeningSheet(QAction* item)
+    {
+        withAnyDraws([item] { item->trigger(); });
+    }
 
     // Wait mode ("avanti" after a right answer) or automatic mode, as the main menu sets it.
     void setWaitMode(bool wait) { app->state.AttendiBottone = wait; }
@@ -87,4 +90,4 @@ protected:
     std::unique_ptr<App> app;
 };
 
-} // namespace zelmora::testing
+}   // namespace zelmora::testing

@@ -18,4 +18,4 @@ bool RecordingPrinter::printWidget(QWidget& widget, const QRect& part)
     return true;
 }
 
-} // namespace zelmora
+}   // namespace zelmora

@@ -24,4 +24,4 @@ public:
     bool fail = false;
 };
 
-} // namespace zelmora
+}   // namespace zelmora

@@ -12,4 +12,4 @@ public:
     QStringList played;
 };
 
-} // namespace zelmora
+}   // namespace zelmora

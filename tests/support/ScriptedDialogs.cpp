@@ -20,4 +20,4 @@ bool ScriptedDialogs::askYesNo(QWidget*, const QString& title, const QString& te
     return answers.takeFirst();
 }
 
-} // namespace zelmora
+}   // namespace zelmora

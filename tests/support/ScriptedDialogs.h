@@ -25,4 +25,4 @@ public:
     bool ranDry = false;
 };
 
-} // namespace zelmora
+}   // namespace zelmora

@@ -26,4 +26,4 @@ double ScriptedRandom::next()
     return r;
 }
 
-} // namespace zelmora
+}   // namespace zelmora

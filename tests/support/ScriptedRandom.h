@@ -27,7 +27,11 @@ public:
     bool ranDry() const { return ranDry_; }
     std::size_t remaining() const { return values_.size(); }
     int reseeds() const { return reseeds_; }
-    void clear() { values_.clear(); ranDry_ = false; }
+    void clear()
+    {
+        values_.clear();
+        ranDry_ = false;
+    }
 
 private:
     std::deque<double> values_;
@@ -36,4 +40,4 @@ private:
     int reseeds_ = 0;
 };
 
-} // namespace zelmora
+}   // namespace zelmora

@@ -19,4 +19,4 @@ private:
     std::mt19937 engine_;
 };
 
-} // namespace zelmora
+}   // namespace zelmora

@@ -4,8 +4,8 @@
 #include "exercises/arithmetic/AdditionLogic.h"
 #include "exercises/arithmetic/Compose20Logic.h"
 #include "exercises/arithmetic/SubtractionLogic.h"
-#include "unit/test_sheet_support.h"
 #include "support/ScriptedRandom.h"
+#include "unit/test_sheet_support.h"
 
 #include <gtest/gtest.h>
 
@@ -69,32 +69,31 @@ TEST_P(AddendsDrawTest, GivesTheDocumentedAddends)
     EXPECT_EQ(2 - int(random.remaining()), c.draws);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Extremes, AddendsDrawTest,
-    ::testing::Values(
-        // Form21: the sum first, then B; the smallest sum is 4, A is never 0.
-        AddendsCase{"Form21 lowest", drawAnyAddends, kLowest, kLowest, 4, 0, 2},
-        AddendsCase{"Form21 highest", drawAnyAddends, kHighest, kHighest, 1, 19, 2},
-        AddendsCase{"Form21 sum 20, B 0", drawAnyAddends, kHighest, kLowest, 20, 0, 2},
-        AddendsCase{"Form21 7 + 5", drawAnyAddends, slot(12, 17, 4), slot(5, 12), 7, 5, 2},
-        // Form23: B first, then A.
-        AddendsCase{"Form23 lowest", drawAddendsWithinTen, kLowest, kLowest, 0, 0, 2},
-        AddendsCase{"Form23 highest", drawAddendsWithinTen, kHighest, kHighest, 10, 10, 2},
-        AddendsCase{"Form23 B then A", drawAddendsWithinTen, slot(3, 11), slot(8, 11), 8, 3, 2},
-        // Form24: one draw, A is 10.
-        AddendsCase{"Form24 lowest", drawTenPlusAddend, kLowest, kLowest, 10, 0, 1},
-        AddendsCase{"Form24 highest", drawTenPlusAddend, kHighest, kLowest, 10, 10, 1},
-        // Form25: k, then p from 0 to k - 1; with k = 0 the second draw still happens.
-        AddendsCase{"Form25 k 0", drawAddendFromTen, kLowest, kHighest, 10, 0, 2},
-        AddendsCase{"Form25 highest", drawAddendFromTen, kHighest, kHighest, 19, 1, 2},
-        AddendsCase{"Form25 k 10, p 0", drawAddendFromTen, kHighest, kLowest, 10, 10, 2},
-        AddendsCase{"Form25 k 6, p 2", drawAddendFromTen, slot(6, 11), slot(2, 6), 12, 4, 2}),
-    [](const auto& info) {
-        std::string name = info.param.screen;
-        for (char& ch : name)
-            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Extremes, AddendsDrawTest,
+                         ::testing::Values(
+                             // Form21: the sum first, then B; the smallest sum is 4, A is never 0.
+                             AddendsCase{"Form21 lowest", drawAnyAddends, kLowest, kLowest, 4, 0, 2},
+                             AddendsCase{"Form21 highest", drawAnyAddends, kHighest, kHighest, 1, 19, 2},
+                             AddendsCase{"Form21 sum 20, B 0", drawAnyAddends, kHighest, kLowest, 20, 0, 2},
+                             AddendsCase{"Form21 7 + 5", drawAnyAddends, slot(12, 17, 4), slot(5, 12), 7, 5, 2},
+                             // Form23: B first, then A.
+                             AddendsCase{"Form23 lowest", drawAddendsWithinTen, kLowest, kLowest, 0, 0, 2},
+                             AddendsCase{"Form23 highest", drawAddendsWithinTen, kHighest, kHighest, 10, 10, 2},
+                             AddendsCase{"Form23 B then A", drawAddendsWithinTen, slot(3, 11), slot(8, 11), 8, 3, 2},
+                             // Form24: one draw, A is 10.
+                             AddendsCase{"Form24 lowest", drawTenPlusAddend, kLowest, kLowest, 10, 0, 1},
+                             AddendsCase{"Form24 highest", drawTenPlusAddend, kHighest, kLowest, 10, 10, 1},
+                             // Form25: k, then p from 0 to k - 1; with k = 0 the second draw still happens.
+                             AddendsCase{"Form25 k 0", drawAddendFromTen, kLowest, kHighest, 10, 0, 2},
+                             AddendsCase{"Form25 highest", drawAddendFromTen, kHighest, kHighest, 19, 1, 2},
+                             AddendsCase{"Form25 k 10, p 0", drawAddendFromTen, kHighest, kLowest, 10, 10, 2},
+                             AddendsCase{"Form25 k 6, p 2", drawAddendFromTen, slot(6, 11), slot(2, 6), 12, 4, 2}),
+                         [](const auto& info) {
+                             std::string name = info.param.screen;
+                             for (char& ch : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return name;
+                         });
 
 // Every pair of r values over a fine sweep stays inside the documented ranges, and every
 // documented value comes up.
@@ -116,15 +115,19 @@ std::set<std::pair<int, int>> pairs(int sumFrom, int sumTo, const std::function<
 TEST(AddendsRanges, EveryDrawStaysInItsRangeAndReachesItAll)
 {
     const std::vector<std::pair<const char*, AddendsRange>> ranges{
-        {"Form21", {drawAnyAddends, [](const Addends& x) { return x.sum() >= 4 && x.sum() <= 20 && x.a >= 1 && x.b >= 0; },
-                    pairs(4, 20, [](int a, int) { return a >= 1; })}},
-        {"Form23", {drawAddendsWithinTen, [](const Addends& x) { return x.a >= 0 && x.a <= 10 && x.b >= 0 && x.b <= 10; },
-                    pairs(0, 20, [](int a, int b) { return a <= 10 && b <= 10; })}},
-        {"Form24", {drawTenPlusAddend, [](const Addends& x) { return x.a == 10 && x.b >= 0 && x.b <= 10; },
-                    pairs(10, 20, [](int a, int) { return a == 10; })}},
-        {"Form25", {drawAddendFromTen,
-                    [](const Addends& x) { return x.sum() >= 10 && x.sum() <= 20 && x.a >= 10 && (x.b >= 1 || x.a == 10); },
-                    pairs(10, 20, [](int a, int b) { return a >= 10 && (b >= 1 || a == 10); })}},
+        {"Form21",
+         {drawAnyAddends, [](const Addends& x) { return x.sum() >= 4 && x.sum() <= 20 && x.a >= 1 && x.b >= 0; },
+          pairs(4, 20, [](int a, int) { return a >= 1; })}},
+        {"Form23",
+         {drawAddendsWithinTen, [](const Addends& x) { return x.a >= 0 && x.a <= 10 && x.b >= 0 && x.b <= 10; },
+          pairs(0, 20, [](int a, int b) { return a <= 10 && b <= 10; })}},
+        {"Form24",
+         {drawTenPlusAddend, [](const Addends& x) { return x.a == 10 && x.b >= 0 && x.b <= 10; },
+          pairs(10, 20, [](int a, int) { return a == 10; })}},
+        {"Form25",
+         {drawAddendFromTen,
+          [](const Addends& x) { return x.sum() >= 10 && x.sum() <= 20 && x.a >= 10 && (x.b >= 1 || x.a == 10); },
+          pairs(10, 20, [](int a, int b) { return a >= 10 && (b >= 1 || a == 10); })}},
     };
     const std::vector<double> rs = sweep();
     for (const auto& [screen, range] : ranges) {
@@ -251,7 +254,8 @@ TEST(SubtractionRanges, EveryDrawStaysInItsRangeAndReachesItAll)
 {
     const std::vector<std::tuple<const char*, SubtractionDraw, std::function<bool(int m, int s)>>> ranges{
         {"Form22", drawAnySubtraction, [](int m, int s) { return m >= 1 && m <= 20 && s >= 1 && s <= m; }},
-        {"Form26", drawSubtrahendWithinTen, [](int m, int s) { return s >= 0 && s <= 10 && m - s >= 0 && m - s <= 10; }},
+        {"Form26", drawSubtrahendWithinTen,
+         [](int m, int s) { return s >= 0 && s <= 10 && m - s >= 0 && m - s <= 10; }},
         {"Form27", drawSubtrahendFromTen, [](int m, int s) { return s >= 10 && s <= 20 && m >= s && m <= 20; }},
     };
     const std::vector<double> rs = sweep();
@@ -338,12 +342,8 @@ struct AddendoCase {
 TEST(Compose20Draw, NeverTheNumberLastAnsweredRight)
 {
     const std::vector<AddendoCase> cases{
-        {kLowest, 0, 1},
-        {kHighest, 0, 20},
-        {slot(7, 20, 1), 0, 7},
-        {slot(7, 20, 1), 7, 6},
-        {slot(7, 20, 1), 8, 7},
-        {kLowest, 1, 0},          // the only way to 0
+        {kLowest, 0, 1},        {kHighest, 0, 20},      {slot(7, 20, 1), 0, 7},
+        {slot(7, 20, 1), 7, 6}, {slot(7, 20, 1), 8, 7}, {kLowest, 1, 0},   // the only way to 0
         {kHighest, 20, 19},
     };
     for (const AddendoCase& c : cases)
@@ -355,7 +355,8 @@ TEST(Compose20Draw, EveryNumberButThePreviousComesUp)
 {
     for (int previous = 0; previous <= 20; ++previous) {
         std::set<int> seen;
-        for (int n = 1; n <= 20; ++n) seen.insert(onDraws({slot(n, 20, 1)}, [previous](Random& r) { return drawAddendo(r, previous); }));
+        for (int n = 1; n <= 20; ++n)
+            seen.insert(onDraws({slot(n, 20, 1)}, [previous](Random& r) { return drawAddendo(r, previous); }));
         EXPECT_EQ(seen.count(previous), 0u) << previous;
         // A previous 1 lets 0 in its place; any other previous number just drops out.
         EXPECT_EQ(seen.size(), previous >= 2 ? 19u : 20u) << previous;
@@ -377,4 +378,4 @@ TEST(Compose20Texts, QuestionAndSolvedSum)
     }
 }
 
-} // namespace
+}   // namespace

@@ -1,8 +1,8 @@
 // Breaking worksheet texts into printed lines.
-#include "test_sheet_support.h"
-#include "worksheets/generators/LineWrap.h"
 #include "support/ScriptedRandom.h"
 #include "support/SeededRandom.h"
+#include "test_sheet_support.h"
+#include "worksheets/generators/LineWrap.h"
 
 #include <algorithm>
 #include <random>
@@ -17,7 +17,7 @@ using namespace sheet_testing;
 struct WrapCase {
     const char* name;
     int width;
-    const char* text;     // middle dots for blanks
+    const char* text;   // middle dots for blanks
     const char* expected;
 };
 
@@ -48,7 +48,10 @@ const std::vector<WrapCase> kWrapCases{
     {"WidthZero", 0, "ab·c", "a\r\nb\r\n·\r\nc\r\n"},
 };
 
-void PrintTo(const WrapCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const WrapCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class LineWrapTest : public ::testing::TestWithParam<WrapCase> {};
 
@@ -81,8 +84,7 @@ TEST(LineWrap, NinetyCharacterRowsGetAnExtraEmptyLine)
     ASSERT_EQ(lines[3].size(), 90u);
     ASSERT_EQ(lines[5].size(), 90u);
 
-    EXPECT_EQ(SpezzaRighe(sheet.correzione, 90),
-              linesText({"", lines[1], "", lines[3], "", "", lines[5], "", "", ""}));
+    EXPECT_EQ(SpezzaRighe(sheet.correzione, 90), linesText({"", lines[1], "", lines[3], "", "", lines[5], "", "", ""}));
     // The sheet's lines are 81 characters: at width 100 the text comes back as it was.
     EXPECT_EQ(SpezzaRighe(sheet.testo, 100), sheet.testo + "\r\n");
 }
@@ -165,8 +167,7 @@ TEST(LineWrap, KeepsEveryCharacterOnceAndInOrder)
         if (!withLineEnds) {
             // Without line ends of its own, a line is longer than W only if it is a blank-free tail.
             for (const std::string& line : splitLines(wrapped)) {
-                EXPECT_TRUE(line.size() <= static_cast<std::size_t>(width) + 1 ||
-                            line.find(' ') == std::string::npos)
+                EXPECT_TRUE(line.size() <= static_cast<std::size_t>(width) + 1 || line.find(' ') == std::string::npos)
                     << "width " << width << " line [" << line << "]";
             }
         }
@@ -190,5 +191,5 @@ TEST(LineWrap, PrintedSheetLinesFitTheWidth)
     }
 }
 
-} // namespace
-} // namespace zelmora::worksheets
+}   // namespace
+}   // namespace zelmora::worksheets

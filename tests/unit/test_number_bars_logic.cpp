@@ -40,13 +40,14 @@ TEST_P(BarKindTest, CaptionsAnswerAndSolvedLine)
     EXPECT_EQ(e.solvedLine, c.solvedLine);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, BarKindTest, ::testing::Values(
-    KindCase{12, 5, BarKind::FindSecondPart, " 5", "?", " 12", 7, "12 - 5 = 7"},
-    KindCase{12, 5, BarKind::FindWhole, " 5", " 7", "?", 12, "5 + 7 = 12"},
-    KindCase{12, 5, BarKind::FindFirstPart, "?", " 7", " 12", 5, "12 - 7 = 5"},
-    KindCase{9, 0, BarKind::FindFirstPart, "?", " 9", " 9", 0, "9 - 9 = 0"},
-    KindCase{1, 0, BarKind::FindWhole, " 0", " 1", "?", 1, "0 + 1 = 1"},
-    KindCase{20, 19, BarKind::FindSecondPart, " 19", "?", " 20", 1, "20 - 19 = 1"}));
+INSTANTIATE_TEST_SUITE_P(Kinds, BarKindTest,
+                         ::testing::Values(KindCase{12, 5, BarKind::FindSecondPart, " 5", "?", " 12", 7, "12 - 5 = 7"},
+                                           KindCase{12, 5, BarKind::FindWhole, " 5", " 7", "?", 12, "5 + 7 = 12"},
+                                           KindCase{12, 5, BarKind::FindFirstPart, "?", " 7", " 12", 5, "12 - 7 = 5"},
+                                           KindCase{9, 0, BarKind::FindFirstPart, "?", " 9", " 9", 0, "9 - 9 = 0"},
+                                           KindCase{1, 0, BarKind::FindWhole, " 0", " 1", "?", 1, "0 + 1 = 1"},
+                                           KindCase{20, 19, BarKind::FindSecondPart, " 19", "?", " 20", 1,
+                                                    "20 - 19 = 1"}));
 
 struct DrawCase {
     BarKindDraw kinds;
@@ -73,13 +74,13 @@ TEST_P(BarDrawTest, DrawsReachBothEndsOfTheirRanges)
 }
 
 // Form15 draws no kind, FormBarreSott20 kinds 2 and 3, Form17 kinds 1 to 3.
-INSTANTIATE_TEST_SUITE_P(Ends, BarDrawTest, ::testing::Values(
-    DrawCase{{1, 1}, 0.0, 1, 0, BarKind::FindWhole},
-    DrawCase{{1, 1}, kHighest, 20, 19, BarKind::FindWhole},
-    DrawCase{{2, 2}, 0.0, 1, 0, BarKind::FindSecondPart},
-    DrawCase{{2, 2}, kHighest, 20, 19, BarKind::FindFirstPart},
-    DrawCase{{3, 1}, 0.0, 1, 0, BarKind::FindWhole},
-    DrawCase{{3, 1}, kHighest, 20, 19, BarKind::FindFirstPart}));
+INSTANTIATE_TEST_SUITE_P(Ends, BarDrawTest,
+                         ::testing::Values(DrawCase{{1, 1}, 0.0, 1, 0, BarKind::FindWhole},
+                                           DrawCase{{1, 1}, kHighest, 20, 19, BarKind::FindWhole},
+                                           DrawCase{{2, 2}, 0.0, 1, 0, BarKind::FindSecondPart},
+                                           DrawCase{{2, 2}, kHighest, 20, 19, BarKind::FindFirstPart},
+                                           DrawCase{{3, 1}, 0.0, 1, 0, BarKind::FindWhole},
+                                           DrawCase{{3, 1}, kHighest, 20, 19, BarKind::FindFirstPart}));
 
 TEST(BarDraw, FirstPartIsDrawnWithinTheWholeJustDrawn)
 {
@@ -106,4 +107,4 @@ TEST(BarDraw, SubtractionsNeverAskTheWhole)
     }
 }
 
-} // namespace
+}   // namespace

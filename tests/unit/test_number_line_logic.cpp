@@ -106,4 +106,4 @@ TEST(NumberLineStart, LineFromTenStandsForTenToTwenty)
     EXPECT_EQ(series.numberOf(series.reference()), 12);
 }
 
-} // namespace
+}   // namespace

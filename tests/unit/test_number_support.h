@@ -8,8 +8,7 @@
 namespace zelmora::numbers::testing_support {
 
 // Names a parameterised test after the `name` field of its case row.
-struct CaseName
-{
+struct CaseName {
     template <class Row>
     std::string operator()(const ::testing::TestParamInfo<Row>& info) const
     {
@@ -24,4 +23,4 @@ void printCaseName(const Row& row, std::ostream* os)
     *os << row.name;
 }
 
-} // namespace zelmora::numbers::testing_support
+}   // namespace zelmora::numbers::testing_support

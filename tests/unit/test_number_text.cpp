@@ -8,8 +8,7 @@ namespace {
 
 using testing_support::CaseName;
 
-struct FormCase
-{
+struct FormCase {
     const char* name;
     long long number;
     const char* signedForm;
@@ -17,9 +16,7 @@ struct FormCase
     friend void PrintTo(const FormCase& row, std::ostream* os) { testing_support::printCaseName(row, os); }
 };
 
-class WrittenFormTest : public ::testing::TestWithParam<FormCase>
-{
-};
+class WrittenFormTest : public ::testing::TestWithParam<FormCase> {};
 
 TEST_P(WrittenFormTest, SignedFormHasASignPositionPlainFormHasNot)
 {
@@ -28,22 +25,19 @@ TEST_P(WrittenFormTest, SignedFormHasASignPositionPlainFormHasNot)
 }
 
 INSTANTIATE_TEST_SUITE_P(Numbers, WrittenFormTest,
-    ::testing::Values(FormCase{"zero", 0, " 0", "0"}, FormCase{"seven", 7, " 7", "7"},
-                      FormCase{"twelve", 12, " 12", "12"}, FormCase{"minus3", -3, "-3", "-3"},
-                      FormCase{"most", 32767, " 32767", "32767"}),
-    CaseName{});
+                         ::testing::Values(FormCase{"zero", 0, " 0", "0"}, FormCase{"seven", 7, " 7", "7"},
+                                           FormCase{"twelve", 12, " 12", "12"}, FormCase{"minus3", -3, "-3", "-3"},
+                                           FormCase{"most", 32767, " 32767", "32767"}),
+                         CaseName{});
 
-struct TrimCase
-{
+struct TrimCase {
     const char* name;
     const char* text;
     const char* trimmed;
     friend void PrintTo(const TrimCase& row, std::ostream* os) { testing_support::printCaseName(row, os); }
 };
 
-class TrimBlanksTest : public ::testing::TestWithParam<TrimCase>
-{
-};
+class TrimBlanksTest : public ::testing::TestWithParam<TrimCase> {};
 
 TEST_P(TrimBlanksTest, DropsOuterBlanksOnly)
 {
@@ -51,11 +45,11 @@ TEST_P(TrimBlanksTest, DropsOuterBlanksOnly)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, TrimBlanksTest,
-    ::testing::Values(TrimCase{"bare", "UNO", "UNO"}, TrimCase{"around", "  UNO ", "UNO"},
-                      TrimCase{"inner_kept", " VENT UNO ", "VENT UNO"},
-                      TrimCase{"only_blanks", "   ", ""}, TrimCase{"empty", "", ""},
-                      TrimCase{"tabs_are_not_blanks", "\tUNO\t", "\tUNO\t"}),
-    CaseName{});
+                         ::testing::Values(TrimCase{"bare", "UNO", "UNO"}, TrimCase{"around", "  UNO ", "UNO"},
+                                           TrimCase{"inner_kept", " VENT UNO ", "VENT UNO"},
+                                           TrimCase{"only_blanks", "   ", ""}, TrimCase{"empty", "", ""},
+                                           TrimCase{"tabs_are_not_blanks", "\tUNO\t", "\tUNO\t"}),
+                         CaseName{});
 
-} // namespace
-} // namespace zelmora::numbers
+}   // namespace
+}   // namespace zelmora::numbers

@@ -34,16 +34,24 @@ std::string dots(std::string_view shown)
 
 TEST(ComparisonLogic, SignFollowsTheTwoNumbers)
 {
-    struct Case { int primo, secondo, segno; };
-    for (const Case c : {Case{7, 12, kMinore}, Case{12, 7, kMaggiore}, Case{7, 7, kUguale}, Case{20, 1, kMaggiore}, Case{1, 20, kMinore}}) {
+    struct Case {
+        int primo, secondo, segno;
+    };
+    for (const Case c : {Case{7, 12, kMinore}, Case{12, 7, kMaggiore}, Case{7, 7, kUguale}, Case{20, 1, kMaggiore},
+                         Case{1, 20, kMinore}}) {
         EXPECT_EQ(segnoGiusto(c.primo, c.secondo), c.segno) << c.primo << " " << c.secondo;
-        EXPECT_STREQ(kSegni[static_cast<std::size_t>(c.segno)], c.segno == kMaggiore ? ">" : c.segno == kMinore ? "<" : "=");
+        EXPECT_STREQ(kSegni[static_cast<std::size_t>(c.segno)], c.segno == kMaggiore ? ">"
+                                                                : c.segno == kMinore ? "<"
+                                                                                     : "=");
     }
 }
 
 TEST(ComparisonLogic, PairsRangeFromOneToTwentyNeverZero)
 {
-    struct Case { double r1, r2; int primo, secondo, segno; };
+    struct Case {
+        double r1, r2;
+        int primo, secondo, segno;
+    };
     for (const Case c : {Case{0.0, 0.0, 1, 1, kUguale}, Case{kJustBelowOne, kJustBelowOne, 20, 20, kUguale},
                          Case{0.0, kJustBelowOne, 1, 20, kMinore}, Case{kJustBelowOne, 0.0, 20, 1, kMaggiore}}) {
         ScriptedRandom random{c.r1, c.r2};
@@ -87,18 +95,17 @@ TEST_P(NeighbourTexts, QuestionAndSolvedRow)
     EXPECT_EQ(soluzioneVicino(c.kind, c.numero), dots(c.soluzione));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, NeighbourTexts,
-    ::testing::Values(NeighbourText{Vicino::InMezzo, 1, "·0·_______·2", "·0··1··2"},
-                      NeighbourText{Vicino::InMezzo, 5, "·4·_______·6", "·4··5··6"},
-                      NeighbourText{Vicino::InMezzo, 19, "·18·_______·20", "·18··19··20"},
-                      NeighbourText{Vicino::Successivo, 1, "·0·___", "·0··1"},
-                      NeighbourText{Vicino::Successivo, 5, "·4·___", "·4··5"},
-                      NeighbourText{Vicino::Successivo, 19, "·18·___", "·18··19"},
-                      NeighbourText{Vicino::Successivo, 20, "·19·___", "·19··20"},
-                      NeighbourText{Vicino::Precedente, 1, "··___··2", "·1····2"},
-                      NeighbourText{Vicino::Precedente, 5, "··___··6", "·5····6"},
-                      NeighbourText{Vicino::Precedente, 19, "··___··20", "·19····20"}));
+INSTANTIATE_TEST_SUITE_P(Rows, NeighbourTexts,
+                         ::testing::Values(NeighbourText{Vicino::InMezzo, 1, "·0·_______·2", "·0··1··2"},
+                                           NeighbourText{Vicino::InMezzo, 5, "·4·_______·6", "·4··5··6"},
+                                           NeighbourText{Vicino::InMezzo, 19, "·18·_______·20", "·18··19··20"},
+                                           NeighbourText{Vicino::Successivo, 1, "·0·___", "·0··1"},
+                                           NeighbourText{Vicino::Successivo, 5, "·4·___", "·4··5"},
+                                           NeighbourText{Vicino::Successivo, 19, "·18·___", "·18··19"},
+                                           NeighbourText{Vicino::Successivo, 20, "·19·___", "·19··20"},
+                                           NeighbourText{Vicino::Precedente, 1, "··___··2", "·1····2"},
+                                           NeighbourText{Vicino::Precedente, 5, "··___··6", "·5····6"},
+                                           NeighbourText{Vicino::Precedente, 19, "··___··20", "·19····20"}));
 
 TEST(OrderingLogic, NumbersRangeFromZeroToTwentyWithRepeats)
 {
@@ -121,12 +128,14 @@ TEST_P(OrderJudgement, EqualNeighboursPassInBothOrders)
     EXPECT_EQ(ordineGiusto(c.scelti, c.crescente), c.giusto);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sequences, OrderJudgement,
-    ::testing::Values(OrderCase{{2, 5, 5}, true, true}, OrderCase{{5, 2, 5}, true, false}, OrderCase{{5, 5, 2}, true, false},
-                      OrderCase{{5, 5, 2}, false, true}, OrderCase{{2, 5, 5}, false, false}, OrderCase{{5, 2, 5}, false, false},
-                      OrderCase{{4, 4, 4}, true, true}, OrderCase{{4, 4, 4}, false, true},
-                      OrderCase{{0, 3, 7, 7, 12, 18, 20, 20}, true, true}, OrderCase{{0, 3, 7, 7, 12, 18, 20, 19}, true, false},
-                      OrderCase{{20, 20, 18, 12, 7, 7, 3, 0}, false, true}, OrderCase{{20, 20, 18, 12, 7, 8, 3, 0}, false, false}));
+INSTANTIATE_TEST_SUITE_P(Sequences, OrderJudgement,
+                         ::testing::Values(OrderCase{{2, 5, 5}, true, true}, OrderCase{{5, 2, 5}, true, false},
+                                           OrderCase{{5, 5, 2}, true, false}, OrderCase{{5, 5, 2}, false, true},
+                                           OrderCase{{2, 5, 5}, false, false}, OrderCase{{5, 2, 5}, false, false},
+                                           OrderCase{{4, 4, 4}, true, true}, OrderCase{{4, 4, 4}, false, true},
+                                           OrderCase{{0, 3, 7, 7, 12, 18, 20, 20}, true, true},
+                                           OrderCase{{0, 3, 7, 7, 12, 18, 20, 19}, true, false},
+                                           OrderCase{{20, 20, 18, 12, 7, 7, 3, 0}, false, true},
+                                           OrderCase{{20, 20, 18, 12, 7, 8, 3, 0}, false, false}));
 
-} // namespace
+}   // namespace

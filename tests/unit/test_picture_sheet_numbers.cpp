@@ -1,8 +1,8 @@
 // The numbers of the picture worksheets: the scripted draws of each sheet, and over many seeded
 // sheets the rules every sheet keeps.
+#include "support/SeededRandom.h"
 #include "test_sheet_support.h"
 #include "worksheets/generators/PictureSheetNumbers.h"
-#include "support/SeededRandom.h"
 
 #include <algorithm>
 #include <set>
@@ -18,8 +18,19 @@ class PictureSheetNumbersTest : public ScriptedSheetTest {};
 
 TEST_F(PictureSheetNumbersTest, NumbersInWordsAreDrawnAgainUntilNew)
 {
-    script({{5, 21}, {5, 21}, {0, 21}, {20, 21}, {5, 21}, {0, 21}, {1, 21}, {2, 21},
-            {20, 21}, {3, 21}, {4, 21}, {4, 21}, {6, 21}});
+    script({{5, 21},
+            {5, 21},
+            {0, 21},
+            {20, 21},
+            {5, 21},
+            {0, 21},
+            {1, 21},
+            {2, 21},
+            {20, 21},
+            {3, 21},
+            {4, 21},
+            {4, 21},
+            {6, 21}});
     EXPECT_EQ(ottoNumeriDiversi(random), (std::array<int, 8>{5, 0, 20, 1, 2, 3, 4, 6}));
 }
 
@@ -42,11 +53,25 @@ TEST_F(PictureSheetNumbersTest, AbaciTakeDistinctUnitsAndAtMostOneTwenty)
 {
     // The units counts first, one drawn twice; then for each abacus the chance of being the 20
     // while none is, and otherwise whether it has a ten.
-    script({{3, 10}, {3, 10}, {0, 10}, {9, 10}, {1, 10}, {2, 10}, {4, 10}, {5, 10}, {6, 10},
-            {0, 20}, {1, 2},
-            {19, 20}, {0, 2},
+    script({{3, 10},
+            {3, 10},
+            {0, 10},
+            {9, 10},
+            {1, 10},
+            {2, 10},
+            {4, 10},
+            {5, 10},
+            {6, 10},
+            {0, 20},
+            {1, 2},
+            {19, 20},
+            {0, 2},
             {1, 20},
-            {1, 2}, {0, 2}, {1, 2}, {0, 2}, {0, 2}});
+            {1, 2},
+            {0, 2},
+            {1, 2},
+            {0, 2},
+            {0, 2}});
     const auto abachi = ottoAbachi(random);
     const std::array<int, 8> values{13, 0, 20, 11, 2, 14, 5, 6};
     for (std::size_t k = 0; k < abachi.size(); ++k) EXPECT_EQ(abachi[k].value(), values[k]) << "abacus " << k;
@@ -98,5 +123,5 @@ TEST(PictureSheetNumbersProperty, EverySeededSheetKeepsTheRules)
     }
 }
 
-} // namespace
-} // namespace zelmora::worksheets
+}   // namespace
+}   // namespace zelmora::worksheets

@@ -50,22 +50,21 @@ TEST_P(WrittenTest, QuestionAndSolvedText)
 }
 
 using enum WrittenForm;
-INSTANTIATE_TEST_SUITE_P(
-    ThreeScreens, WrittenTest,
-    ::testing::Values(
-        // Words to digits.
-        WrittenCase{17, Words, Digits, "DICIASSETTE", "DICIASSETTE = 17"},
-        WrittenCase{20, Words, Digits, "VENTI", "VENTI = 20"},
-        WrittenCase{1, Words, Digits, "UNO", "UNO = 1"},
-        // Digits (signed form) to words.
-        WrittenCase{17, Digits, Words, " 17", "17 = DICIASSETTE"},
-        WrittenCase{18, Digits, Words, " 18", "18 = DICIOTTO"},
-        // Tens and units to digits: a part only when it is not empty.
-        WrittenCase{17, TensUnits, Digits, " 1 da    7 u", "1 da    7 u = 17"},
-        WrittenCase{11, TensUnits, Digits, " 1 da    1 u", "1 da    1 u = 11"},
-        WrittenCase{10, TensUnits, Digits, " 1 da   ", "1 da = 10"},
-        WrittenCase{20, TensUnits, Digits, " 2 da   ", "2 da = 20"},
-        WrittenCase{7, TensUnits, Digits, " 7 u", "7 u = 7"}));
+INSTANTIATE_TEST_SUITE_P(ThreeScreens, WrittenTest,
+                         ::testing::Values(
+                             // Words to digits.
+                             WrittenCase{17, Words, Digits, "DICIASSETTE", "DICIASSETTE = 17"},
+                             WrittenCase{20, Words, Digits, "VENTI", "VENTI = 20"},
+                             WrittenCase{1, Words, Digits, "UNO", "UNO = 1"},
+                             // Digits (signed form) to words.
+                             WrittenCase{17, Digits, Words, " 17", "17 = DICIASSETTE"},
+                             WrittenCase{18, Digits, Words, " 18", "18 = DICIOTTO"},
+                             // Tens and units to digits: a part only when it is not empty.
+                             WrittenCase{17, TensUnits, Digits, " 1 da    7 u", "1 da    7 u = 17"},
+                             WrittenCase{11, TensUnits, Digits, " 1 da    1 u", "1 da    1 u = 11"},
+                             WrittenCase{10, TensUnits, Digits, " 1 da   ", "1 da = 10"},
+                             WrittenCase{20, TensUnits, Digits, " 2 da   ", "2 da = 20"},
+                             WrittenCase{7, TensUnits, Digits, " 7 u", "7 u = 7"}));
 
 struct RangeCase {
     NumberRange range;
@@ -83,12 +82,10 @@ TEST_P(RangeTest, ExtremesOfR)
 }
 
 constexpr double kJustBelowOne = 0.9999999999999999;
-INSTANTIATE_TEST_SUITE_P(ThreeRanges, RangeTest,
-                         ::testing::Values(RangeCase{kBuildDrawingRange, 0.0, 0},
-                                           RangeCase{kBuildDrawingRange, kJustBelowOne, 19},
-                                           RangeCase{kBuildAbacusRange, 0.0, 0},
-                                           RangeCase{kBuildAbacusRange, kJustBelowOne, 20},
-                                           RangeCase{kShownNumberRange, 0.0, 1},
-                                           RangeCase{kShownNumberRange, kJustBelowOne, 20}));
+INSTANTIATE_TEST_SUITE_P(
+    ThreeRanges, RangeTest,
+    ::testing::Values(RangeCase{kBuildDrawingRange, 0.0, 0}, RangeCase{kBuildDrawingRange, kJustBelowOne, 19},
+                      RangeCase{kBuildAbacusRange, 0.0, 0}, RangeCase{kBuildAbacusRange, kJustBelowOne, 20},
+                      RangeCase{kShownNumberRange, 0.0, 1}, RangeCase{kShownNumberRange, kJustBelowOne, 20}));
 
-} // namespace
+}   // namespace

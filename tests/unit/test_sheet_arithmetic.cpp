@@ -1,6 +1,6 @@
 // The addition and subtraction worksheets: worked layouts, single items, the column grid.
-#include "test_sheet_support.h"
 #include "support/SeededRandom.h"
+#include "test_sheet_support.h"
 
 #include <array>
 #include <string>
@@ -18,22 +18,12 @@ TEST_F(ArithmeticSheetTest, AdditionsTwoRowsTwoColumnsMatchTheWorkedLayout)
     script({{3, 11}, {4, 11}, {10, 11}, {7, 11}, {0, 11}, {9, 11}, {6, 11}, {6, 11}});
     const Sheet sheet = FaiScheda5(random, rowsAndColumns(2, 2));
 
-    EXPECT_EQ(sheet.testo,
-              linesText({"",
-                         "···········ESEGUI·LE·ADDIZIONI",
-                         "",
-                         "·····3·+··4·=··____·············10·+··7·=··____················",
-                         "",
-                         "·····0·+··9·=··____·············6·+··6·=··____·················",
-                         ""}));
-    EXPECT_EQ(sheet.correzione,
-              linesText({"",
-                         "···········ESEGUI·LE·ADDIZIONI",
-                         "",
-                         "·3·+··4·=··7················10·+··7·=··17··················",
-                         "",
-                         "·0·+··9·=··9················6·+··6·=··12···················",
-                         ""}));
+    EXPECT_EQ(sheet.testo, linesText({"", "···········ESEGUI·LE·ADDIZIONI", "",
+                                      "·····3·+··4·=··____·············10·+··7·=··____················", "",
+                                      "·····0·+··9·=··____·············6·+··6·=··____·················", ""}));
+    EXPECT_EQ(sheet.correzione, linesText({"", "···········ESEGUI·LE·ADDIZIONI", "",
+                                           "·3·+··4·=··7················10·+··7·=··17··················", "",
+                                           "·0·+··9·=··9················6·+··6·=··12···················", ""}));
     const std::vector<std::size_t> sheetLengths{0, 30, 0, 63, 0, 63, 0};
     const std::vector<std::size_t> correctionLengths{0, 30, 0, 59, 0, 59, 0};
     std::vector<std::size_t> lengths;
@@ -50,7 +40,7 @@ struct ItemCase {
     int kind;
     std::vector<Draw> draws;
     const char* heading;
-    const char* sheetItem;  // middle dots for blanks
+    const char* sheetItem;   // middle dots for blanks
     const char* solvedItem;
 };
 
@@ -58,8 +48,14 @@ constexpr const char* kComponi = "···········COMPONI·IL·20";
 constexpr const char* kAddizioni = "···········ESEGUI·LE·ADDIZIONI";
 constexpr const char* kSottrazioni = "···········ESEGUI·LE·SOTTRAZIONI";
 
-std::vector<Draw> kind6(int t, int a, int p) { return {{t, 21}, {a, t + 1}, {p, 3, 1}}; }
-std::vector<Draw> kind28(int a, int b, int p) { return {{a, 11}, {b, 11}, {p, 3, 1}}; }
+std::vector<Draw> kind6(int t, int a, int p)
+{
+    return {{t, 21}, {a, t + 1}, {p, 3, 1}};
+}
+std::vector<Draw> kind28(int a, int b, int p)
+{
+    return {{a, 11}, {b, 11}, {p, 3, 1}};
+}
 
 const std::vector<ItemCase> kItemCases{
     {"Compose7", 2, {{7, 21}}, kComponi, "·7·+··___··=··20", "·7·+··13·=··20"},
@@ -79,7 +75,10 @@ const std::vector<ItemCase> kItemCases{
     {"DifferenceBlank", 28, kind28(3, 9, 3), kSottrazioni, "·12·-··9·=··___·", "·12·-··9·=··3"},
 };
 
-void PrintTo(const ItemCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ItemCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ArithmeticItemTest : public ScriptedSheetTest, public ::testing::WithParamInterface<ItemCase> {};
 
@@ -162,5 +161,5 @@ TEST(ArithmeticSheetGrid, RowLengthsFollowTheColumns)
     }
 }
 
-} // namespace
-} // namespace zelmora::worksheets
+}   // namespace
+}   // namespace zelmora::worksheets

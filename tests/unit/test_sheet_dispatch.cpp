@@ -1,7 +1,7 @@
 // From the sheet kind to its generator: headings, the "Colonne" frame, rows, unknown kinds.
-#include "test_sheet_support.h"
 #include "support/ScriptedRandom.h"
 #include "support/SeededRandom.h"
+#include "test_sheet_support.h"
 
 #include <algorithm>
 #include <string>
@@ -16,7 +16,7 @@ struct KindCase {
     int kind;
     ColumnsFrame frame;
     const char* heading;
-    int sheetLinesPerRow; // kind 14 gives each row twice on the sheet
+    int sheetLinesPerRow;   // kind 14 gives each row twice on the sheet
 };
 
 const std::vector<KindCase> kKinds{
@@ -115,5 +115,5 @@ TEST(SheetDispatch, WordsSheetHasOneSmallLetterItemPerRow)
     }
 }
 
-} // namespace
-} // namespace zelmora::worksheets
+}   // namespace
+}   // namespace zelmora::worksheets

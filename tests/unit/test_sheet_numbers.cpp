@@ -1,6 +1,6 @@
 // The number worksheets: worked layouts of every kind and their single-item cases.
-#include "test_sheet_support.h"
 #include "support/SeededRandom.h"
+#include "test_sheet_support.h"
 
 #include <string>
 #include <vector>
@@ -17,7 +17,7 @@ constexpr const char* kInMezzo = "·······INSERISCI·IL·NUMERO·IN·MEZZO
 constexpr const char* kPrecedente = "·······INSERISCI·IL·NUMERO·PRECEDENTE";
 
 struct Line {
-    const char* text; // middle dots for blanks
+    const char* text;   // middle dots for blanks
     std::size_t length;
 };
 
@@ -39,39 +39,67 @@ std::vector<Draw> plain(std::initializer_list<int> values, int n, int k)
 }
 
 const std::vector<LayoutCase> kLayouts{
-    {"Words", 7, plain({17, 0}, 20, 0), kCifre, 31,
-     {"····diciassette··_______________", 32}, {"····zero··_______________", 25},
-     {"····diciassette···17", 20}, {"····zero···0", 12}},
-    {"TensAndUnits", 8, plain({13, 7, 20, 10}, 20, 1), kCifre, 31,
+    {"Words",
+     7,
+     plain({17, 0}, 20, 0),
+     kCifre,
+     31,
+     {"····diciassette··_______________", 32},
+     {"····zero··_______________", 25},
+     {"····diciassette···17", 20},
+     {"····zero···0", 12}},
+    {"TensAndUnits",
+     8,
+     plain({13, 7, 20, 10}, 20, 1),
+     kCifre,
+     31,
      {"·1·da····3·u·=·_____········7·u·=·_____···············", 54},
      {"·2·da····=·_____············1·da····=·_____···········", 54},
      {"·1·da····3·u·=·13··············7·u·=·7······················", 60},
      {"·2·da····=·20··················1·da····=·10·················", 60}},
-    {"Signs", 9, plain({5, 12, 12, 5, 7, 7, 0, 19}, 20, 0), kSimboli, 36,
+    {"Signs",
+     9,
+     plain({5, 12, 12, 5, 7, 7, 0, 19}, 20, 0),
+     kSimboli,
+     36,
      {"····5·_____·12··········12·_____·5··········", 44},
      {"····7·_____·7··········0·_____·19··········", 43},
      {"····5·<·12··········12·>·5··········", 36},
      {"····7·=·7··········0·<·19··········", 35}},
-    {"Next", 17, plain({1, 20, 10, 15}, 20, 1), kSuccessivo, 37,
+    {"Next",
+     17,
+     plain({1, 20, 10, 15}, 20, 1),
+     kSuccessivo,
+     37,
      {"····0·_______·········19·_______·········", 41},
      {"····9·_______·········14·_______·········", 41},
      {"····0·->·1··········19·->·20··········", 38},
      {"····9·->·10··········14·->·15··········", 39}},
-    {"Middle", 18, plain({1, 20, 10, 15}, 20, 1), kInMezzo, 35,
+    {"Middle",
+     18,
+     plain({1, 20, 10, 15}, 20, 1),
+     kInMezzo,
+     35,
      {"····0·_____·2···········19·_____·21···········", 46},
      {"····9·_____·11···········14·_____·16···········", 47},
      {"····0··1··2···········19··20··21···········", 43},
      {"····9··10··11···········14··15··16···········", 45}},
     // 17 drops to its ten, 20 stays; then 1 (never adjusted) and 13 kept.
-    {"Previous", 23, {{17, 20, 1}, {1, 3, 1}, {20, 20, 1}, {2, 3, 1}, {1, 20, 1}, {13, 20, 1}, {3, 3, 1}},
-     kPrecedente, 37,
+    {"Previous",
+     23,
+     {{17, 20, 1}, {1, 3, 1}, {20, 20, 1}, {2, 3, 1}, {1, 20, 1}, {13, 20, 1}, {3, 3, 1}},
+     kPrecedente,
+     37,
      {"·····_____·10·········_____·20········", 38},
      {"·····_____·1·········_____·13········", 37},
      {"····9·<--·10··········19·<--·20··········", 41},
      {"····0·<--·1··········12·<--·13··········", 40}},
 };
 
-void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LayoutCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class NumberLayoutTest : public ScriptedSheetTest, public ::testing::WithParamInterface<LayoutCase> {};
 
@@ -82,8 +110,7 @@ TEST_P(NumberLayoutTest, TwoRowsMatchTheWorkedLayout)
     const Sheet sheet = generateSheet(c.kind, random, rowsAndColumns(2, 2));
 
     EXPECT_EQ(sheet.testo, linesText({"", c.heading, "", c.sheet4.text, "", c.sheet6.text, ""}));
-    EXPECT_EQ(sheet.correzione,
-              linesText({"", c.heading, "", c.correction4.text, "", c.correction6.text, ""}));
+    EXPECT_EQ(sheet.correzione, linesText({"", c.heading, "", c.correction4.text, "", c.correction6.text, ""}));
     // The lengths the layouts list, as a check on the expected lines themselves.
     for (const Line& line : {c.sheet4, c.sheet6, c.correction4, c.correction6}) {
         EXPECT_EQ(dots(line.text).size(), line.length) << line.text;
@@ -116,15 +143,15 @@ const std::vector<ItemCase> kItems{
     {"MiddleOfTwenty", 18, {{20, 20, 1}}, "····19·_____·21···········", "····19··20··21···········"},
     {"PreviousOne", 23, {{1, 20, 1}}, "·····_____·1········", "····0·<--·1··········"},
     {"PreviousTenNotAdjusted", 23, {{10, 20, 1}}, "·····_____·10········", "····9·<--·10··········"},
-    {"PreviousTwentyAdjusted", 23, {{20, 20, 1}, {1, 3, 1}}, "·····_____·20········",
-     "····19·<--·20··········"},
-    {"PreviousElevenAdjusted", 23, {{11, 20, 1}, {1, 3, 1}}, "·····_____·10········",
-     "····9·<--·10··········"},
-    {"PreviousFifteenKept", 23, {{15, 20, 1}, {2, 3, 1}}, "·····_____·15········",
-     "····14·<--·15··········"},
+    {"PreviousTwentyAdjusted", 23, {{20, 20, 1}, {1, 3, 1}}, "·····_____·20········", "····19·<--·20··········"},
+    {"PreviousElevenAdjusted", 23, {{11, 20, 1}, {1, 3, 1}}, "·····_____·10········", "····9·<--·10··········"},
+    {"PreviousFifteenKept", 23, {{15, 20, 1}, {2, 3, 1}}, "·····_____·15········", "····14·<--·15··········"},
 };
 
-void PrintTo(const ItemCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ItemCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class NumberItemTest : public ScriptedSheetTest, public ::testing::WithParamInterface<ItemCase> {};
 
@@ -182,7 +209,10 @@ struct OrderingCase {
     const char* correction6;
 };
 
-void PrintTo(const OrderingCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const OrderingCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class OrderingLayoutTest : public ScriptedSheetTest, public ::testing::WithParamInterface<OrderingCase> {};
 
@@ -192,11 +222,8 @@ TEST_P(OrderingLayoutTest, ThreeNumbersMatchTheWorkedLayout)
     script({{12, 20}, {5, 20}, {19, 20}, {0, 20}, {7, 20}, {7, 20}});
     const Sheet sheet = FaiScheda14(random, orderingParams(3, c.ascending));
 
-    EXPECT_EQ(sheet.testo, linesText({"", c.heading, "",
-                                      "·12·····5·····19····", "",
-                                      "______····______····______····", "",
-                                      "·0·····7·····7····", "",
-                                      "______····______····______····", ""}));
+    EXPECT_EQ(sheet.testo, linesText({"", c.heading, "", "·12·····5·····19····", "", "______····______····______····",
+                                      "", "·0·····7·····7····", "", "______····______····______····", ""}));
     EXPECT_EQ(sheet.correzione, linesText({"", c.heading, "", c.correction4, "", c.correction6, ""}));
     EXPECT_EQ(sheet.frameColonne, ColumnsFrame::Hide);
     EXPECT_EQ(dots(c.correction4).size(), 33u);
@@ -217,7 +244,7 @@ TEST_F(OrderingSheetTest, NumbersAreSortedByValue)
     script({{10, 20}, {9, 20}, {1, 20}, {19, 20}, {2, 20}, {0, 20}, {11, 20}, {9, 20}});
     SheetParams params = orderingParams(8, true);
     params.righe = 1;
-    params.colonne = 1; // not read by this kind
+    params.colonne = 1;   // not read by this kind
     const Sheet sheet = FaiScheda14(random, params);
 
     const std::vector<std::string> sheetLines = splitLines(sheet.testo);
@@ -242,5 +269,5 @@ TEST_F(OrderingSheetTest, HeadingFollowsTheCheckMarkAndOrderTheSetting)
     EXPECT_EQ(splitLines(sheet.correzione).at(3), dots("·····1··········2··········3·····"));
 }
 
-} // namespace
-} // namespace zelmora::worksheets
+}   // namespace
+}   // namespace zelmora::worksheets

@@ -2,8 +2,8 @@
 // Helpers for the worksheet tests: expected texts written as the sheet layouts show them (a middle
 // dot for each blank), scripted draws, and a seeded source for tests over many random sheets.
 #include "random/Random.h"
-#include "worksheets/generators/SheetGenerators.h"
 #include "support/ScriptedRandom.h"
+#include "worksheets/generators/SheetGenerators.h"
 
 #include <gtest/gtest.h>
 
@@ -86,4 +86,4 @@ inline SheetParams rowsAndColumns(int righe, int colonne)
     return params;
 }
 
-} // namespace zelmora::worksheets::sheet_testing
+}   // namespace zelmora::worksheets::sheet_testing

@@ -36,14 +36,12 @@ Addends drawAddendFromTen(Random& random)
 AdditionForm drawAdditionForm(Random& random, int tipoEsercizio)
 {
     switch (tipoEsercizio) {
-    case kFindAddend:
-        return draw(random, 2, 1) == 1 ? AdditionForm::SecondMissing : AdditionForm::FirstMissing;
+    case kFindAddend: return draw(random, 2, 1) == 1 ? AdditionForm::SecondMissing : AdditionForm::FirstMissing;
     case kMixed: {
         constexpr AdditionForm byW[] = {AdditionForm::Sum, AdditionForm::SecondMissing, AdditionForm::FirstMissing};
         return byW[draw(random, 3, 1) - 1];
     }
-    default:
-        return AdditionForm::Sum;
+    default: return AdditionForm::Sum;
     }
 }
 
@@ -55,8 +53,7 @@ ArithmeticExercise additionExercise(Addends addends, AdditionForm form)
         return {Str(a) + " + ________ = " + Str(s), b, Str(a) + " + " + Str(b) + " = " + Str(s), s};
     case AdditionForm::FirstMissing:
         return {" ________ + " + Str(a) + " = " + Str(s), b, Str(b) + " + " + Str(a) + " = " + Str(s), s};
-    case AdditionForm::Sum:
-        break;
+    case AdditionForm::Sum: break;
     }
     return {Str(a) + " + " + Str(b) + " = _________", s, Str(a) + " + " + Str(b) + " = " + Str(s), s};
 }
@@ -72,4 +69,4 @@ int additionSheetKind(int tipoEsercizio)
     return tipoEsercizio == kFindSum ? 5 : 6;
 }
 
-} // namespace zelmora::arithmetic
+}   // namespace zelmora::arithmetic

@@ -5,7 +5,7 @@
 
 namespace zelmora {
 class Random;
-}
+}   // namespace zelmora
 
 namespace zelmora::arithmetic {
 
@@ -43,4 +43,4 @@ ArithmeticExercise newAddition(Random& random, AddendsDraw drawAddends, int tipo
 // The worksheet kind (TipoScheda) of an exercise type: 5 for sums, 6 for the others.
 int additionSheetKind(int tipoEsercizio);
 
-} // namespace zelmora::arithmetic
+}   // namespace zelmora::arithmetic

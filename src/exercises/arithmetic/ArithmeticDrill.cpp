@@ -10,10 +10,11 @@ constexpr QSize kQuestionSize{8940, 1275};
 constexpr int kQuestionTop = 1155;
 constexpr QSize kAnswerSize{3135, 2175};
 
-} // namespace
+}   // namespace
 
 ArithmeticDrill::ArithmeticDrill(App& app, const ScreenRow& screen, const DrillRow& row)
-    : ExerciseScreen(app, screen, row.family.design), row_(row)
+    : ExerciseScreen(app, screen, row.family.design),
+      row_(row)
 {
     const DrillFamily& family = row.family;
     buildCounters(family.counters);
@@ -23,7 +24,9 @@ ArithmeticDrill::ArithmeticDrill(App& app, const ScreenRow& screen, const DrillR
     addMenuAzzera(family.captions);
     QMenu* tipo = addOwnMenu(QStringLiteral("mnuTipo"), QStringLiteral("Scegli il tipo di esercizio        "));
     typeItems_ = addChoiceItems(tipo, family.typeItems, 0, [this](int type) { chooseType(type); });
-    if (row.printable) addTextSheetItem(QStringLiteral("mnustampa"), QStringLiteral("Stampa scheda        "), [this] { return sheetKind(); });
+    if (row.printable)
+        addTextSheetItem(QStringLiteral("mnustampa"), QStringLiteral("Stampa scheda        "),
+                         [this] { return sheetKind(); });
     addInfoAndExit(family.captions);
 }
 
@@ -44,7 +47,8 @@ void ArithmeticDrill::NuovoEsercizio()
     newBackground();
     const arithmetic::ArithmeticExercise exercise = row_.exercise(app().platform.random, type_);
     app().state.Numero = static_cast<qint16>(exercise.numero);
-    poseTyped(QString::fromStdString(exercise.question), exercise.risultato, QString::fromStdString(exercise.soluzione));
+    poseTyped(QString::fromStdString(exercise.question), exercise.risultato,
+              QString::fromStdString(exercise.soluzione));
 }
 
-} // namespace zelmora
+}   // namespace zelmora

@@ -14,8 +14,8 @@ class Random;
 
 // What every screen of one family shares.
 struct DrillFamily {
-    QSize design;                                   // twips
-    int questionLeft;                               // x of EtichettaNumero
+    QSize design;       // twips
+    int questionLeft;   // x of EtichettaNumero
     CounterLayout counters;
     MenuCaptions captions;
     QList<std::pair<QString, QString>> typeItems;   // names and captions of the exercise types
@@ -28,7 +28,7 @@ struct DrillRow {
     arithmetic::ArithmeticExercise (*exercise)(Random& random, int type);
     QPoint text1;
     QPoint avanti;
-    bool printable;                                 // has "Stampa scheda"
+    bool printable;   // has "Stampa scheda"
 };
 
 extern const DrillRow kForm21Drill;
@@ -59,4 +59,4 @@ private:
     QList<QAction*> typeItems_;
 };
 
-} // namespace zelmora
+}   // namespace zelmora

@@ -46,15 +46,18 @@ const DrillFamily kSubtractions{
     [](int type) { return arithmetic::subtractionSheetKind(type == 0); },
 };
 
-} // namespace
+}   // namespace
 
 //                       family        exercise                                         Text1         BottoneAvanti  print
 const DrillRow kForm21Drill{kAdditions, addition<arithmetic::drawAnyAddends>, {1305, 2835}, {5160, 4200}, true};
 const DrillRow kForm23Drill{kAdditions, addition<arithmetic::drawAddendsWithinTen>, {1320, 2640}, {5760, 3960}, false};
 const DrillRow kForm24Drill{kAdditions, addition<arithmetic::drawTenPlusAddend>, {1320, 2640}, {5640, 3960}, false};
 const DrillRow kForm25Drill{kAdditions, addition<arithmetic::drawAddendFromTen>, {1200, 2835}, {5160, 4080}, false};
-const DrillRow kForm22Drill{kSubtractions, subtraction<arithmetic::drawAnySubtraction>, {1200, 2760}, {5040, 4080}, true};
-const DrillRow kForm26Drill{kSubtractions, subtraction<arithmetic::drawSubtrahendWithinTen>, {1200, 2835}, {5160, 4200}, true};
-const DrillRow kForm27Drill{kSubtractions, subtraction<arithmetic::drawSubtrahendFromTen>, {960, 2880}, {5040, 4200}, true};
+const DrillRow kForm22Drill{
+    kSubtractions, subtraction<arithmetic::drawAnySubtraction>, {1200, 2760}, {5040, 4080}, true};
+const DrillRow kForm26Drill{
+    kSubtractions, subtraction<arithmetic::drawSubtrahendWithinTen>, {1200, 2835}, {5160, 4200}, true};
+const DrillRow kForm27Drill{
+    kSubtractions, subtraction<arithmetic::drawSubtrahendFromTen>, {960, 2880}, {5040, 4200}, true};
 
-} // namespace zelmora
+}   // namespace zelmora

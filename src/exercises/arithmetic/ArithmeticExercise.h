@@ -12,4 +12,4 @@ struct ArithmeticExercise {
     int numero = 0;
 };
 
-} // namespace zelmora::arithmetic
+}   // namespace zelmora::arithmetic

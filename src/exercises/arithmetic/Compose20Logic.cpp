@@ -23,4 +23,4 @@ std::string compose20Solved(int addendo)
     return " " + P(addendo) + " + " + P(compose20Answer(addendo)) + " = 20 ";
 }
 
-} // namespace zelmora::arithmetic
+}   // namespace zelmora::arithmetic

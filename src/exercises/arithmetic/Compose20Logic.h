@@ -5,7 +5,7 @@
 
 namespace zelmora {
 class Random;
-}
+}   // namespace zelmora
 
 namespace zelmora::arithmetic {
 
@@ -17,6 +17,9 @@ std::string compose20Question(int addendo);
 // " 7 + 13 = 20 "
 std::string compose20Solved(int addendo);
 // The number that completes the sum.
-constexpr int compose20Answer(int addendo) { return 20 - addendo; }
+constexpr int compose20Answer(int addendo)
+{
+    return 20 - addendo;
+}
 
-} // namespace zelmora::arithmetic
+}   // namespace zelmora::arithmetic

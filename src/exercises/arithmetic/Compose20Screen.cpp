@@ -26,10 +26,11 @@ QPoint buttonPlace(int k)
     return {column * kButtonStep, k <= 10 ? kFirstLine : kSecondLine};
 }
 
-} // namespace
+}   // namespace
 
 Compose20Screen::Compose20Screen(App& app, const ScreenRow& row)
-    : ExerciseScreen(app, row, kDesign), values_(app.nav().formValues<Compose20Values>(objectName()))
+    : ExerciseScreen(app, row, kDesign),
+      values_(app.nav().formValues<Compose20Values>(objectName()))
 {
     // The counters stand closer together here than on the other screens.
     buildCounters({{1680, 450}, {2520, 330}, {3780, 435}, {4620, 315}, {5895, 210}, {1260, 480}});
@@ -52,8 +53,9 @@ Compose20Screen::Compose20Screen(App& app, const ScreenRow& row)
 void Compose20Screen::buildNumberButtons()
 {
     for (int k = 0; k <= 20; ++k) {
-        Button* button = addButton(indexed(QStringLiteral("Bottone"), k), QString::number(k),
-                                   QRect(buttonPlace(k), QSize(kButtonSide, kButtonSide)), {QStringLiteral("Arial"), 20.25, true});
+        Button* button =
+            addButton(indexed(QStringLiteral("Bottone"), k), QString::number(k),
+                      QRect(buttonPlace(k), QSize(kButtonSide, kButtonSide)), {QStringLiteral("Arial"), 20.25, true});
         connect(button, &QPushButton::clicked, this, [this, k] { Bottone(k); });
         bottoni_[k] = button;
     }
@@ -85,4 +87,4 @@ void Compose20Screen::afterRight()
     values_.addendoPrecedente = values_.addendo;
 }
 
-} // namespace zelmora
+}   // namespace zelmora

@@ -37,4 +37,4 @@ private:
     std::array<Button*, 21> bottoni_{};
 };
 
-} // namespace zelmora
+}   // namespace zelmora

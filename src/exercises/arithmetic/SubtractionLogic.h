@@ -5,7 +5,7 @@
 
 namespace zelmora {
 class Random;
-}
+}   // namespace zelmora
 
 namespace zelmora::arithmetic {
 
@@ -25,10 +25,10 @@ Subtraction drawSubtrahendWithinTen(Random& random);
 Subtraction drawSubtrahendFromTen(Random& random);
 
 enum class SubtractionForm {
-    Difference,         // M - S = ___
-    SubtrahendMissing,  // M - ___ = D
-    SubtrahendLast,     // M - D = ___
-    MinuendMissing,     // ___ - D = S
+    Difference,          // M - S = ___
+    SubtrahendMissing,   // M - ___ = D
+    SubtrahendLast,      // M - D = ___
+    MinuendMissing,      // ___ - D = S
 };
 
 // Finding the difference (trovaResto) draws nothing; otherwise one of the other three forms.
@@ -40,4 +40,4 @@ ArithmeticExercise newSubtraction(Random& random, SubtractionDraw drawNumbers, b
 // The worksheet kind (TipoScheda): 26 for differences, 28 for the other forms.
 int subtractionSheetKind(bool trovaResto);
 
-} // namespace zelmora::arithmetic
+}   // namespace zelmora::arithmetic

@@ -4,7 +4,8 @@
 
 namespace zelmora::models {
 
-Bar::Bar(QColor color, QWidget* parent) : Shape(Kind::Rectangle, color, parent) {}
+Bar::Bar(QColor color, QWidget* parent) : Shape(Kind::Rectangle, color, parent)
+{}
 
 void Bar::setText(const QString& text)
 {
@@ -21,4 +22,4 @@ void Bar::paintEvent(QPaintEvent* event)
     painter.drawText(rect(), Qt::AlignCenter, text_);
 }
 
-} // namespace zelmora::models
+}   // namespace zelmora::models

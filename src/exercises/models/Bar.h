@@ -20,4 +20,4 @@ private:
     QString text_;
 };
 
-} // namespace zelmora::models
+}   // namespace zelmora::models

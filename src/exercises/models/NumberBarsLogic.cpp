@@ -12,7 +12,7 @@ std::string equation(int a, const char* op, int b, int c)
     return numbers::P(a) + op + numbers::P(b) + " = " + numbers::P(c);
 }
 
-} // namespace
+}   // namespace
 
 BarExercise barExercise(int totale, int primaParte, BarKind kind)
 {
@@ -52,4 +52,4 @@ BarExercise drawBarExercise(Random& random, BarKindDraw kinds)
     return barExercise(totale, primaParte, static_cast<BarKind>(kind));
 }
 
-} // namespace zelmora::models
+}   // namespace zelmora::models

@@ -5,7 +5,7 @@
 
 namespace zelmora {
 class Random;
-}
+}   // namespace zelmora
 
 namespace zelmora::models {
 
@@ -26,9 +26,9 @@ struct BarExercise {
     int primaParte = 0;     // 0..totale-1: the yellow bar
     int secondaParte = 1;   // totale - primaParte: the green bar
     BarKind kind = BarKind::FindWhole;
-    int risultato = 1;      // the index of the right number button
-    std::string n1, n2, n3; // the captions of the three bars
-    std::string solvedLine; // "12 - 5 = 7"
+    int risultato = 1;        // the index of the right number button
+    std::string n1, n2, n3;   // the captions of the three bars
+    std::string solvedLine;   // "12 - 5 = 7"
 };
 
 constexpr int kLargestWhole = 20;
@@ -38,4 +38,4 @@ BarExercise barExercise(int totale, int primaParte, BarKind kind);
 // Draws the whole, then the first part, then the kind.
 BarExercise drawBarExercise(Random& random, BarKindDraw kinds);
 
-} // namespace zelmora::models
+}   // namespace zelmora::models

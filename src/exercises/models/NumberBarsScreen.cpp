@@ -21,8 +21,8 @@ const QSize kDesignSize(9600, 6600);
 // Every bar and square stands on one grid of 400 twips per unit, starting at left 400.
 constexpr int kUnit = 400;
 constexpr int kGridLeft = 400;
-constexpr int kPartsTop = 1600;          // n1 and n2
-constexpr int kWholeTop = 2000;          // n3
+constexpr int kPartsTop = 1600;   // n1 and n2
+constexpr int kWholeTop = 2000;   // n3
 constexpr int kBarHeight = 330;
 constexpr int kPartSquaresTop = 2800;    // aiuto1 and aiuto2
 constexpr int kWholeSquaresTop = 3200;   // aiuto3
@@ -59,10 +59,11 @@ QString text(const std::string& s)
     return QString::fromStdString(s);
 }
 
-} // namespace
+}   // namespace
 
 NumberBarsScreen::NumberBarsScreen(App& app, const ScreenRow& row, const NumberBarsDesign& design)
-    : ExerciseScreen(app, row, kDesignSize), design_(design)
+    : ExerciseScreen(app, row, kDesignSize),
+      design_(design)
 {
     addMenuAzzera();
     addInfoAndExit();
@@ -71,7 +72,8 @@ NumberBarsScreen::NumberBarsScreen(App& app, const ScreenRow& row, const NumberB
     buildHelpSquares();
     buildNumberButtons();
 
-    Button* aiuto = addButton(QStringLiteral("Command3D1"), QStringLiteral("Aiuto"), QRect(7980, 240, 1380, 855), kLargeFont);
+    Button* aiuto =
+        addButton(QStringLiteral("Command3D1"), QStringLiteral("Aiuto"), QRect(7980, 240, 1380, 855), kLargeFont);
     aiuto->setPicture(QStringLiteral(":/pictures/lampada.svg"));
     connect(aiuto, &QPushButton::clicked, this, [this] { Aiuto(); });
 
@@ -85,7 +87,8 @@ void NumberBarsScreen::buildBars()
 {
     const int tops[] = {kPartsTop, kPartsTop, kWholeTop};
     for (std::size_t i = 0; i < kBars.size(); ++i) {
-        bars_[i] = addControl(new Bar(kBars[i].color), QString::fromLatin1(kBars[i].name), QRect(kGridLeft, tops[i], kUnit, kBarHeight));
+        bars_[i] = addControl(new Bar(kBars[i].color), QString::fromLatin1(kBars[i].name),
+                              QRect(kGridLeft, tops[i], kUnit, kBarHeight));
         twips().setFont(bars_[i], kBarFont);
     }
 }
@@ -110,7 +113,8 @@ void NumberBarsScreen::buildNumberButtons()
     for (int k = 0; k < kButtons; ++k) {
         const int left = k == 0 ? 105 : 840 * (k <= 10 ? k : k - 10);
         const int top = design_.buttonRowTop[k <= 10 ? 0 : 1];
-        buttons_[k] = addButton(indexed(QStringLiteral("Bottone"), k), QString::number(k), QRect(left, top, 645, 645), kButtonFont);
+        buttons_[k] = addButton(indexed(QStringLiteral("Bottone"), k), QString::number(k), QRect(left, top, 645, 645),
+                                kButtonFont);
         connect(buttons_[k], &QPushButton::clicked, this, [this, k] { Bottone(k); });
     }
 }
@@ -185,4 +189,4 @@ void NumberBarsScreen::mostraSoluzione()
     label3_->show();
 }
 
-} // namespace zelmora::models
+}   // namespace zelmora::models

@@ -11,7 +11,7 @@ class QLabel;
 
 namespace zelmora {
 class Shape;
-}
+}   // namespace zelmora
 
 namespace zelmora::models {
 
@@ -61,10 +61,10 @@ private:
 
     const NumberBarsDesign& design_;
     BarExercise exercise_;
-    std::array<Bar*, 3> bars_{};                             // n1, n2, n3
-    std::array<std::array<Shape*, kSquares>, 3> squares_{};  // aiuto1, aiuto2, aiuto3
+    std::array<Bar*, 3> bars_{};                              // n1, n2, n3
+    std::array<std::array<Shape*, kSquares>, 3> squares_{};   // aiuto1, aiuto2, aiuto3
     std::array<Button*, kButtons> buttons_{};
     QLabel* label3_ = nullptr;
 };
 
-} // namespace zelmora::models
+}   // namespace zelmora::models

@@ -7,9 +7,9 @@
 namespace zelmora::models {
 
 NumberLineSeries::NumberLineSeries(int ticks, bool drawsStart)
-    : used_(static_cast<std::size_t>(ticks), false), drawsStart_(drawsStart)
-{
-}
+    : used_(static_cast<std::size_t>(ticks), false),
+      drawsStart_(drawsStart)
+{}
 
 void NumberLineSeries::start(Random& random)
 {
@@ -37,4 +37,4 @@ bool NumberLineSeries::countRight()
     return over();
 }
 
-} // namespace zelmora::models
+}   // namespace zelmora::models

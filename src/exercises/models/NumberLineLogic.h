@@ -6,7 +6,7 @@
 
 namespace zelmora {
 class Random;
-}
+}   // namespace zelmora
 
 namespace zelmora::models {
 
@@ -47,4 +47,4 @@ private:
     int quanteGiuste_ = 0;
 };
 
-} // namespace zelmora::models
+}   // namespace zelmora::models

@@ -47,10 +47,11 @@ int lineHeightFor(double points)
     return static_cast<int>(points * 20 * 1.25);
 }
 
-} // namespace
+}   // namespace
 
 NumberLineScreen::NumberLineScreen(App& app, const ScreenRow& row, const NumberLineDesign& design)
-    : ExerciseScreen(app, row, kDesignSize), design_(design),
+    : ExerciseScreen(app, row, kDesignSize),
+      design_(design),
       series_(design.ticks, design.drawsStart)
 {
     setBackground(design.background);
@@ -67,8 +68,9 @@ NumberLineScreen::NumberLineScreen(App& app, const ScreenRow& row, const NumberL
                                     QRect(x - kHalfLine, top, kLineWidth, kLineY - kHalfLine + kLineWidth - top)));
 
         const FontSpec font{QStringLiteral("Arial"), isLong(i) ? kLongNumberPoints : design.numberPoints, true};
-        const QRect box = isLong(i) ? numberBox(x, kLongNumberTop, kLongNumberWidth, kLongNumberHeight)
-                                    : numberBox(x, design.numberTop, design.spacing, lineHeightFor(design.numberPoints));
+        const QRect box = isLong(i)
+                              ? numberBox(x, kLongNumberTop, kLongNumberWidth, kLongNumberHeight)
+                              : numberBox(x, design.numberTop, design.spacing, lineHeightFor(design.numberPoints));
         QLabel* number = addLabel(indexed(QStringLiteral("Label3"), i), QString(), box, font);
         number->setAlignment(Qt::AlignCenter);
         number->hide();
@@ -118,4 +120,4 @@ bool NumberLineScreen::continueSeries()
     return true;
 }
 
-} // namespace zelmora::models
+}   // namespace zelmora::models

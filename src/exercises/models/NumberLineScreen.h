@@ -11,18 +11,18 @@ class QLabel;
 
 namespace zelmora {
 class Line;
-}
+}   // namespace zelmora
 
 namespace zelmora::models {
 
 // What tells the two lines apart.
 struct NumberLineDesign {
     int ticks;
-    int spacing;            // twips between two ticks
-    bool drawsStart;        // tick 0 stands for a number drawn for each series
-    bool longEnds;          // ticks 0, 10 and 20 longer, with larger numbers
+    int spacing;       // twips between two ticks
+    bool drawsStart;   // tick 0 stands for a number drawn for each series
+    bool longEnds;     // ticks 0, 10 and 20 longer, with larger numbers
     QColor background;
-    int numberTop;          // the numbers of the ordinary ticks
+    int numberTop;   // the numbers of the ordinary ticks
     double numberPoints;
     QPoint text1;
 };
@@ -55,4 +55,4 @@ private:
     std::vector<QLabel*> numbers_;   // Label3(i)
 };
 
-} // namespace zelmora::models
+}   // namespace zelmora::models

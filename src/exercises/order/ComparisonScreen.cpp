@@ -16,20 +16,23 @@ constexpr int kComandoLeft[] = {585, 2790, 4995};
 constexpr int kComandoTop = 4320;
 constexpr QSize kComandoSize{1695, 1170};
 
-} // namespace
+}   // namespace
 
 ComparisonScreen::ComparisonScreen(App& app, const ScreenRow& row) : ExerciseScreen(app, row, kOrderDesign)
 {
     buildCounters();
-    for (int i = 0; i < 2; ++i) etNumero_[i] = addNumberBox(*this, indexed(QStringLiteral("EtNumero"), i), kEtNumero[i], 36);
+    for (int i = 0; i < 2; ++i)
+        etNumero_[i] = addNumberBox(*this, indexed(QStringLiteral("EtNumero"), i), kEtNumero[i], 36);
 
-    label3_ = addLabel(QStringLiteral("Label3"), QStringLiteral("Label3"), {2880, 2040, 1455, 1815}, {QStringLiteral("Arial"), 72, true});
+    label3_ = addLabel(QStringLiteral("Label3"), QStringLiteral("Label3"), {2880, 2040, 1455, 1815},
+                       {QStringLiteral("Arial"), 72, true});
     label3_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label3_->hide();
 
     for (int i = 0; i < 3; ++i) {
-        comando_[i] = addButton(indexed(QStringLiteral("Comando"), i), QString::fromLatin1(order::kSegni[i]),
-                                QRect(QPoint(kComandoLeft[i], kComandoTop), kComandoSize), {QStringLiteral("Arial"), 72, true});
+        comando_[i] =
+            addButton(indexed(QStringLiteral("Comando"), i), QString::fromLatin1(order::kSegni[i]),
+                      QRect(QPoint(kComandoLeft[i], kComandoTop), kComandoSize), {QStringLiteral("Arial"), 72, true});
         connect(comando_[i], &QPushButton::clicked, this, [this, i] { comandoClick(i); });
     }
     buildAvanti({7200, 4478});
@@ -67,4 +70,4 @@ void ComparisonScreen::setAnswerEnabled(bool enabled)
     if (enabled) label3_->hide();
 }
 
-} // namespace zelmora
+}   // namespace zelmora

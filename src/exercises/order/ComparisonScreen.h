@@ -30,4 +30,4 @@ private:
     QLabel* label3_ = nullptr;
 };
 
-} // namespace zelmora
+}   // namespace zelmora

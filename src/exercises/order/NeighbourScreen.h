@@ -30,4 +30,4 @@ private:
     const NeighbourVariant& variant_;
 };
 
-} // namespace zelmora
+}   // namespace zelmora

@@ -64,4 +64,4 @@ bool ordineGiusto(std::span<const int> scelti, bool crescente)
     return true;
 }
 
-} // namespace zelmora::order
+}   // namespace zelmora::order

@@ -17,8 +17,8 @@ enum Segno : int { kMaggiore = 0, kMinore = 1, kUguale = 2 };
 inline constexpr std::array<const char*, 3> kSegni{">", "<", "="};
 
 struct Confronto {
-    int primoNumero = 1;    // on the left
-    int secondoNumero = 1;  // on the right
+    int primoNumero = 1;     // on the left
+    int secondoNumero = 1;   // on the right
     int segnoGiusto = kUguale;
 };
 
@@ -30,9 +30,9 @@ Confronto drawConfronto(Random& random);
 // --- neighbours of a number ----------------------------------------------------------------------
 
 enum class Vicino {
-    InMezzo,     // the number between two given numbers
-    Successivo,  // the number after a given number
-    Precedente,  // the number before a given number
+    InMezzo,      // the number between two given numbers
+    Successivo,   // the number after a given number
+    Precedente,   // the number before a given number
 };
 
 // The number asked for, which is also the expected answer.
@@ -52,4 +52,4 @@ std::vector<int> drawNumeriDaOrdinare(Random& random, int quanti);
 // The judgement of ControllaOrdine: neighbours may be equal, never out of the chosen order.
 bool ordineGiusto(std::span<const int> scelti, bool crescente);
 
-} // namespace zelmora::order
+}   // namespace zelmora::order

@@ -17,4 +17,4 @@ QLabel* addNumberBox(Page& page, const QString& name, const QRect& twips, double
     return box;
 }
 
-} // namespace zelmora
+}   // namespace zelmora

@@ -17,4 +17,4 @@ inline constexpr QSize kOrderDesign{9600, 6600};
 // text colours, so it stands out whatever the page's background.
 QLabel* addNumberBox(Page& page, const QString& name, const QRect& twips, double points);
 
-} // namespace zelmora
+}   // namespace zelmora

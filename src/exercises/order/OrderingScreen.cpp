@@ -48,14 +48,14 @@ CounterLayout rightHandCounters()
     return layout;
 }
 
-} // namespace
+}   // namespace
 
 OrderingScreen::OrderingScreen(App& app, const ScreenRow& row) : ExerciseScreen(app, row, kOrderDesign)
 {
     buildCounters(rightHandCounters());
     buildNumberColumns();
-    Button* ricomincia = addButton(QStringLiteral("BottoneRicomincia"), QStringLiteral("Ricomincia"), {7035, 3675, 1905, 750},
-                                   {QStringLiteral("Arial"), 14.25, true});
+    Button* ricomincia = addButton(QStringLiteral("BottoneRicomincia"), QStringLiteral("Ricomincia"),
+                                   {7035, 3675, 1905, 750}, {QStringLiteral("Arial"), 14.25, true});
     ricomincia->setPicture(QStringLiteral(":/pictures/cestino.svg"));
     connect(ricomincia, &QPushButton::clicked, this, [this] { ricominciaClick(); });
     buildAvanti({7035, 4680});
@@ -67,9 +67,11 @@ OrderingScreen::OrderingScreen(App& app, const ScreenRow& row) : ExerciseScreen(
 void OrderingScreen::buildNumberColumns()
 {
     for (int i = 0; i < kPosti; ++i) {
-        comandoNumero_[i] = addButton(indexed(QStringLiteral("ComandoNumero"), i), QString(), comandoNumeroPlace(i), kNumberFont);
+        comandoNumero_[i] =
+            addButton(indexed(QStringLiteral("ComandoNumero"), i), QString(), comandoNumeroPlace(i), kNumberFont);
         connect(comandoNumero_[i], &QPushButton::clicked, this, [this, i] { comandoNumeroClick(i); });
-        etNumero_[i] = addNumberBox(*this, indexed(QStringLiteral("EtNumero"), i), {4440, 120 + kRowStep * i, 1935, 615}, kNumberFont.points);
+        etNumero_[i] = addNumberBox(*this, indexed(QStringLiteral("EtNumero"), i),
+                                    {4440, 120 + kRowStep * i, 1935, 615}, kNumberFont.points);
         etNumero_[i]->hide();
     }
 }
@@ -78,7 +80,8 @@ void OrderingScreen::buildQuantiPanel()
 {
     // The panel covers the whole exercise, in the desktop's colours whatever the background.
     const QRect whole(QPoint(0, 0), kOrderDesign);
-    etNumeri_ = addControl(new QGroupBox(QStringLiteral("Scegli quanti numeri vuoi ordinare")), QStringLiteral("EtNumeri"), whole);
+    etNumeri_ = addControl(new QGroupBox(QStringLiteral("Scegli quanti numeri vuoi ordinare")),
+                           QStringLiteral("EtNumeri"), whole);
     twips().setFont(etNumeri_, kFormFont);
     const QPalette system = QApplication::palette();
     setFill(etNumeri_, system.color(QPalette::Window), system.color(QPalette::WindowText));
@@ -188,7 +191,8 @@ void OrderingScreen::comandoNumeroClick(int index)
 
 void OrderingScreen::ControllaOrdine()
 {
-    if (order::ordineGiusto(std::span(numeriScelti_.data(), static_cast<std::size_t>(quantiScelti_)), app().state.OrdineCrescente)) {
+    if (order::ordineGiusto(std::span(numeriScelti_.data(), static_cast<std::size_t>(quantiScelti_)),
+                            app().state.OrdineCrescente)) {
         // In wait mode the ordered column stays until "avanti".
         Giusto();
     } else {
@@ -219,4 +223,4 @@ void OrderingScreen::ricominciaClick()
     ridaiNumeri();
 }
 
-} // namespace zelmora
+}   // namespace zelmora

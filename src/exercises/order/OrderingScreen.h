@@ -56,4 +56,4 @@ private:
     QAction* menuGiu_ = nullptr;
 };
 
-} // namespace zelmora
+}   // namespace zelmora

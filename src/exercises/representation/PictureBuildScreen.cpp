@@ -24,10 +24,11 @@ void paintFace(Button* button, const QColor& face)
     button->setPalette(palette);
 }
 
-} // namespace
+}   // namespace
 
 PictureBuildScreen::PictureBuildScreen(App& app, const ScreenRow& row, const BuildScreenLayout& layout)
-    : PictureScreen(app, row, layout.screen), range_(layout.range)
+    : PictureScreen(app, row, layout.screen),
+      range_(layout.range)
 {
     question_ = representation::addFixedLabel(*this, QStringLiteral("EtichettaNumero"), layout.question);
     if (layout.hint) representation::addFixedLabel(*this, QStringLiteral("Label3"), *layout.hint);
@@ -108,7 +109,6 @@ void PictureBuildScreen::setAnswerEnabled(bool enabled)
 
 namespace {
 
-
 TensUnitsGeometry form1Drawing()
 {
     TensUnitsGeometry geometry;
@@ -131,7 +131,7 @@ AbacusGeometry form4Abacus()
     return geometry;
 }
 
-} // namespace
+}   // namespace
 
 const BuildScreenLayout kForm1Layout{
     {kTensUnitsCounters, QRect(7200, 5040, 1900, 735),
@@ -147,12 +147,14 @@ const BuildScreenLayout kForm1Layout{
 };
 
 const BuildScreenLayout kForm4Layout{
-    {{{7260, 1560}, {8160, 1440}, {7260, 2280}, {8160, 2160}, {7875, 390}}, QRect(7200, 5520, 1900, 975),
-     [](Page& page) { return std::make_unique<AbacusDrawing>(page, form4Abacus()); }, &kAbacusSheets},
+    {{{7260, 1560}, {8160, 1440}, {7260, 2280}, {8160, 2160}, {7875, 390}},
+     QRect(7200, 5520, 1900, 975),
+     [](Page& page) { return std::make_unique<AbacusDrawing>(page, form4Abacus()); },
+     &kAbacusSheets},
     representation::kBuildAbacusRange,
     {QStringLiteral("Forma il numero"), QRect(240, 240, 6135, 615), representation::sansSerif(18)},
     representation::LabelSpec{QStringLiteral("Click sinistro per inserire le palline, click destro per toglierle."),
-                               QRect(120, 5520, 2175, 615), representation::sansSerif(8.25)},
+                              QRect(120, 5520, 2175, 615), representation::sansSerif(8.25)},
     "Bot_ricomincia",
     QRect(7245, 3210, 1905, 990),
     QRect(7245, 4320, 1905, 990),
@@ -160,4 +162,4 @@ const BuildScreenLayout kForm4Layout{
     std::nullopt,
 };
 
-} // namespace zelmora
+}   // namespace zelmora

@@ -14,8 +14,8 @@ namespace zelmora {
 struct BuildScreenLayout {
     PictureScreenLayout screen;
     representation::NumberRange range;
-    representation::LabelSpec question;            // EtichettaNumero, with its design caption
-    std::optional<representation::LabelSpec> hint;  // Label3
+    representation::LabelSpec question;              // EtichettaNumero, with its design caption
+    std::optional<representation::LabelSpec> hint;   // Label3
     const char* ricominciaName;
     QRect ricomincia;
     QRect conferma;
@@ -50,8 +50,8 @@ private:
     representation::NumberRange range_;
     QLabel* question_ = nullptr;
     Button* conferma_ = nullptr;
-    Button* pressTens_ = nullptr;    // the buttons that build on mouse presses
+    Button* pressTens_ = nullptr;   // the buttons that build on mouse presses
     Button* pressUnits_ = nullptr;
 };
 
-} // namespace zelmora
+}   // namespace zelmora

@@ -2,8 +2,8 @@
 
 #include "app/App.h"
 #include "drawings/AbacusDrawing.h"
-#include "exercises/representation/RepresentationLogic.h"
 #include "drawings/TensUnitsDrawing.h"
+#include "exercises/representation/RepresentationLogic.h"
 
 namespace zelmora {
 
@@ -68,7 +68,7 @@ PictureMaker abacus()
     return [](Page& page) { return std::make_unique<AbacusDrawing>(page, readingAbacus()); };
 }
 
-} // namespace
+}   // namespace
 
 const ReadScreenLayout kForm2Layout{
     {kTensUnitsCounters, QRect(6120, 3360, 1900, 855),
@@ -87,19 +87,23 @@ const ReadScreenLayout kForm3Layout{
 };
 
 const ReadScreenLayout kForm5Layout{
-    {{{7380, 240}, {8280, 120}, {7380, 960}, {8280, 840}, {7875, 1470}}, QRect(6840, 3840, 1900, 855),
-     abacus(), &kAbacusSheets},
+    {{{7380, 240}, {8280, 120}, {7380, 960}, {8280, 840}, {7875, 1470}},
+     QRect(6840, 3840, 1900, 855),
+     abacus(),
+     &kAbacusSheets},
     QRect(3030, 2760, 5895, 855),
     26.25,
     {QStringLiteral("Scrivi il numero in lettere "), QRect(3030, 2445, 5895, 315), kPromptFont, kCentred},
 };
 
 const ReadScreenLayout kForm6Layout{
-    {{{7380, 1320}, {8280, 1200}, {7380, 2040}, {8280, 1920}, {7635, 270}}, QRect(7080, 3840, 1900, 855),
-     abacus(), &kAbacusSheets},
+    {{{7380, 1320}, {8280, 1200}, {7380, 2040}, {8280, 1920}, {7635, 270}},
+     QRect(7080, 3840, 1900, 855),
+     abacus(),
+     &kAbacusSheets},
     QRect(3765, 3225, 2535, 1530),
     48,
     {QStringLiteral("Scrivi il numero  in cifre"), QRect(3120, 2760, 3825, 330), kPromptFont, kCentred},
 };
 
-} // namespace zelmora
+}   // namespace zelmora

@@ -26,4 +26,4 @@ public:
     void NuovoEsercizio() override;
 };
 
-} // namespace zelmora
+}   // namespace zelmora

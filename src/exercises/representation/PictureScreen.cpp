@@ -4,10 +4,10 @@
 
 namespace zelmora {
 
-const PictureSheetMenu kTensUnitsSheets{"mnuStampa", "Stampa una scheda        ", "disegna tu", "formStampa1",
-                                        "scrivi il numero", "formStampa4"};
-const PictureSheetMenu kAbacusSheets{"mnustampa", "Stampa scheda        ", "Scrivi il numero", "formStampa3",
-                                     "Metti le palline", "formStampa2"};
+const PictureSheetMenu kTensUnitsSheets{"mnuStampa",   "Stampa una scheda        ", "disegna tu",
+                                        "formStampa1", "scrivi il numero",          "formStampa4"};
+const PictureSheetMenu kAbacusSheets{"mnustampa",   "Stampa scheda        ", "Scrivi il numero",
+                                     "formStampa3", "Metti le palline",      "formStampa2"};
 
 PictureScreen::PictureScreen(App& app, const ScreenRow& row, const PictureScreenLayout& layout)
     : ExerciseScreen(app, row, representation::kDesignSize)
@@ -29,4 +29,4 @@ void PictureScreen::addMenus(const PictureSheetMenu& sheets)
     addInfoAndExit();
 }
 
-} // namespace zelmora
+}   // namespace zelmora

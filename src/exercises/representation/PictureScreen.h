@@ -2,8 +2,8 @@
 // What the screens that show a number as a picture share (tens-and-units drawings and the abacus):
 // the counters, "avanti", the picture itself and a print menu whose two items open the picture
 // worksheets. PictureBuildScreen and PictureReadScreen add the two ways of working with it.
-#include "exercises/ExerciseScreen.h"
 #include "drawings/PlaceValuePicture.h"
+#include "exercises/ExerciseScreen.h"
 
 #include <functional>
 #include <memory>
@@ -49,4 +49,4 @@ private:
     std::unique_ptr<PlaceValuePicture> picture_;
 };
 
-} // namespace zelmora
+}   // namespace zelmora

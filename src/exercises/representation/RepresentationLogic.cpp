@@ -1,8 +1,8 @@
 #include "exercises/representation/RepresentationLogic.h"
 
 #include "numbers/NumberText.h"
-#include "numbers/TensUnits.h"
 #include "numbers/NumberWords.h"
+#include "numbers/TensUnits.h"
 #include "random/Random.h"
 
 namespace zelmora::representation {
@@ -33,4 +33,4 @@ WrittenExercise writtenExercise(int numero, WrittenForm shown, WrittenForm asked
     return exercise;
 }
 
-} // namespace zelmora::representation
+}   // namespace zelmora::representation

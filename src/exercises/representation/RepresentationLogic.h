@@ -6,7 +6,7 @@
 
 namespace zelmora {
 class Random;
-}
+}   // namespace zelmora
 
 namespace zelmora::representation {
 
@@ -25,9 +25,9 @@ int drawNumero(Random& random, NumberRange range);
 
 // The ways a number is written on these screens.
 enum class WrittenForm {
-    Words,      // DICIASSETTE
-    Digits,     // " 17", the signed form
-    TensUnits,  // " 1 da    7 u"
+    Words,       // DICIASSETTE
+    Digits,      // " 17", the signed form
+    TensUnits,   // " 1 da    7 u"
 };
 std::string writtenAs(WrittenForm form, int numero);
 
@@ -39,4 +39,4 @@ struct WrittenExercise {
 };
 WrittenExercise writtenExercise(int numero, WrittenForm shown, WrittenForm asked);
 
-} // namespace zelmora::representation
+}   // namespace zelmora::representation

@@ -14,4 +14,4 @@ QLabel* addFixedLabel(Page& page, const QString& name, const LabelSpec& spec)
     return label;
 }
 
-} // namespace zelmora::representation
+}   // namespace zelmora::representation

@@ -37,5 +37,5 @@ struct LabelSpec {
 // Label3 and the like: placed, wrapped within its box, never changed afterwards.
 QLabel* addFixedLabel(Page& page, const QString& name, const LabelSpec& spec);
 
-} // namespace representation
-} // namespace zelmora
+}   // namespace representation
+}   // namespace zelmora

@@ -7,7 +7,8 @@ namespace zelmora {
 using representation::WrittenForm;
 
 WrittenNumberScreen::WrittenNumberScreen(App& app, const ScreenRow& row, const WrittenScreenLayout& layout)
-    : ExerciseScreen(app, row, representation::kDesignSize), shown_(layout.shown),
+    : ExerciseScreen(app, row, representation::kDesignSize),
+      shown_(layout.shown),
       asked_(layout.asked)
 {
     buildCounters(layout.counters);
@@ -36,32 +37,41 @@ namespace {
 
 const FontSpec kPromptFont = representation::sansSerif(12);
 
-} // namespace
+}   // namespace
 
 const WrittenScreenLayout kForm7Layout{
-    WrittenForm::Words, WrittenForm::Digits, 7,
+    WrittenForm::Words,
+    WrittenForm::Digits,
+    7,
     CounterLayout{{675, 360}, {1515, 240}, {3075, 360}, {3915, 240}, {6120, 240}},
-    QRect(210, 945, 8940, 1275), QRect(1320, 2220, 3135, 2175),
+    QRect(210, 945, 8940, 1275),
+    QRect(1320, 2220, 3135, 2175),
     representation::LabelSpec{QStringLiteral("Scrivi il numero in cifre"), QRect(1215, 4530, 3345, 330), kPromptFont,
                               Qt::AlignCenter},
     QPoint(5280, 3600),
 };
 
 const WrittenScreenLayout kForm8Layout{
-    WrittenForm::Digits, WrittenForm::Words, 7,
+    WrittenForm::Digits,
+    WrittenForm::Words,
+    7,
     CounterLayout{{675, 360}, {1515, 240}, {3075, 360}, {3915, 240}, {5985, 105}},
-    QRect(210, 945, 8940, 1275), QRect(240, 2280, 7020, 1440),
+    QRect(210, 945, 8940, 1275),
+    QRect(240, 2280, 7020, 1440),
     representation::LabelSpec{QStringLiteral("Scrivi il numero in lettere"), QRect(360, 1920, 4500, 330), kPromptFont},
     QPoint(5280, 3840),
 };
 
 // The icons stand further left here, so the counters close up to make room.
 const WrittenScreenLayout kForm9Layout{
-    WrittenForm::TensUnits, WrittenForm::Digits, 8,
+    WrittenForm::TensUnits,
+    WrittenForm::Digits,
+    8,
     CounterLayout{{435, 360}, {1275, 240}, {2835, 360}, {3675, 240}, {5250, 105}},
-    QRect(210, 1155, 8940, 960), QRect(1320, 2520, 3135, 2175),
+    QRect(210, 1155, 8940, 960),
+    QRect(1320, 2520, 3135, 2175),
     std::nullopt,
     QPoint(5280, 3840),
 };
 
-} // namespace zelmora
+}   // namespace zelmora

@@ -37,4 +37,4 @@ private:
     representation::WrittenForm asked_;
 };
 
-} // namespace zelmora
+}   // namespace zelmora

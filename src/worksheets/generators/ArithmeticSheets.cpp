@@ -16,8 +16,8 @@ constexpr std::string_view kSubtractionsHeading = "           ESEGUI LE SOTTRAZI
 constexpr std::string_view kPlus = " + ";
 constexpr std::string_view kMinus = " - ";
 constexpr std::string_view kBlank3 = " ___ ";
-constexpr std::string_view kBlank4Open = " ____";  // the result of kinds 5 and 26
-constexpr std::string_view kBlank4 = " ____ ";     // the minuend of kind 28
+constexpr std::string_view kBlank4Open = " ____";   // the result of kinds 5 and 26
+constexpr std::string_view kBlank4 = " ____ ";      // the minuend of kind 28
 
 // Sheet rows are indented by four blanks, correction rows are not; both end with five blanks.
 constexpr RowLayout kGrid{"    ", "", 27, 27, "     "};
@@ -72,22 +72,33 @@ SheetItem subtractionAnyTermItem(Random& random)
     return equationItem(kMinus, a + b, b, a, p - 1, p == 1 ? kBlank4 : kBlank3);
 }
 
-constexpr ItemSheetKind kKind2{"           COMPONI IL 20", ColumnsFrame::Unchanged, kGrid, false,
-                               composeTwentyItem};
+constexpr ItemSheetKind kKind2{"           COMPONI IL 20", ColumnsFrame::Unchanged, kGrid, false, composeTwentyItem};
 constexpr ItemSheetKind kKind5{kAdditionsHeading, ColumnsFrame::Unchanged, kGrid, false, sumItem};
-constexpr ItemSheetKind kKind6{kAdditionsHeading, ColumnsFrame::Unchanged, kGrid, false,
-                               additionAnyTermItem};
-constexpr ItemSheetKind kKind26{kSubtractionsHeading, ColumnsFrame::Unchanged, kGrid, false,
-                                differenceItem};
-constexpr ItemSheetKind kKind28{kSubtractionsHeading, ColumnsFrame::Unchanged, kGrid, false,
-                                subtractionAnyTermItem};
+constexpr ItemSheetKind kKind6{kAdditionsHeading, ColumnsFrame::Unchanged, kGrid, false, additionAnyTermItem};
+constexpr ItemSheetKind kKind26{kSubtractionsHeading, ColumnsFrame::Unchanged, kGrid, false, differenceItem};
+constexpr ItemSheetKind kKind28{kSubtractionsHeading, ColumnsFrame::Unchanged, kGrid, false, subtractionAnyTermItem};
 
-} // namespace
+}   // namespace
 
-Sheet FaiScheda2(Random& random, const SheetParams& params) { return makeItemSheet(kKind2, random, params); }
-Sheet FaiScheda5(Random& random, const SheetParams& params) { return makeItemSheet(kKind5, random, params); }
-Sheet FaiScheda6(Random& random, const SheetParams& params) { return makeItemSheet(kKind6, random, params); }
-Sheet FaiScheda26(Random& random, const SheetParams& params) { return makeItemSheet(kKind26, random, params); }
-Sheet FaiScheda28(Random& random, const SheetParams& params) { return makeItemSheet(kKind28, random, params); }
+Sheet FaiScheda2(Random& random, const SheetParams& params)
+{
+    return makeItemSheet(kKind2, random, params);
+}
+Sheet FaiScheda5(Random& random, const SheetParams& params)
+{
+    return makeItemSheet(kKind5, random, params);
+}
+Sheet FaiScheda6(Random& random, const SheetParams& params)
+{
+    return makeItemSheet(kKind6, random, params);
+}
+Sheet FaiScheda26(Random& random, const SheetParams& params)
+{
+    return makeItemSheet(kKind26, random, params);
+}
+Sheet FaiScheda28(Random& random, const SheetParams& params)
+{
+    return makeItemSheet(kKind28, random, params);
+}
 
-} // namespace zelmora::worksheets
+}   // namespace zelmora::worksheets

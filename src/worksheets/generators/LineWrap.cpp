@@ -33,7 +33,7 @@ private:
     std::size_t at_;
 };
 
-} // namespace
+}   // namespace
 
 std::string SpezzaRighe(std::string_view input, int width)
 {
@@ -77,7 +77,7 @@ std::string SpezzaRighe(std::string_view input, int width)
             endLine();
             return result;
         }
-        const std::size_t word = blank - pos + 1; // the next word and the blank after it
+        const std::size_t word = blank - pos + 1;   // the next word and the blank after it
         if (length + word <= W) {
             pos = blank + 1;
             continue;
@@ -101,4 +101,4 @@ std::string SpezzaRighe(std::string_view input, int width)
     }
 }
 
-} // namespace zelmora::worksheets
+}   // namespace zelmora::worksheets

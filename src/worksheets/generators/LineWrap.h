@@ -11,4 +11,4 @@ namespace zelmora::worksheets {
 // bounded number of times.
 std::string SpezzaRighe(std::string_view text, int width);
 
-} // namespace zelmora::worksheets
+}   // namespace zelmora::worksheets

@@ -70,24 +70,40 @@ SheetItem previousItem(Random& random)
 
 constexpr ItemSheetKind kKind7{kDigitsHeading, ColumnsFrame::Hide, kIndented, true, wordsItem};
 // Cells of 27 characters on the sheet and 30 in the correction, with no indent.
-constexpr ItemSheetKind kKind8{kDigitsHeading, ColumnsFrame::Show, {"", "", 27, 30, ""}, false,
-                               tensUnitsItem};
-constexpr ItemSheetKind kKind9{"       INSERISCI I SIMBOLI   >  <  =", ColumnsFrame::Show, kIndented, false,
-                               signsItem};
-constexpr ItemSheetKind kKind17{"       INSERISCI IL NUMERO SUCCESSIVO", ColumnsFrame::Show, kIndented,
-                                false, nextItem};
+constexpr ItemSheetKind kKind8{kDigitsHeading, ColumnsFrame::Show, {"", "", 27, 30, ""}, false, tensUnitsItem};
+constexpr ItemSheetKind kKind9{"       INSERISCI I SIMBOLI   >  <  =", ColumnsFrame::Show, kIndented, false, signsItem};
+constexpr ItemSheetKind kKind17{"       INSERISCI IL NUMERO SUCCESSIVO", ColumnsFrame::Show, kIndented, false,
+                                nextItem};
 constexpr ItemSheetKind kKind18{"       INSERISCI IL NUMERO IN MEZZO", ColumnsFrame::Show, kIndented, false,
                                 middleItem};
-constexpr ItemSheetKind kKind23{"       INSERISCI IL NUMERO PRECEDENTE", ColumnsFrame::Show, kIndented,
-                                false, previousItem};
+constexpr ItemSheetKind kKind23{"       INSERISCI IL NUMERO PRECEDENTE", ColumnsFrame::Show, kIndented, false,
+                                previousItem};
 
-} // namespace
+}   // namespace
 
-Sheet FaiScheda7(Random& random, const SheetParams& params) { return makeItemSheet(kKind7, random, params); }
-Sheet FaiScheda8(Random& random, const SheetParams& params) { return makeItemSheet(kKind8, random, params); }
-Sheet FaiScheda9(Random& random, const SheetParams& params) { return makeItemSheet(kKind9, random, params); }
-Sheet faiScheda17(Random& random, const SheetParams& params) { return makeItemSheet(kKind17, random, params); }
-Sheet faiScheda18(Random& random, const SheetParams& params) { return makeItemSheet(kKind18, random, params); }
-Sheet FaiScheda23(Random& random, const SheetParams& params) { return makeItemSheet(kKind23, random, params); }
+Sheet FaiScheda7(Random& random, const SheetParams& params)
+{
+    return makeItemSheet(kKind7, random, params);
+}
+Sheet FaiScheda8(Random& random, const SheetParams& params)
+{
+    return makeItemSheet(kKind8, random, params);
+}
+Sheet FaiScheda9(Random& random, const SheetParams& params)
+{
+    return makeItemSheet(kKind9, random, params);
+}
+Sheet faiScheda17(Random& random, const SheetParams& params)
+{
+    return makeItemSheet(kKind17, random, params);
+}
+Sheet faiScheda18(Random& random, const SheetParams& params)
+{
+    return makeItemSheet(kKind18, random, params);
+}
+Sheet FaiScheda23(Random& random, const SheetParams& params)
+{
+    return makeItemSheet(kKind23, random, params);
+}
 
-} // namespace zelmora::worksheets
+}   // namespace zelmora::worksheets

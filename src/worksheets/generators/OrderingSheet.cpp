@@ -19,7 +19,7 @@ std::string field(int value)
     return text.size() < kFieldWidth ? blanks(kFieldWidth - text.size()) + text : text;
 }
 
-} // namespace
+}   // namespace
 
 Sheet FaiScheda14(Random& random, const SheetParams& params)
 {
@@ -51,4 +51,4 @@ Sheet FaiScheda14(Random& random, const SheetParams& params)
     return sheet;
 }
 
-} // namespace zelmora::worksheets
+}   // namespace zelmora::worksheets

@@ -20,7 +20,7 @@ std::array<int, kPictureCells> ottoDiversi(Random& random, int n)
     return numeri;
 }
 
-} // namespace
+}   // namespace
 
 std::array<int, kPictureCells> ottoNumeriDiversi(Random& random)
 {
@@ -56,4 +56,4 @@ std::array<int, kPictureCells> ottoNumeriDaDisegnare(Random& random)
     return numeri;
 }
 
-} // namespace zelmora::worksheets
+}   // namespace zelmora::worksheets

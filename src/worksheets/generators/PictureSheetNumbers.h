@@ -30,4 +30,4 @@ std::array<AbacusBeads, kPictureCells> ottoAbachi(Random& random);
 // Eight numbers from 1 to 20 for the tens-and-units drawings; the same number may come twice.
 std::array<int, kPictureCells> ottoNumeriDaDisegnare(Random& random);
 
-} // namespace zelmora::worksheets
+}   // namespace zelmora::worksheets

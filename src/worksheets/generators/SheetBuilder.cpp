@@ -51,11 +51,14 @@ std::string join(std::initializer_list<std::string_view> pieces)
     return text;
 }
 
-std::string blanks(std::size_t count) { return std::string(count, ' '); }
+std::string blanks(std::size_t count)
+{
+    return std::string(count, ' ');
+}
 
 void padTo(std::string& text, std::size_t length)
 {
     if (text.size() < length) text.append(length - text.size(), ' ');
 }
 
-} // namespace zelmora::worksheets
+}   // namespace zelmora::worksheets

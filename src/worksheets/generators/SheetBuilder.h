@@ -26,7 +26,7 @@ struct RowLayout {
     std::string_view correctionIndent;
     std::size_t sheetColumn = 0;
     std::size_t correctionColumn = 0;
-    std::string_view rowTail; // after the last item, in both texts
+    std::string_view rowTail;   // after the last item, in both texts
 };
 
 // A sheet kind whose rows are made of independently drawn items.
@@ -34,7 +34,7 @@ struct ItemSheetKind {
     std::string_view heading;
     ColumnsFrame frame;
     RowLayout layout;
-    bool oneItemPerRow; // true: `colonne` is not read
+    bool oneItemPerRow;   // true: `colonne` is not read
     ItemDraw draw;
 };
 
@@ -52,4 +52,4 @@ std::string blanks(std::size_t count);
 // Blanks appended until `text` is at least `length` long.
 void padTo(std::string& text, std::size_t length);
 
-} // namespace zelmora::worksheets
+}   // namespace zelmora::worksheets

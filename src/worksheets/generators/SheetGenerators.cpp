@@ -36,9 +36,12 @@ constexpr std::array<int, kGenerators.size()> kindsOf()
 
 constexpr std::array<int, kGenerators.size()> kKinds = kindsOf();
 
-} // namespace
+}   // namespace
 
-std::span<const int> sheetKinds() { return kKinds; }
+std::span<const int> sheetKinds()
+{
+    return kKinds;
+}
 
 Sheet generateSheet(int tipoScheda, Random& random, const SheetParams& params)
 {
@@ -48,4 +51,4 @@ Sheet generateSheet(int tipoScheda, Random& random, const SheetParams& params)
     return {};
 }
 
-} // namespace zelmora::worksheets
+}   // namespace zelmora::worksheets

@@ -10,37 +10,37 @@ namespace zelmora::worksheets {
 
 // What a generator reads from the window and from the shared state.
 struct SheetParams {
-    int righe = 5;                  // rows of items
-    int colonne = 2;                // items per row, for the kinds that use it
-    int quantiNumeri = 7;           // kind 14: numbers in a row
-    bool ordineCrescente = true;    // kind 14: order of the correction
-    bool descendingChecked = false; // kind 14: check mark of MenuGiu, chooses the heading
+    int righe = 5;                    // rows of items
+    int colonne = 2;                  // items per row, for the kinds that use it
+    int quantiNumeri = 7;             // kind 14: numbers in a row
+    bool ordineCrescente = true;      // kind 14: order of the correction
+    bool descendingChecked = false;   // kind 14: check mark of MenuGiu, chooses the heading
 };
 
 // What a generator does to the "Colonne" frame of the window.
 enum class ColumnsFrame { Unchanged, Show, Hide };
 
 struct Sheet {
-    std::string testo;      // the sheet (txtCD)
-    std::string correzione; // the correction (TextCor)
+    std::string testo;        // the sheet (txtCD)
+    std::string correzione;   // the correction (TextCor)
     ColumnsFrame frameColonne = ColumnsFrame::Unchanged;
 };
 
 // Arithmetic sheets.
-Sheet FaiScheda2(Random& random, const SheetParams& params);  // complete the sum to 20
-Sheet FaiScheda5(Random& random, const SheetParams& params);  // find the sum
-Sheet FaiScheda6(Random& random, const SheetParams& params);  // find an addend or the sum
-Sheet FaiScheda26(Random& random, const SheetParams& params); // find the difference
-Sheet FaiScheda28(Random& random, const SheetParams& params); // find any number of a subtraction
+Sheet FaiScheda2(Random& random, const SheetParams& params);    // complete the sum to 20
+Sheet FaiScheda5(Random& random, const SheetParams& params);    // find the sum
+Sheet FaiScheda6(Random& random, const SheetParams& params);    // find an addend or the sum
+Sheet FaiScheda26(Random& random, const SheetParams& params);   // find the difference
+Sheet FaiScheda28(Random& random, const SheetParams& params);   // find any number of a subtraction
 
 // Number sheets.
-Sheet FaiScheda7(Random& random, const SheetParams& params);  // number words to digits
-Sheet FaiScheda8(Random& random, const SheetParams& params);  // tens and units to digits
-Sheet FaiScheda9(Random& random, const SheetParams& params);  // the signs > < =
-Sheet FaiScheda14(Random& random, const SheetParams& params); // ordering
-Sheet faiScheda17(Random& random, const SheetParams& params); // next number
-Sheet faiScheda18(Random& random, const SheetParams& params); // number in the middle
-Sheet FaiScheda23(Random& random, const SheetParams& params); // previous number
+Sheet FaiScheda7(Random& random, const SheetParams& params);    // number words to digits
+Sheet FaiScheda8(Random& random, const SheetParams& params);    // tens and units to digits
+Sheet FaiScheda9(Random& random, const SheetParams& params);    // the signs > < =
+Sheet FaiScheda14(Random& random, const SheetParams& params);   // ordering
+Sheet faiScheda17(Random& random, const SheetParams& params);   // next number
+Sheet faiScheda18(Random& random, const SheetParams& params);   // number in the middle
+Sheet FaiScheda23(Random& random, const SheetParams& params);   // previous number
 
 // The kinds that have a generator, in increasing order.
 std::span<const int> sheetKinds();
@@ -49,4 +49,4 @@ std::span<const int> sheetKinds();
 // frame unchanged.
 Sheet generateSheet(int tipoScheda, Random& random, const SheetParams& params);
 
-} // namespace zelmora::worksheets
+}   // namespace zelmora::worksheets
