@@ -305,6 +305,36 @@ TEST_P(RealPictureSheetTest, StampaPrintsTheEightCellsOnOnePage)
     EXPECT_TRUE(dialogs_.shown.isEmpty());
 }
 
+// The longest number words of the word sheets reach the paper whole, not cut off at the edge of
+// their cells.
+TEST_F(RealPrintingTest, WordSheetPrintsTheLongestWordsWhole)
+{
+    random_.clear();
+    for (const int n : {14, 17, 0, 3, 19, 11, 8, 20}) random_.pushDraw(n, 21);
+    for (const QSize size : {QSize(1280, 800), QSize(1920, 1080)}) {
+        app_->nav().window().resize(size);
+        auto* sheet = qobject_cast<PictureSheetWindow*>(app_->nav().show(QStringLiteral("formStampa1")));
+        ASSERT_NE(sheet, nullptr);
+        QCoreApplication::processEvents();
+        auto* stampa = sheet->findChild<QAction*>(QStringLiteral("mnustampa"));
+        ASSERT_NE(stampa, nullptr);
+        const QString pdf = printToPdf([stampa] { stampa->trigger(); });
+        ASSERT_FALSE(pdf.isEmpty());
+        const QString text = output(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QFile::remove(pdf);
+        for (const char* word : {"QUATTORDICI", "DICIASSETTE", "DICIANNOVE", "ZERO", "VENTI"}) {
+            const qsizetype at = text.indexOf(QString::fromLatin1(word));
+            EXPECT_GE(at, 0) << word << " is not on the paper at " << size.width() << "x" << size.height() << ":\n"
+                             << text.toStdString();
+            // Whole: not the tail of a longer run of capitals either.
+            if (at > 0) {
+                EXPECT_FALSE(text.at(at - 1).isLetter()) << word;
+            }
+        }
+    }
+    EXPECT_TRUE(dialogs_.shown.isEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(FourWindows, RealPictureSheetTest,
                          ::testing::Values("formStampa1", "formStampa2", "formStampa3", "formStampa4"),
                          [](const auto& info) { return std::string(info.param); });
