@@ -3,6 +3,7 @@
 // every screen calls (sounds, the information box, the exit question).
 #include "app/FeedbackSounds.h"
 #include "app/Navigator.h"
+#include "app/Settings.h"
 #include "app/SharedState.h"
 #include "ui/Platform.h"
 
@@ -27,6 +28,7 @@ public:
 
     Platform& platform;
     SharedState state;
+    Settings settings;
     FeedbackSounds sounds;
     Navigator& nav() { return navigator_; }
     const Credits& credits() const { return credits_; }

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/ScreenRegistry.h"
 #include "ui/Button.h"
+#include "ui/Contrast.h"
 #include "ui/OptionButton.h"
 
 namespace zelmora {
@@ -26,6 +27,17 @@ FormMenu::FormMenu(App& app, const ScreenRow& row) : Page(app, QString::fromLati
         addOption(1, QStringLiteral("attende la pressione del bottone per proseguire"), {6480, 3120, 2775, 1215});
     option_[0] = addOption(0, QStringLiteral("prosegue automaticamente  negli esercizi"), {6480, 4320, 3015, 1215});
     option_[1]->setChecked(true);
+
+    // Under the two advance options, in their style (in the room left above "Esci", a little
+    // smaller type): whiteboard mode for every screen, remembered.
+    lavagna_ = addControl(new CheckButton(QStringLiteral("lavagna interattiva (LIM)")), QStringLiteral("CheckLIM"),
+                          {6480, 5535, 3015, 465});
+    twips().setFont(lavagna_, {QStringLiteral("Arial"), 10, true});
+    lavagna_->setAutoFillBackground(true);
+    connect(lavagna_, &QCheckBox::toggled, this, [this](bool on) {
+        this->app().state.Lavagna = on;
+        this->app().settings.setWhiteboard(on);
+    });
 
     Button* esci = addButton(QStringLiteral("Command1"), QStringLiteral("Esci"), {6480, 6000, 3000, 630},
                              {QStringLiteral("Arial"), 18, true});
@@ -60,10 +72,17 @@ void FormMenu::Load()
 {
     // Selecting the option here only shows the mode in force; it stores nothing new.
     option_[app().state.AttendiBottone ? 1 : 0]->setChecked(true);
+    {
+        const QSignalBlocker quiet(lavagna_);   // shows the mode in force; stores nothing
+        lavagna_->setChecked(app().state.Lavagna);
+    }
     CaricaColori(Palette::A);
-    for (QRadioButton* option : option_) {
+    for (QAbstractButton* option :
+         {static_cast<QAbstractButton*>(option_[0]), static_cast<QAbstractButton*>(option_[1]),
+          static_cast<QAbstractButton*>(lavagna_)}) {
         QPalette p = option->palette();
         p.setColor(QPalette::Window, background());
+        if (app().state.Lavagna) p.setColor(QPalette::WindowText, readableTextOn(background()));
         option->setPalette(p);
     }
 }

@@ -2,6 +2,7 @@
 // The main menu: a button for each of the 27 exercises, the advance mode and "Esci".
 #include "app/Page.h"
 
+class QCheckBox;
 class QRadioButton;
 
 namespace zelmora {
@@ -17,6 +18,7 @@ private:
     QRadioButton* addOption(int index, const QString& caption, const QRect& place);
 
     QRadioButton* option_[2] = {};
+    QCheckBox* lavagna_ = nullptr;
 };
 
 }   // namespace zelmora

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "ui/Button.h"
+#include "ui/Contrast.h"
 #include "ui/WidgetColours.h"
 
 #include <QApplication>
@@ -70,7 +71,12 @@ QColor Page::background() const
 
 void Page::setBackground(const QColor& colour)
 {
-    setFill(this, colour);
+    // On a whiteboard the text on the page is black or white, whichever reads from the back of the
+    // room; otherwise it stays as the desktop draws it.
+    if (app_.state.Lavagna)
+        setFill(this, colour, readableTextOn(colour));
+    else
+        setFill(this, colour);
 }
 
 void Page::CaricaColori(Palette palette)

@@ -12,6 +12,9 @@ struct SharedState {
     qint16 QuantiNumeri = 0;   // how many numbers the ordering exercise uses
     bool OrdineCrescente = false;
     bool AttendiBottone = false;   // true: wait for "avanti" after a right answer
+    // Whiteboard mode: on-screen keys instead of the keyboard, no right click, colours readable
+    // from the back of the room. Remembered between runs.
+    bool Lavagna = false;
 };
 
 // Counters are 16-bit: one that would pass 32767 stays there.

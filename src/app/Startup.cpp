@@ -16,9 +16,10 @@ ProductionProgram::ProductionProgram()
     });
 }
 
-std::unique_ptr<ProductionProgram> startProgram()
+std::unique_ptr<ProductionProgram> startProgram(StartOptions options)
 {
     auto program = std::make_unique<ProductionProgram>();
+    program->app().state.Lavagna = options.whiteboard || program->app().settings.whiteboard();
     program->app().nav().window().showOnScreen();
     program->app().AvvioProgramma();
     return program;

@@ -24,7 +24,12 @@ private:
     std::unique_ptr<App> app_;
 };
 
-// Shows the main window and runs AvvioProgramma. Needs a QApplication.
-std::unique_ptr<ProductionProgram> startProgram();
+// What the command line asks for beyond the settings.
+struct StartOptions {
+    bool whiteboard = false;   // --lim: whiteboard mode for this run, whatever the settings say
+};
+
+// Reads the settings, shows the main window and runs AvvioProgramma. Needs a QApplication.
+std::unique_ptr<ProductionProgram> startProgram(StartOptions options = {});
 
 }   // namespace zelmora

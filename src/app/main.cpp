@@ -16,6 +16,9 @@ void describe(QCommandLineParser& parser)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();
     parser.addVersionOption();
+    parser.addOption(
+        QCommandLineOption(QStringLiteral("lim"),
+                           QStringLiteral("Modo lavagna interattiva (LIM): tasti sullo schermo, colori per l'aula.")));
     // Qt's own option, named here so that --help lists it and a parse without a display accepts it.
     parser.addOption(QCommandLineOption(
         QStringLiteral("platform"), QStringLiteral("Piattaforma grafica di Qt (xcb, wayland, offscreen, eglfs...)."),
@@ -72,6 +75,8 @@ int main(int argc, char** argv)
     parser.process(application);
     zelmora::installItalianTranslations(application);
 
-    const auto program = zelmora::startProgram();
+    zelmora::StartOptions options;
+    options.whiteboard = parser.isSet(QStringLiteral("lim"));
+    const auto program = zelmora::startProgram(options);
     return QApplication::exec();
 }

@@ -1,6 +1,7 @@
 #include "exercises/ExerciseScreen.h"
 
 #include "app/App.h"
+#include "exercises/OnScreenKeys.h"
 #include "numbers/NumberText.h"
 #include "numbers/NumberWords.h"
 #include "ui/Button.h"
@@ -28,6 +29,8 @@ ExerciseScreen::ExerciseScreen(App& app, const ScreenRow& row, QSize designTwips
 {
     setWindowIcon(QIcon(QStringLiteral(":/pictures/faccia_sorriso.svg")));
 }
+
+ExerciseScreen::~ExerciseScreen() = default;
 
 // --- lifecycle -----------------------------------------------------------------------------------
 
@@ -192,6 +195,7 @@ void ExerciseScreen::checkText1()
 
 bool ExerciseScreen::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == text1_ && text1_ && keys_ && event->type() == QEvent::EnabledChange) keys_->followTarget();
     // Only key events may be read as such (Text1 also gets hide, focus and paint events).
     const bool keyEvent = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
     if (watched == text1_ && text1_ && keyEvent) {
@@ -257,6 +261,11 @@ void ExerciseScreen::buildAnswerBox(const QRect& text1, double answerPoints, con
     twips().setFont(text1_, {QStringLiteral("Arial"), answerPoints, true});
     text1_->setAlignment(Qt::AlignCenter);
     text1_->installEventFilter(this);
+    // On a whiteboard the answer is typed on keys of the screen's own.
+    if (app().state.Lavagna) {
+        const auto kind = profile_.check == AnswerCheck::Words ? KeyboardKind::Letters : KeyboardKind::Digits;
+        keys_ = std::make_unique<OnScreenKeys>(*this, *text1_, kind);
+    }
 }
 
 void ExerciseScreen::addMenuAzzera(const MenuCaptions& captions)

@@ -7,6 +7,7 @@
 #include "app/ScreenRegistry.h"
 
 #include <QPoint>
+#include <memory>
 
 class QAction;
 class QLabel;
@@ -16,6 +17,7 @@ class QMenu;
 namespace zelmora {
 
 class Button;
+class OnScreenKeys;
 
 // Where the counters and the icons stand, in twips. The defaults are the top-left row of most
 // screens.
@@ -38,6 +40,7 @@ class ExerciseScreen : public Page {
     Q_OBJECT
 public:
     ExerciseScreen(App& app, const ScreenRow& row, QSize designTwips);
+    ~ExerciseScreen() override;
 
     void Load() override;
     void Activate() override;
@@ -45,6 +48,8 @@ public:
     const ScreenProfile& profile() const { return profile_; }
     bool waitMode() const;   // "avanti" is visible
     bool solved() const;     // wait mode, after a right answer, until "avanti"
+    // The value a typed answer is checked against.
+    double expected() const { return expected_; }
 
     // The steps, public so that menus, buttons and tests reach the same code.
     virtual void NuovoEsercizio() = 0;
@@ -107,7 +112,6 @@ protected:
     // Judges an answer given with the screen's buttons.
     void judge(bool right) { right ? Giusto() : Sbagliato(); }
 
-    double expected() const { return expected_; }
     const QString& solution() const { return solution_; }
     void setSolution(const QString& solution) { solution_ = solution; }
 
@@ -128,6 +132,7 @@ private:
     void checkText1();
 
     const ScreenProfile& profile_;
+    std::unique_ptr<OnScreenKeys> keys_;   // whiteboard mode, screens with a typed answer
     double expected_ = 0;
     QString solution_;
 };

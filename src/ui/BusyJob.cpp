@@ -1,5 +1,6 @@
 #include "ui/BusyJob.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -7,9 +8,21 @@
 
 namespace zelmora {
 
-bool runWhileBusy(const std::function<bool()>& job)
+BusyCursor::BusyCursor()
 {
     QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
+    // Shown before the work starts, and the window painted as it stands.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+BusyCursor::~BusyCursor()
+{
+    QGuiApplication::restoreOverrideCursor();
+}
+
+bool runWhileBusy(const std::function<bool()>& job)
+{
+    const BusyCursor busy;
     bool result = false;
     QEventLoop loop;
     std::thread worker([&] {
@@ -19,7 +32,6 @@ bool runWhileBusy(const std::function<bool()>& job)
     });
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     worker.join();
-    QGuiApplication::restoreOverrideCursor();
     return result;
 }
 

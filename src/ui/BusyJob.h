@@ -9,4 +9,14 @@ namespace zelmora {
 // Runs `job` and returns its result. Needs a QGuiApplication; the job must not touch widgets.
 bool runWhileBusy(const std::function<bool()>& job);
 
+// A busy cursor for as long as it lives, shown at once, for work that must stay on the window's
+// thread.
+class BusyCursor {
+public:
+    BusyCursor();
+    ~BusyCursor();
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
 }   // namespace zelmora

@@ -1,6 +1,7 @@
 #pragma once
 // An option button whose caption wraps over several lines inside its box. Options with the same
 // parent clear each other.
+#include <QCheckBox>
 #include <QRadioButton>
 
 namespace zelmora {
@@ -13,9 +14,17 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
 
-private:
-    QRect indicatorRect() const;
+// A check box drawn the same way: its caption wraps inside its box, the whole box answers a tap.
+class CheckButton : public QCheckBox {
+    Q_OBJECT
+public:
+    explicit CheckButton(const QString& caption = {}, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
 }   // namespace zelmora

@@ -5,7 +5,6 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFontDatabase>
 #include <QPainter>
-#include <QPicture>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTextDocument>
@@ -45,15 +44,12 @@ bool QtPrinter::printText(const QString& fontName, double pointSize, const QStri
 bool QtPrinter::printWidget(QWidget& widget, const QRect& part)
 {
     if (part.isEmpty()) return false;
-    // The widget paints itself here, where widgets live, into a recording; the recording goes to
-    // the paper on the printing thread, still as shapes and text rather than pixels.
-    QPicture picture;
-    QPainter recorder(&picture);
-    widget.render(&recorder, QPoint(), QRegion(part));
-    recorder.end();
-    return runWhileBusy([&] { return printPictureNow(picture, part.size()); });
+    // A widget paints only where widgets live, so this job stays on the window's thread: the busy
+    // cursor shows before it starts, and the window is painted again as soon as the page is sent.
+    // (A recorded picture replayed on another thread comes out in type of the wrong size.)
+    const BusyCursor busy;
+    return printWidgetNow(widget, part);
 }
-
 bool QtPrinter::printTextNow(const QString& fontName, double pointSize, const QString& text)
 {
     QPrinter printer(QPrinter::HighResolution);
@@ -91,25 +87,24 @@ bool QtPrinter::printTextNow(const QString& fontName, double pointSize, const QS
     return ended && printer.printerState() != QPrinter::Error && printer.printerState() != QPrinter::Aborted;
 }
 
-bool QtPrinter::printPictureNow(const QPicture& picture, QSize size)
+bool QtPrinter::printWidgetNow(QWidget& widget, const QRect& part)
 {
     QPrinter printer(QPrinter::HighResolution);
     if (!defaultPrinterReady(printer)) return false;
-    printer.setPageOrientation(size.width() > size.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
+    printer.setPageOrientation(part.width() > part.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
     printer.setPageMargins(QMarginsF(kMarginMillimetres, kMarginMillimetres, kMarginMillimetres, kMarginMillimetres),
                            QPageLayout::Millimeter);
 
     QPainter painter;
     if (!painter.begin(&printer)) return false;
-    // Enlarged as a whole, so its text and its shapes stay sharp; the picture stands centred
-    // across the page.
+    // The widget paints itself straight onto the paper, enlarged as a whole, so its text and its
+    // shapes stay sharp; the picture stands centred across the page.
     const QSize page = printer.pageLayout().paintRectPixels(printer.resolution()).size();
-    const QSize fitted = size.scaled(page, Qt::KeepAspectRatio);
+    const QSize fitted = part.size().scaled(page, Qt::KeepAspectRatio);
     painter.translate((page.width() - fitted.width()) / 2.0, 0);
-    painter.scale(double(fitted.width()) / size.width(), double(fitted.height()) / size.height());
-    painter.drawPicture(0, 0, picture);
+    painter.scale(double(fitted.width()) / part.width(), double(fitted.height()) / part.height());
+    widget.render(&painter, QPoint(), QRegion(part));
     const bool ended = painter.end();
     return ended && printer.printerState() != QPrinter::Error && printer.printerState() != QPrinter::Aborted;
 }
-
 }   // namespace zelmora

@@ -5,7 +5,6 @@
 #include <QRect>
 #include <QString>
 
-class QPicture;
 class QWidget;
 
 namespace zelmora {
@@ -21,8 +20,8 @@ public:
     virtual bool printWidget(QWidget& widget, const QRect& part) = 0;
 };
 
-// Both kinds of job go to the spooler on a thread of their own, under a busy cursor, while the
-// window stays painted.
+// Both kinds of job show a busy cursor; a text job goes to the spooler on a thread of its own while
+// the window stays painted.
 class QtPrinter final : public Printer {
 public:
     bool printText(const QString& fontName, double pointSize, const QString& text) override;
@@ -30,7 +29,7 @@ public:
 
 private:
     static bool printTextNow(const QString& fontName, double pointSize, const QString& text);
-    static bool printPictureNow(const QPicture& picture, QSize size);
+    static bool printWidgetNow(QWidget& widget, const QRect& part);
 };
 
 }   // namespace zelmora

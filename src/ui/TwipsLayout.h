@@ -42,6 +42,12 @@ public:
 
     QRect designRect(const QWidget* widget) const;
     QSize designSize() const { return design_; }
+    // A page that grows a part of its own (the on-screen keys) takes a larger design.
+    void setDesignSize(QSize size)
+    {
+        design_ = size;
+        relayout();
+    }
     // Pixels per twip at the current size of the area.
     double scale() const { return scale_; }
     QRect toPixels(const QRect& twips) const;

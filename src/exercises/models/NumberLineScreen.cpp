@@ -34,6 +34,11 @@ constexpr double kLongNumberPoints = 18;
 
 const QColor kFree(0, 0, 0);
 const QColor kUsed(255, 0, 0);
+// On a whiteboard the tick asked now stands out from the red ones and from both backgrounds, three
+// times as thick; the numbers of the ticks are larger.
+const QColor kAskedOnWhiteboard(255, 255, 0);
+constexpr int kAskedWidthFactor = 3;
+constexpr double kWhiteboardNumberFactor = 1.4;
 
 // A number's box is centred over its tick, so numbers stay on the grid of the ticks.
 QRect numberBox(int tickX, int top, int width, int height)
@@ -61,16 +66,17 @@ NumberLineScreen::NumberLineScreen(App& app, const ScreenRow& row, const NumberL
 
     addControl(new Line(kFree), QStringLiteral("Line1"),
                QRect(kLineLeft - kHalfLine, kLineY - kHalfLine, kLineRight - kLineLeft + kLineWidth, kLineWidth));
+    const double numberPoints = design.numberPoints * (app.state.Lavagna ? kWhiteboardNumberFactor : 1.0);
     for (int i = 0; i < design.ticks; ++i) {
         const int x = kLineLeft + design.spacing * i;
-        const int top = isLong(i) ? kLongTickTop : kTickTop;
-        ticks_.push_back(addControl(new Line(kFree), indexed(QStringLiteral("Line2"), i),
-                                    QRect(x - kHalfLine, top, kLineWidth, kLineY - kHalfLine + kLineWidth - top)));
+        ticks_.push_back(addControl(new Line(kFree), indexed(QStringLiteral("Line2"), i), tickRect(i, false)));
 
-        const FontSpec font{QStringLiteral("Arial"), isLong(i) ? kLongNumberPoints : design.numberPoints, true};
+        const FontSpec font{QStringLiteral("Arial"), isLong(i) ? kLongNumberPoints : numberPoints, true};
+        // Larger numbers grow upwards, away from the line.
+        const int grown = lineHeightFor(numberPoints) - lineHeightFor(design.numberPoints);
         const QRect box = isLong(i)
                               ? numberBox(x, kLongNumberTop, kLongNumberWidth, kLongNumberHeight)
-                              : numberBox(x, design.numberTop, design.spacing, lineHeightFor(design.numberPoints));
+                              : numberBox(x, design.numberTop - grown, design.spacing, lineHeightFor(numberPoints));
         QLabel* number = addLabel(indexed(QStringLiteral("Label3"), i), QString(), box, font);
         number->setAlignment(Qt::AlignCenter);
         number->hide();
@@ -79,6 +85,28 @@ NumberLineScreen::NumberLineScreen(App& app, const ScreenRow& row, const NumberL
 
     buildAnswerBox(QRect(design.text1, QSize(2955, 1065)), 24);
     buildAvanti(QPoint(6840, 4725));
+}
+
+QRect NumberLineScreen::tickRect(int tick, bool asked) const
+{
+    const int x = kLineLeft + design_.spacing * tick;
+    const int top = isLong(tick) ? kLongTickTop : kTickTop;
+    const int width = asked ? kAskedWidthFactor * kLineWidth : kLineWidth;
+    return QRect(x - width / 2, top, width, kLineY - kHalfLine + kLineWidth - top);
+}
+
+void NumberLineScreen::markAsked(int tick)
+{
+    if (!app().state.Lavagna) return;
+    if (asked_ >= 0 && asked_ < int(ticks_.size())) {
+        ticks_[asked_]->setColor(kUsed);
+        twips().place(ticks_[asked_], tickRect(asked_, false));
+    }
+    asked_ = tick;
+    if (tick < 0) return;
+    ticks_[tick]->setColor(kAskedOnWhiteboard);
+    twips().place(ticks_[tick], tickRect(tick, true));
+    ticks_[tick]->raise();
 }
 
 bool NumberLineScreen::isLong(int tick) const
@@ -96,6 +124,7 @@ void NumberLineScreen::NuovoEsercizio()
 {
     text1_->clear();
     series_.start(app().platform.random);
+    markAsked(-1);
     for (int i = 0; i < series_.ticks(); ++i) {
         ticks_[i]->setColor(kFree);
         numbers_[i]->hide();
@@ -109,6 +138,7 @@ void NumberLineScreen::ColoraLinea()
 {
     const int tick = series_.askNext(app().platform.random);
     ticks_[tick]->setColor(kUsed);
+    markAsked(tick);
     poseTyped(QString(), series_.expected());
 }
 

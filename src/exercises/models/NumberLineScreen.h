@@ -47,11 +47,16 @@ protected:
 
 private:
     bool isLong(int tick) const;
+    // A tick's rectangle in twips: three times as thick while it is the one asked, on a whiteboard.
+    QRect tickRect(int tick, bool asked) const;
+    // Whiteboard mode: the asked tick stands out; -1 for none.
+    void markAsked(int tick);
     void showNumber(int tick);
 
     const NumberLineDesign& design_;
     NumberLineSeries series_;
-    std::vector<Line*> ticks_;       // Line2(i)
+    std::vector<Line*> ticks_;   // Line2(i)
+    int asked_ = -1;
     std::vector<QLabel*> numbers_;   // Label3(i)
 };
 

@@ -5,6 +5,7 @@
 #include "drawings/TensUnitsDrawing.h"
 #include "numbers/NumberWords.h"
 #include "ui/Button.h"
+#include "ui/Contrast.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -14,13 +15,16 @@ namespace zelmora {
 namespace {
 
 const FontSpec kButtonFont{QStringLiteral("Arial"), 14.25, true};
+const QString kWhiteboardHint = QStringLiteral("Tocca sotto le aste per inserire le palline, \"togli\" per toglierle.");
+constexpr int kTakeOffGap = 90;   // twips between a rod's button and its "togli"
 
 // A building button painted in the colour of what it adds.
-void paintFace(Button* button, const QColor& face)
+void paintFace(Button* button, const QColor& face, bool whiteboard)
 {
     QPalette palette = button->palette();
     palette.setColor(QPalette::Button, face);
-    palette.setColor(QPalette::ButtonText, Qt::white);
+    // White as designed; on a whiteboard whichever of black and white reads better on the face.
+    palette.setColor(QPalette::ButtonText, whiteboard ? readableTextOn(face) : QColor(Qt::white));
     button->setPalette(palette);
 }
 
@@ -31,7 +35,12 @@ PictureBuildScreen::PictureBuildScreen(App& app, const ScreenRow& row, const Bui
       range_(layout.range)
 {
     question_ = representation::addFixedLabel(*this, QStringLiteral("EtichettaNumero"), layout.question);
-    if (layout.hint) representation::addFixedLabel(*this, QStringLiteral("Label3"), *layout.hint);
+    if (layout.hint) {
+        representation::LabelSpec hint = *layout.hint;
+        // On a whiteboard there is no right button: the "togli" buttons take its place.
+        if (app.state.Lavagna && !layout.unita) hint.text = kWhiteboardHint;
+        representation::addFixedLabel(*this, QStringLiteral("Label3"), hint);
+    }
 
     Button* ricomincia = addButton(QString::fromLatin1(layout.ricominciaName), QStringLiteral("Ricomincia"),
                                    layout.ricomincia, kButtonFont);
@@ -50,10 +59,10 @@ PictureBuildScreen::PictureBuildScreen(App& app, const ScreenRow& row, const Bui
 void PictureBuildScreen::buildWithClicks(const QRect& unita, const QRect& decine)
 {
     Button* addUnit = addButton(QStringLiteral("BottoneUnita"), QStringLiteral("Unit\u00e0"), unita, kButtonFont);
-    paintFace(addUnit, QColor(0, 0, 255));
+    paintFace(addUnit, QColor(0, 0, 255), app().state.Lavagna);
     connect(addUnit, &QPushButton::clicked, this, [this] { picture().units().add(); });
     Button* addTen = addButton(QStringLiteral("BottoneDecine"), QStringLiteral("Decine"), decine, kButtonFont);
-    paintFace(addTen, QColor(255, 0, 0));
+    paintFace(addTen, QColor(255, 0, 0), app().state.Lavagna);
     connect(addTen, &QPushButton::clicked, this, [this] { picture().tens().add(); });
 }
 
@@ -65,6 +74,25 @@ void PictureBuildScreen::buildWithPresses()
     pressUnits_ = abacus->unitsButton();
     for (Button* button : {pressTens_, pressUnits_})
         if (button) button->installEventFilter(this);
+    if (app().state.Lavagna && pressTens_ && pressUnits_) buildTakeOffButtons();
+}
+
+void PictureBuildScreen::buildTakeOffButtons()
+{
+    // Under each rod's button, one that takes a bead off, as the right button does; the page grows
+    // by a row to hold them.
+    const QSize design = twips().designSize();
+    const auto under = [this](Button* rod) {
+        const QRect above = twips().designRect(rod);
+        return QRect(above.left(), above.bottom() + 1 + kTakeOffGap, above.width(), above.height());
+    };
+    const QRect tens = under(pressTens_);
+    twips().setDesignSize(QSize(design.width(), std::max(design.height(), tens.bottom() + 1 + kTakeOffGap)));
+    Button* takeTen = addButton(QStringLiteral("Bot_da_togli"), QStringLiteral("togli"), tens, kButtonFont);
+    connect(takeTen, &QPushButton::clicked, this, [this] { picture().tens().takeOff(); });
+    Button* takeUnit =
+        addButton(QStringLiteral("Bot_u_togli"), QStringLiteral("togli"), under(pressUnits_), kButtonFont);
+    connect(takeUnit, &QPushButton::clicked, this, [this] { picture().units().takeOff(); });
 }
 
 bool PictureBuildScreen::eventFilter(QObject* watched, QEvent* event)

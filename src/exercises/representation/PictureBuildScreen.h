@@ -46,6 +46,7 @@ protected:
 private:
     void buildWithClicks(const QRect& unita, const QRect& decine);
     void buildWithPresses();
+    void buildTakeOffButtons();
 
     representation::NumberRange range_;
     QLabel* question_ = nullptr;

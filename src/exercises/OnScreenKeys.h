@@ -1,0 +1,40 @@
+#pragma once
+// The keys a screen shows in whiteboard mode, so that a typed answer needs no keyboard: digits
+// beside the page, or the letters of the alphabet under it on the screens answered in words. Each
+// key sends Text1 the very key events a keyboard would, so what it does is what typing does.
+#include <QList>
+#include <QRect>
+#include <QString>
+
+class QLineEdit;
+
+namespace zelmora {
+
+class Button;
+class Page;
+
+enum class KeyboardKind {
+    Digits,    // Tasto(0)..Tasto(9), TastoCancella, TastoInvio
+    Letters,   // Lettera(0)..Lettera(25), TastoSpazio, TastoCancella, TastoInvio
+};
+
+class OnScreenKeys {
+public:
+    // Makes room on the page (its design grows) and places the keys there.
+    OnScreenKeys(Page& page, QLineEdit& target, KeyboardKind kind);
+
+    // The keys work exactly while the answer box does.
+    void followTarget();
+    const QList<Button*>& keys() const { return keys_; }
+
+private:
+    Button* addKey(const QString& name, const QString& caption, const QRect& twips, int key, const QString& text);
+    void placeDigits(int left, int top, int side);
+    void placeLetters(int left, int top, int side);
+
+    Page& page_;
+    QLineEdit& target_;
+    QList<Button*> keys_;
+};
+
+}   // namespace zelmora
