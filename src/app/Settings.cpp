@@ -14,7 +14,8 @@ template <class Use>
 auto Settings::withSettings(Use use) const
 {
     if (file_.isEmpty()) {
-        QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Zelmora"), QStringLiteral("Zelmora"));
+        QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Zelmora"),
+                           QStringLiteral("Zelmora"));
         return use(settings);
     }
     QSettings settings(file_, QSettings::IniFormat);

@@ -13,9 +13,9 @@ namespace {
 
 const FontSpec kKeyFont{QStringLiteral("Arial"), 20, true};
 const FontSpec kWordKeyFont{QStringLiteral("Arial"), 12, true};
-constexpr int kGap = 90;          // between two keys, in twips
-constexpr int kMargin = 150;      // between the page's own controls and the keys
-constexpr int kDigitSide = 1000;  // a digit key: about two centimetres on a whiteboard
+constexpr int kGap = 90;           // between two keys, in twips
+constexpr int kMargin = 150;       // between the page's own controls and the keys
+constexpr int kDigitSide = 1000;   // a digit key: about two centimetres on a whiteboard
 constexpr int kLetterColumns = 10;
 
 }   // namespace
@@ -27,7 +27,8 @@ OnScreenKeys::OnScreenKeys(Page& page, QLineEdit& target, KeyboardKind kind) : p
         // Three columns beside the page; a screen is wider than tall, so there is room there.
         const int width = 3 * kDigitSide + 2 * kGap;
         const int height = 5 * kDigitSide + 4 * kGap;
-        page.twips().setDesignSize(QSize(design.width() + kMargin + width + kMargin, std::max(design.height(), height)));
+        page.twips().setDesignSize(
+            QSize(design.width() + kMargin + width + kMargin, std::max(design.height(), height)));
         placeDigits(design.width() + kMargin, std::max(0, (design.height() - height) / 2), kDigitSide);
     } else {
         // Three rows of ten under the page, as wide as the page.
@@ -39,7 +40,8 @@ OnScreenKeys::OnScreenKeys(Page& page, QLineEdit& target, KeyboardKind kind) : p
     followTarget();
 }
 
-Button* OnScreenKeys::addKey(const QString& name, const QString& caption, const QRect& twips, int key, const QString& text)
+Button* OnScreenKeys::addKey(const QString& name, const QString& caption, const QRect& twips, int key,
+                             const QString& text)
 {
     Button* button = page_.addButton(name, caption, twips, caption.size() > 1 ? kWordKeyFont : kKeyFont);
     // The answer box keeps the focus, as it does while the pupil types.
@@ -64,8 +66,8 @@ void OnScreenKeys::placeDigits(int left, int top, int side)
     };
     // 1 2 3 / 4 5 6 / 7 8 9 / 0 / cancella invio, as on a telephone.
     for (int digit = 1; digit <= 9; ++digit)
-        addKey(Page::indexed(QStringLiteral("Tasto"), digit), QString::number(digit), at((digit - 1) % 3, (digit - 1) / 3),
-               Qt::Key_0 + digit, QString::number(digit));
+        addKey(Page::indexed(QStringLiteral("Tasto"), digit), QString::number(digit),
+               at((digit - 1) % 3, (digit - 1) / 3), Qt::Key_0 + digit, QString::number(digit));
     addKey(Page::indexed(QStringLiteral("Tasto"), 0), QStringLiteral("0"), at(0, 3, 3), Qt::Key_0, QStringLiteral("0"));
     const int half = (3 * side + 2 * kGap - kGap) / 2;
     addKey(QStringLiteral("TastoCancella"), QStringLiteral("cancella"), QRect(left, top + 4 * step, half, side),

@@ -248,6 +248,12 @@ protected:
 TEST_P(RealPictureSheetTest, StampaPrintsTheEightCellsOnOnePage)
 {
     const QString name = QString::fromLatin1(GetParam());
+    // The sheets of words get the longest words there are.
+    const bool words = name == QLatin1String("formStampa1") || name == QLatin1String("formStampa2");
+    if (words) {
+        random_.clear();
+        for (const int n : {14, 17, 0, 3, 19, 11, 8, 20}) random_.pushDraw(n, 21);
+    }
     auto* sheet = qobject_cast<PictureSheetWindow*>(app_->nav().show(name));
     ASSERT_NE(sheet, nullptr);
     QCoreApplication::processEvents();
@@ -286,6 +292,15 @@ TEST_P(RealPictureSheetTest, StampaPrintsTheEightCellsOnOnePage)
         ASSERT_TRUE(picture && box) << "cell " << k;
         cells[std::size_t(k)] = toPaper(picture->geometry() | box->geometry());
         EXPECT_GT(inkIn(paper, cells[std::size_t(k)]), 20) << "cell " << k << " is empty on paper";
+        if (words) {
+            // The word stands whole inside its box, paper showing on both sides of it: a word too
+            // long for its box would be scrolled and cut at an edge.
+            const QRect boxOnPaper = toPaper(box->geometry()).intersected(paper.rect());
+            const QRect written = inkBounds(paper.copy(boxOnPaper));
+            ASSERT_FALSE(written.isEmpty()) << box->text().toStdString() << " is not on the paper";
+            EXPECT_GT(written.left(), 1) << box->text().toStdString();
+            EXPECT_LT(written.right(), boxOnPaper.width() - 2) << box->text().toStdString();
+        }
     }
     // Two rows of four: the gaps between the columns and between the rows are blank paper.
     constexpr int edge = 2;   // pixels of a line's soft edge
@@ -302,36 +317,6 @@ TEST_P(RealPictureSheetTest, StampaPrintsTheEightCellsOnOnePage)
                         QPoint(cells[3].right(), cells[4].top() - edge));
     ASSERT_GT(between.height(), 0) << "the rows touch";
     EXPECT_EQ(inkIn(paper, between), 0) << "ink between the rows";
-    EXPECT_TRUE(dialogs_.shown.isEmpty());
-}
-
-// The longest number words of the word sheets reach the paper whole, not cut off at the edge of
-// their cells.
-TEST_F(RealPrintingTest, WordSheetPrintsTheLongestWordsWhole)
-{
-    random_.clear();
-    for (const int n : {14, 17, 0, 3, 19, 11, 8, 20}) random_.pushDraw(n, 21);
-    for (const QSize size : {QSize(1280, 800), QSize(1920, 1080)}) {
-        app_->nav().window().resize(size);
-        auto* sheet = qobject_cast<PictureSheetWindow*>(app_->nav().show(QStringLiteral("formStampa1")));
-        ASSERT_NE(sheet, nullptr);
-        QCoreApplication::processEvents();
-        auto* stampa = sheet->findChild<QAction*>(QStringLiteral("mnustampa"));
-        ASSERT_NE(stampa, nullptr);
-        const QString pdf = printToPdf([stampa] { stampa->trigger(); });
-        ASSERT_FALSE(pdf.isEmpty());
-        const QString text = output(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        QFile::remove(pdf);
-        for (const char* word : {"QUATTORDICI", "DICIASSETTE", "DICIANNOVE", "ZERO", "VENTI"}) {
-            const qsizetype at = text.indexOf(QString::fromLatin1(word));
-            EXPECT_GE(at, 0) << word << " is not on the paper at " << size.width() << "x" << size.height() << ":\n"
-                             << text.toStdString();
-            // Whole: not the tail of a longer run of capitals either.
-            if (at > 0) {
-                EXPECT_FALSE(text.at(at - 1).isLetter()) << word;
-            }
-        }
-    }
     EXPECT_TRUE(dialogs_.shown.isEmpty());
 }
 

@@ -10,10 +10,10 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QCursor>
 #include <QFile>
 #include <QLabel>
 #include <QPointingDevice>
-#include <QCursor>
 #include <QTimer>
 #include <chrono>
 #include <thread>
@@ -67,7 +67,8 @@ protected:
     {
         QStringList keys;
         for (const QString& problem : QString::fromStdString(layoutProblems(page)).split(QStringLiteral(", ")))
-            if (problem.contains(QStringLiteral("Tasto")) || problem.contains(QStringLiteral("Lettera"))) keys.append(problem);
+            if (problem.contains(QStringLiteral("Tasto")) || problem.contains(QStringLiteral("Lettera")))
+                keys.append(problem);
         return keys.join(QStringLiteral(", ")).toStdString();
     }
 
@@ -94,7 +95,8 @@ TEST_P(TypedByTouchTest, OneWrongAndOneRightAnswerByTapsAlone)
     EXPECT_EQ(keyProblems(page), "");
 
     const int expected = words ? int(app->state.Numero) : int(page->expected());
-    const QString right = words ? QString::fromStdString(numbers::NumeroInLettere(expected)) : QString::number(expected);
+    const QString right =
+        words ? QString::fromStdString(numbers::NumeroInLettere(expected)) : QString::number(expected);
     const QString wrong = words ? QString::fromStdString(numbers::NumeroInLettere(expected == 3 ? 4 : 3))
                                 : QString::number(expected == 3 ? 4 : 3);
 
@@ -119,6 +121,74 @@ INSTANTIATE_TEST_SUITE_P(EveryTypedScreen, TypedByTouchTest,
                          ::testing::Values("Form2", "Form3", "Form5", "Form6", "Form7", "Form8", "Form9", "Form12",
                                            "Form13", "Form14", "Form18", "Form19", "Form21", "Form22", "Form23",
                                            "Form24", "Form25", "Form26", "Form27"),
+                         [](const auto& info) { return std::string(info.param); });
+
+// --- the screens answered with their own buttons, by touch ---------------------------------------
+
+class ButtonsByTouchTest : public WhiteboardTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    int counter(const QString& label) { return labelText(label).trimmed().toInt(); }
+    // Taps one answer button after another until the answer is right; the second time round the
+    // other way, so that a wrong one comes first when the first try began with the right one.
+    void tapUntilRight(const QString& name, int count)
+    {
+        for (int round = 0; round < 2 && counter(QStringLiteral("EtichettaErrati")) == 0; ++round) {
+            if (round == 1) withAnyDraws([&] { tap(QStringLiteral("BottoneAvanti")); });
+            const int before = counter(QStringLiteral("EtichettaEsatti"));
+            for (int i = 0; i < count && counter(QStringLiteral("EtichettaEsatti")) == before; ++i) {
+                const QString button = Page::indexed(name, round == 0 ? i : count - 1 - i);
+                if (!find<QWidget>(button)->isEnabled()) continue;
+                withAnyDraws([&] { tap(button); });
+            }
+        }
+    }
+};
+
+TEST_P(ButtonsByTouchTest, WrongAndRightAnswersByTapsAlone)
+{
+    const QString screen = QString::fromLatin1(GetParam());
+    withAnyDraws([&] { open(screen); });
+    if (screen == QLatin1String("Form10")) {
+        tapUntilRight(QStringLiteral("Comando"), 3);
+    } else if (screen == QLatin1String("Form11")) {
+        // The numbers from the largest down (wrong), then "Ricomincia" and from the smallest up.
+        QList<std::pair<int, int>> numbers;
+        for (int i = 0; i < app->state.QuantiNumeri; ++i)
+            numbers.append(
+                {find<QAbstractButton>(Page::indexed(QStringLiteral("ComandoNumero"), i))->text().trimmed().toInt(),
+                 i});
+        std::sort(numbers.begin(), numbers.end());
+        ASSERT_NE(numbers.front().first, numbers.back().first) << "all the numbers drawn are equal";
+        withAnyDraws([&] {
+            for (auto it = numbers.rbegin(); it != numbers.rend(); ++it)
+                tap(Page::indexed(QStringLiteral("ComandoNumero"), it->second));
+        });
+        tap(QStringLiteral("BottoneRicomincia"));
+        withAnyDraws([&] {
+            for (const auto& [number, i] : numbers) tap(Page::indexed(QStringLiteral("ComandoNumero"), i));
+        });
+    } else if (screen == QLatin1String("Form1")) {
+        const int numero = app->state.Numero;
+        // "Conferma" on an empty drawing, or on one unit too many for zero, is wrong.
+        if (numero == 0) tap(QStringLiteral("BottoneUnita"));
+        withAnyDraws([&] { tap(QStringLiteral("BottoneConferma")); });
+        tap(QStringLiteral("BottoneRicomincia"));
+        for (int i = 0; i < numero / 10; ++i) tap(QStringLiteral("BottoneDecine"));
+        for (int i = 0; i < numero % 10; ++i) tap(QStringLiteral("BottoneUnita"));
+        withAnyDraws([&] { tap(QStringLiteral("BottoneConferma")); });
+    } else {
+        tapUntilRight(QStringLiteral("Bottone"), 21);
+    }
+    EXPECT_GE(counter(QStringLiteral("EtichettaErrati")), 1) << screen.toStdString();
+    EXPECT_EQ(counter(QStringLiteral("EtichettaEsatti")), 1) << screen.toStdString();
+    EXPECT_TRUE(shown(QStringLiteral("ComandoIconaSi")));
+    EXPECT_FALSE(shown(QStringLiteral("ComandoIconaNo")));
+    EXPECT_TRUE(playedSounds().contains(QStringLiteral("no.wav")));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryButtonScreen, ButtonsByTouchTest,
+                         ::testing::Values("Form1", "Form10", "Form11", "Form15", "FormBarreSott20", "Form17",
+                                           "Form20"),
                          [](const auto& info) { return std::string(info.param); });
 
 TEST_F(WhiteboardTest, KeysTypeAsTheKeyboardDoesCapitalsIncluded)
@@ -269,7 +339,8 @@ TEST(BusyJob, TheWindowKeepsItsEventsAndABusyCursorWhileTheJobRuns)
     QTimer timer;
     QObject::connect(&timer, &QTimer::timeout, [&] {
         ++ticks;
-        if (QGuiApplication::overrideCursor() && QGuiApplication::overrideCursor()->shape() == Qt::BusyCursor) ++busyTicks;
+        if (QGuiApplication::overrideCursor() && QGuiApplication::overrideCursor()->shape() == Qt::BusyCursor)
+            ++busyTicks;
     });
     timer.start(10);
     const bool result = runWhileBusy([] {
