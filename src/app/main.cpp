@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QGuiApplication>
+#include <QIcon>
 #include <cstdio>
 #include <cstring>
 
@@ -66,7 +67,10 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     nameTheProgram();
     QApplication::setApplicationDisplayName(QStringLiteral("Zelmora"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("zelmora"));
+    // The application id: the desktop entry's name and the installed icon's name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.zelmora.Zelmora"));
+    QApplication::setWindowIcon(
+        QIcon::fromTheme(QStringLiteral("org.zelmora.Zelmora"), QIcon(QStringLiteral(":/pictures/animale.svg"))));
     QCommandLineParser parser;
     describe(parser);
     parser.process(application);
