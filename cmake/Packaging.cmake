@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package, made by CPack: `cpack -G DEB` in a build configured with
 # -DCMAKE_INSTALL_PREFIX=/usr (the Makefile's `make package` does both). The program finds its
 # module and sounds relative to itself, so the paths compiled in follow the prefix configured.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders an SVG picture to square PNG icons, one per size: the program's icons for the hicolor
 // theme, drawn from the same picture as the scalable one.
 // Usage: zelmora_iconrender picture.svg output-folder name size...

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Takes the program's screenshots for its AppStream metadata: the main menu and an exercise
 // screen, as a pupil sees them in a 1280x720 window. The real App, navigator and pages run on the
 // offscreen platform; only the seams to the outside are replaced: a fixed-seed random source, so
