@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Ends the event loop at the first paint of the widget it watches: the moment a window is seen.
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening the exercise screens, and the memory a long session keeps.
 //
 // The program runs here as it does for a pupil: the real App, navigator, pages and controls, on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time from process start to the first window painted: Zelmora's splash screen beside a minimal
 // Qt Widgets window built the same way. Runs on the offscreen platform unless a display is set.
 #include <benchmark/benchmark.h>

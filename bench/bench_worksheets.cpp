@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the worksheet generators and of the line wrapping used for printing.
 #include "random/Random.h"
 #include "support/SeededRandom.h"

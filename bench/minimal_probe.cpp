@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for start-up time: the smallest Qt Widgets window, built like the program,
 // exiting as soon as it is painted.
 #include "ExitOnPaint.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts Zelmora exactly as the program does and exits as soon as the splash screen is painted.
 #include "app/App.h"
 #include "app/Page.h"

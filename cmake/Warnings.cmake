@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Compile options shared by every target of the project.
 add_library(zelmora_options INTERFACE)
 target_compile_options(zelmora_options INTERFACE -Wall -Wextra -Wpedantic)

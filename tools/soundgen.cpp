@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Synthesises Zelmora's feedback sounds: four cheerful right-answer jingles and one soft "uh-oh".
 // Usage: zelmora_soundgen <outdir>   (writes si1.wav .. si4.wav and no.wav, 16-bit PCM mono)
 // Every sound is a table of notes played by one small additive synthesiser; no randomness is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The running program: the platform seams, the shared state, the navigator and the services
 // every screen calls (sounds, the information box, the exit question).

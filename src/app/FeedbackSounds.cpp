@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/FeedbackSounds.h"
 
 #include "random/Random.h"
 #include "ui/SoundPlayer.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 
@@ -28,7 +30,17 @@ QString FeedbackSounds::defaultFolder()
     const QString beside = programFolder.filePath(QStringLiteral("suoni"));
     if (QFileInfo(beside).isDir()) return beside;
     // Installed: the data folder, found from the program's own place.
-    return QDir::cleanPath(programFolder.filePath(QStringLiteral(ZELMORA_DATA_DIR "/suoni")));
+    const QString installed = QDir::cleanPath(programFolder.filePath(QStringLiteral(ZELMORA_DATA_DIR "/suoni")));
+    // The program goes on silent without them, but an installation that lost them is worth a line.
+    QStringList missing;
+    for (const char* name : {"si1.wav", "si2.wav", "si3.wav", "si4.wav", "no.wav"})
+        if (!QFileInfo::exists(QDir(installed).filePath(QString::fromLatin1(name))))
+            missing.append(QString::fromLatin1(name));
+    if (!missing.isEmpty())
+        qWarning().noquote() << QStringLiteral(
+                                    "zelmora: the feedback sounds %1 are missing in %2, answers will be silent")
+                                    .arg(missing.join(QStringLiteral(", ")), installed);
+    return installed;
 }
 
 void FeedbackSounds::SuonoGiusto()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sounds after an answer: one of four cheerful sounds when right, one gentle sound when wrong.
 #include <QString>

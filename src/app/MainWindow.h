@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one top-level window. It hosts the page on top and takes its title and icon; a close
 // request from the window manager becomes the exit question.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shows and unloads pages in the one top-level window, running their Load and Activate handlers
 // in the documented order, and keeps the form-level values that outlive a visit of a screen.

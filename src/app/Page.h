@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One screen of the program: the splash, the menu, an exercise or a worksheet window. A page
 // brings its own menu bar and title, lays its controls out in twips, and has the two lifecycle

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The three background palettes of the screens, and the random draw among their 18 colours.
 #include <QColor>

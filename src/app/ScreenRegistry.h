@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every page of the program in one table, one row per page: its name, the button of the main menu
 // that opens it (caption, column and row top in twips), how an exercise screen starts and checks

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one record of values every screen can read and write. Created at start, never saved.
 #include <QtGlobal>

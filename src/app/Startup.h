@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program as it runs for real: production seams, the App, its window on screen, the splash.
 // Everything here, the media module included, is gone before the QApplication is.

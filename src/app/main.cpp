@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Zelmora: number exercises within 20 for the first school year.
 #include "app/Startup.h"
 #include "app/Translations.h"
@@ -5,6 +6,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QGuiApplication>
+#include <QIcon>
 #include <cstdio>
 #include <cstring>
 
@@ -69,7 +71,10 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     nameTheProgram();
     QApplication::setApplicationDisplayName(QStringLiteral("Zelmora"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("zelmora"));
+    // The application id: the desktop entry's name and the installed icon's name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.zelmora.Zelmora"));
+    QApplication::setWindowIcon(
+        QIcon::fromTheme(QStringLiteral("org.zelmora.Zelmora"), QIcon(QStringLiteral(":/pictures/animale.svg"))));
     QCommandLineParser parser;
     describe(parser);
     parser.process(application);

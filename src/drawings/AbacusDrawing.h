@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two-rod abacus: red beads on the tens rod, blue beads on the units rod, threaded from the
 // bottom up, each bead a named shape (FiloAbaco(1..2), pal_da(0..1), pal_u(0..8) on the exercise

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "drawings/PlaceValuePicture.h"
 
 #include "app/Page.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pictures of a number as tens and units (bars and squares, or beads on an abacus) are made of
 // named shapes on a page, one control per bar, square or bead. A picture shows its tens and its

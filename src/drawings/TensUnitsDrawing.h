@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tens-and-units picture: a long red bar for each ten and a small blue square for each unit,
 // each a named shape of its own (Decine(0..1) and Unita(0..8) on the exercise screens).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The protocol every exercise screen shares: the counters and their labels, the answer icons,
 // "avanti", the menu bar, the start / new-exercise / check / right / wrong / advance / reset /

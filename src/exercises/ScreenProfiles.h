@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How each exercise screen splits its start step between Load and Activate, whether it reseeds the
 // generator, how it checks a typed answer and which palette it paints with: one row per screen.

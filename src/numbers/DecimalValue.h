@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared by the answer readers: the double nearest to a decimal written as digits and a scale.
 #include <string_view>

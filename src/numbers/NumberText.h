@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Written forms of numbers and the readers of typed answers. No Qt.
 #include <string>

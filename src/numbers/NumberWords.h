@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Italian number words in capitals, and the capital-letter filter for typed words. No Qt.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a number splits into tens and units, as the drawings show it and as the sheets write it.
 #include <string>

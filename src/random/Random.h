@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's single source of randomness, and the one helper every draw goes through.
 // Plain C++ (no Qt), so the sheet generators can use it too.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A slow job (sending a worksheet to a print spooler that may take seconds) without a frozen
 // window: the job runs on a thread of its own while the window goes on painting under a busy

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A command button whose caption wraps over several lines inside the button, optionally with a
 // picture above the caption (or filling the button when there is no caption). Captions are kept

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where a caption may break when it wraps: never between a comparison or equals sign and what it
 // compares ("= > 10", "<= 10", "=>10" stay whole on one line).

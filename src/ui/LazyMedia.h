@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sound and printing load their heavy libraries (the audio system, the print spooler client) from
 // a module of their own on first use, so the program starts as fast as a plain window.

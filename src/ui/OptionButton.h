@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An option button whose caption wraps over several lines inside its box. Options with the same
 // parent clear each other.

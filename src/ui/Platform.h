@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Everything random, audible, modal or printed goes through these seams, so tests can drive and
 // observe the screens.

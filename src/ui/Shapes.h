@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The small drawn controls that make up every picture of numbers: filled rectangles and circles,
 // and straight lines. Each is a widget of its own, so it can be named, shown and hidden one by

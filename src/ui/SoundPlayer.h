@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Asynchronous playback of a wave file; a new sound cuts the one playing.
 #include <QHash>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture from the resources, stretched to fill its whole box, as a picture control with
 // stretching shows its image.

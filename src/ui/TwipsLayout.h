@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Places the controls of a page by their design rectangles in twips and scales the whole page,
 // geometry and fonts alike, uniformly to the window, so every screen keeps its proportions on any

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Controls that keep colours of their own on a page of another colour.
 #include <QColor>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // formStampa, the text worksheet window. It opens over the exercise screen that asked for it,
 // shows a sheet of the kind in TipoScheda with its correction kept hidden, redraws the sheet when

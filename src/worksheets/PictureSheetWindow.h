@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The picture worksheet windows formStampa1 to formStampa4: a white page of eight cells in two rows
 // of four, each a picture above a box to write in, filled with random numbers and printed as the

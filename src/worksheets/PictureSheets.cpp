@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four picture worksheet windows, one row each.
 #include "worksheets/PictureSheetWindow.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The text of a worksheet box as the printer gets it: with CR LF line ends, broken into lines by
 // SpezzaRighe.

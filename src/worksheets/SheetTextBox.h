@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A multi-line text box that shows its lines unbroken, with both scroll bars, and takes at most a
 // given number of characters from the user (a line end counts as two, CR and LF, as the texts

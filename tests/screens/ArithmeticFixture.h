@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers for the tests of the arithmetic drills: the r values that give a chosen draw, queued
 // backgrounds and sounds, and the texts of the controls every drill shows. Expected texts are

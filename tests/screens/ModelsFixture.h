@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers for the tests of the number bars and the number line: queued draws of an exercise,
 // the right-answer sound, what a control shows and where it stands in pixels.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The number-bar screens with scripted exercises: the draws of one exercise and what the bars and
 // squares show.

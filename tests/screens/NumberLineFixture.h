@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The number-line screens with scripted series: the draws of a series and of each tick asked, and
 // what the ticks and their numbers show.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Opening the number-order screens with scripted draws, and reading their controls.
 #include "app/Palettes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the tests of the number-representation screens share: opening a screen with a chosen
 // number, scripting the next exercise, and reading which shapes of a control array are shown.

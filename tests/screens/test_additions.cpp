@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The addition drills Form21, Form23, Form24 and Form25: what each draws and asks, with the
 // extremes of every draw, the three exercise types, and the worksheet kind Form21 prints.
 #include "exercises/arithmetic/ArithmeticDrill.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the eight arithmetic screens share: their menu bars, caption by caption; which of them
 // reseed the generator when they load; and their layout at the sizes of a laptop and of an
 // interactive whiteboard.

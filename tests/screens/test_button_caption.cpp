@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The type of a button's caption: the largest pixel size, from the designed one down to 7 px, at
 // which the wrapped caption fits inside the bevel. Checked against the plain search that tries one
 // pixel size after another, for the program's own captions and a range of sizes; and checked to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the teacher needs at every window size: menu bars and message boxes that grow with the
 // page, number words that fit their cells, one question box at a time, Qt's texts in Italian.
 #include "app/Translations.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Form20, "componi il  20": answers by clicking a number button, counts in counters of its own,
 // and never asks again the number last answered right, even after leaving and reopening.
 #include "exercises/arithmetic/Compose20Screen.h"

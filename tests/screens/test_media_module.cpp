@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The production sound player and printer as the program gets them: from the media module the
 // build made, loaded at run time. Also the feedback sounds the build synthesised, and what happens
 // when the module is missing or no print spooler answers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number bars and the number line at the sizes of a laptop and of a whiteboard: bars, help
 // squares, ticks and their numbers stay on their grids, and nothing sticks out or overlaps beyond
 // what the design means to overlap.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number-bar screens (Form15, FormBarreSott20, Form17) with scripted exercises: what the bars
 // show, the answer buttons, the help squares and what they cost, reset and the two advance modes.
 #include "screens/NumberBarsFixture.h"

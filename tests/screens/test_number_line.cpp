@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number-line screens (Form18 from 0 to 20, Form19 from a drawn number) with scripted series:
 // the reference and the ticks asked, the raw value check, the end of a series in both advance
 // modes, and the reset.

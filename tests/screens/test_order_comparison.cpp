@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Form10: comparing two numbers with the sign buttons.
 #include "app/ScreenRegistry.h"
 #include "screens/OrderFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number-order screens at the sizes of a laptop and of a whiteboard: nothing clipped or
 // overlapping, in their fullest states; the count panel of Form11 lies over the whole exercise.
 #include "screens/OrderFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Form12, Form13, Form14: typing the missing neighbour of a number.
 #include "app/ScreenRegistry.h"
 #include "exercises/ExerciseScreen.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Form11: clicking numbers in order, the count panel, the choice of order and the ordering sheet.
 #include "app/ScreenRegistry.h"
 #include "screens/OrderFixture.h"

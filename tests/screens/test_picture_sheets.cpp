@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture worksheet windows formStampa1 to formStampa4: opened from the tens-and-units and
 // abacus screens, their eight cells filled by scripted draws, printed through the recording printer
 // and laid out at two window sizes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The steps every exercise screen shares, driven through a real screen (Form21, "addizioni ")
 // with scripted draws: answers, counters, icons and sounds, wait and automatic mode, reset,
 // leaving, the information box and the return from a window opened over the screen.

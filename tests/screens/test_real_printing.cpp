@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing for real: "Stampa scheda" and "Stampa correzione" on the worksheet window go through
 // the production printer to the system's default printer. scripts/with-printer runs a spooler of
 // its own whose default printer writes PDFs, and says in ZELMORA_PDF_DIR where they land; the text

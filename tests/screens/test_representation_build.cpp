@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Form1 and Form4: building the picture of a number given in words, then "Conferma".
 #include "screens/representation_support.h"
 

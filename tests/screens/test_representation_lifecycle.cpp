@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The nine number-representation screens as a whole: their draws, what Activate does on the
 // return from a worksheet window, their menus, the main menu's buttons and the layout of their
 // pictures at two window sizes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screens with a typed answer: Form2, Form3, Form5, Form6 (a picture to read) and Form7,
 // Form8, Form9 (a number written another way).
 #include "screens/representation_support.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table of pages: every row builds its own page, exercise screens start and check as their
 // row says, and the main menu offers exactly the rows that have a menu button.
 #include "app/ScreenRegistry.h"

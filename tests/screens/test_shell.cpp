@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application shell: splash, main menu, navigation, the exit question, palettes and sounds.
 #include "app/Navigator.h"
 #include "app/Palettes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The subtraction drills Form22, Form26 and Form27: what each draws and asks, with the extremes
 // of every draw, the two exercise types, and the worksheet kind they print.
 #include "exercises/arithmetic/ArithmeticDrill.h"

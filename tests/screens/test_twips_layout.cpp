@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The twips layout: design rectangles scaled uniformly to the area, centred, fonts with them.
 #include "ui/Button.h"
 #include "ui/TwipsLayout.h"

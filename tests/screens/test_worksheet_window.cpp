@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text worksheet window: the sheet of the kind asked for, the options that redraw it or change
 // its size, the hidden correction, printing through the printer seam, and "Esci".
 #include "app/ScreenRegistry.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A whole program on the offscreen platform, driven through the platform seams: scripted random
 // values, scripted dialog answers, recorded sounds and prints. Controls are found by objectName.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The random source of the tests: scripted values, handed out in order. Plain C++.
 #include "random/Random.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A reproducible random source for benchmarks and for tests over many random sheets. Plain C++.
 #include "random/Random.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exercises of the arithmetic drills as plain functions: the draws of every screen at the
 // extremes of r and over their whole range, the question forms and their texts, the worksheet
 // kinds, and the number of Form20 that never repeats the last one answered right.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Breaking worksheet texts into printed lines.
 #include "support/ScriptedRandom.h"
 #include "support/SeededRandom.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exercises of the number bars without a screen: captions, expected answer, solved line and
 // the draws at both ends of their ranges.
 #include "exercises/models/NumberBarsLogic.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A series on the graduated line without a screen: the reference tick, the ticks asked, the
 // numbers they stand for and the end of a series.
 #include "exercises/models/NumberLineLogic.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The readers of typed answers: the digit filter and the lenient number reading.
 #include "numbers/NumberText.h"
 

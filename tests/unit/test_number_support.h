@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Table-test helpers for the number tests: every case row carries a name used as the test's name.
 #include <gtest/gtest.h>

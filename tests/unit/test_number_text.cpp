@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Written forms of numbers and blank trimming.
 #include "numbers/NumberText.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number-order exercises without widgets: the pair to compare, the neighbours of a number and
 // the judgement of an ordered sequence.
 #include "exercises/order/OrderLogic.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The numbers of the picture worksheets: the scripted draws of each sheet, and over many seeded
 // sheets the rules every sheet keeps.
 #include "support/SeededRandom.h"

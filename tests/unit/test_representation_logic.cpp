@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exercises of the number-representation screens, without widgets.
 #include "exercises/representation/RepresentationLogic.h"
 #include "numbers/TensUnits.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The addition and subtraction worksheets: worked layouts, single items, the column grid.
 #include "support/SeededRandom.h"
 #include "test_sheet_support.h"

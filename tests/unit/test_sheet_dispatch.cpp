@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // From the sheet kind to its generator: headings, the "Colonne" frame, rows, unknown kinds.
 #include "support/ScriptedRandom.h"
 #include "support/SeededRandom.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number worksheets: worked layouts of every kind and their single-item cases.
 #include "support/SeededRandom.h"
 #include "test_sheet_support.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers for the worksheet tests: expected texts written as the sheet layouts show them (a middle
 // dot for each blank), scripted draws, and a seeded source for tests over many random sheets.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The addition and subtraction drills (Form21 to Form27): one screen class, configured by a row
 // of the drill table, that shows an exercise of its family in EtichettaNumero and takes the typed

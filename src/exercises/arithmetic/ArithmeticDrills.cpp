@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table of the addition and subtraction drills: one row per screen.
 #include "exercises/arithmetic/AdditionLogic.h"
 #include "exercises/arithmetic/ArithmeticDrill.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One exercise of the arithmetic drills as the screen shows it: the question, what the pupil must
 // type, the solved exercise shown in wait mode, and the number that goes into the shared Numero.

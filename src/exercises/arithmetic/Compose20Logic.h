@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Completing a sum to 20: the number to complete, the question and the solved sum.
 // Plain functions of the random source, no widgets.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Form20, "componi il  20": a number from 0 to 20 to complete to 20 by clicking one of the 21
 // number buttons. It counts in counters of its own, and it remembers the number last answered

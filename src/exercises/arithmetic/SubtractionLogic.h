@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Subtractions within 20: how each screen draws its numbers, the four question forms and the
 // worksheet each exercise type prints. Plain functions of the random source, no widgets.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A number bar: a filled rectangle with a border and its number (or "?") centred in it.
 #include "ui/Shapes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The exercises of the number-bar screens: a whole split into two parts, one of the three shown as
 // "?". Plain C++: drawing, the captions of the bars, the expected answer and the solved line.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The number-bar screens (Form15, FormBarreSott20, Form17): a yellow and a green bar end to end
 // over a red bar as long as both, one of them showing "?", 21 number buttons to answer with, and

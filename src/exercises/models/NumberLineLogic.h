@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A series on the graduated line: a reference tick with its number, then five ticks asked one after
 // the other, none asked twice and never the reference. A tick is used exactly while it is red.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The graduated line (Form18 from 0 to 20, Form19 from a number drawn for each series): a reference
 // tick with its number, then five red ticks to name one after the other.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Form10: two numbers side by side and the three sign buttons ">", "<", "="; the pupil clicks the
 // sign that holds between them. In wait mode the solved screen shows the sign between the numbers.

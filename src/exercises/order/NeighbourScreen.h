@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Form12, Form13, Form14: a short row of numbers with one blank; the pupil types the missing
 // neighbour. One class, configured by one row per screen.

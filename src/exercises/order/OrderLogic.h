@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The exercises of number order without any widget: two numbers to compare, the neighbours of a
 // number, a set of numbers to put in order. Every draw goes through zelmora::draw.

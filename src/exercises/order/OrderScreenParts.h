@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the number-order screens share in their look: the design area and the boxes that show
 // a number in the system's window colours.

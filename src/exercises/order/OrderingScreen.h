@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Form11: a column of numbers to click in ascending (or descending) order; each clicked number
 // moves into the next place of a second column, and the finished column is judged. The screen

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Form1 and Form4: the number is given in words and the pupil builds its picture, bar by bar and
 // square by square (Form1, "Decine" and "Unità") or bead by bead on the abacus (Form4, a left press

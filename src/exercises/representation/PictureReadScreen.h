@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Form2, Form3, Form5, Form6: the screen shows a number from 1 to 20 as a picture (tens and units,
 // or beads on the abacus) and the pupil types it, in words or in digits, into Text1.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/representation/PictureScreen.h"
 
 #include "exercises/representation/ScreenParts.h"

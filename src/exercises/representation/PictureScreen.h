@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the screens that show a number as a picture share (tens-and-units drawings and the abacus):
 // the counters, "avanti", the picture itself and a print menu whose two items open the picture

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The exercises of the number-representation screens as plain functions: which numbers are drawn,
 // and the question, answer and solved text of the screens that write a number in one form and ask

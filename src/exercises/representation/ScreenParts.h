@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small pieces the number-representation screens share: their design size and their fixed
 // prompt labels.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Form7, Form8, Form9: a number from 1 to 20 written one way (words, digits, tens and units) to be
 // typed another way (digits or words). In the solved state EtichettaNumero shows the question

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entry points of the module that holds the production sound player and printer.
 #include "ui/Printer.h"
 #include "ui/SoundPlayer.h"

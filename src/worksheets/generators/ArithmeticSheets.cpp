@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The addition and subtraction sheets (kinds 2, 5, 6, 26, 28): one column grid of 27 characters,
 // numbers in the signed form, one of the three numbers of each item left blank.
 #include "numbers/NumberText.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Breaking a worksheet text into printed lines. Plain C++ (no Qt).
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number sheets with independent items (kinds 7, 8, 9, 17, 18, 23): numbers in words, tens and
 // units, the signs > < =, and the neighbours of a number. Numbers in the plain form unless noted.
 #include "numbers/NumberText.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kind 14: rows of numbers to put in order. The sheet gives each row twice, the numbers as drawn
 // and a line of answer blanks; the correction gives the numbers sorted, right-aligned.
 #include "numbers/NumberText.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The numbers of the picture worksheets: eight cells a sheet, drawn as each window asks. Plain C++
 // (no Qt).

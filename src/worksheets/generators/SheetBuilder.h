@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The scaffolding all text worksheets share: the heading block, rows of items and their line ends.
 #include "worksheets/generators/SheetGenerators.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The text worksheets of formStampa: one generator per sheet kind, each writing the sheet the pupil
 // fills in and the same sheet solved. Plain C++ (no Qt); texts are UTF-8 with CR LF line ends.

@@ -1,0 +1,36 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The Debian package, made by CPack: `cpack -G DEB` in a build configured with
+# -DCMAKE_INSTALL_PREFIX=/usr (the Makefile's `make package` does both). The program finds its
+# module and sounds relative to itself, so the paths compiled in follow the prefix configured.
+set(CPACK_PACKAGE_NAME zelmora)
+set(CPACK_PACKAGE_VENDOR "${ZELMORA_MAKER_NAME}")
+set(CPACK_PACKAGE_CONTACT "${ZELMORA_MAKER_NAME} <${ZELMORA_MAKER_MAIL}>")
+set(CPACK_PACKAGE_HOMEPAGE_URL "${ZELMORA_MAKER_WEB}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "number exercises within 20 for the first school year")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Zelmora is a full-screen program, in Italian, of 27 number exercises for
+children in their first school year, with all numbers from 0 to 20: additions
+and subtractions, composing 20, numbers in digits and in words, tens-and-units
+drawings, an abacus, comparing, neighbours, ordering, number bars and a number
+line. Each exercise asks one question at a time, shows a happy or a sad face,
+plays a sound and counts right and wrong answers. Teachers print random
+worksheets with their corrections, and picture worksheets.")
+set(CPACK_PACKAGING_INSTALL_PREFIX "${CMAKE_INSTALL_PREFIX}")
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_PACKAGE_NAME zelmora)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)   # zelmora_<version>_<arch>.deb
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
+# The libraries the program and its module link come from dpkg-shlibdeps (libqt6svg6 among them,
+# which also brings the SVG icon and image plugins); what they load at run time is named here: Qt's
+# platform plugins, Qt's Italian catalogue and the fonts the pages are laid out with ("Arial" is
+# Liberation Sans).
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
+set(CPACK_GENERATOR DEB)
+
+include(CPack)
