@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the program remembers between runs: whether it runs in whiteboard mode. It is the only
 // thing the program writes; a settings file that is missing, unreadable or read-only is no error,

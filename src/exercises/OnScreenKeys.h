@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The keys a screen shows in whiteboard mode, so that a typed answer needs no keyboard: digits
 // beside the page, or the letters of the alphabet under it on the screens answered in words. Each

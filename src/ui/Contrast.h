@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How well text reads on a background, by the WCAG figures: the contrast ratio of two colours
 // (1:1 to 21:1; 4.5:1 is the least for ordinary text), and the text colour, black or white, that

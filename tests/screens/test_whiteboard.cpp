@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whiteboard mode: every typed answer by on-screen keys, the abacus without a right click, text that
 // reads from the back of the room, all by touch alone; the choice remembered between runs.
 #include "app/Palettes.h"
