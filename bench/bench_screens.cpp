@@ -14,6 +14,7 @@
 #include "app/MainWindow.h"
 #include "app/Page.h"
 #include "app/ScreenRegistry.h"
+#include "support/QuietSeams.h"
 #include "support/SeededRandom.h"
 #include "ui/Platform.h"
 
@@ -32,24 +33,6 @@
 namespace {
 
 using namespace zelmora;
-
-class SilentSound final : public SoundPlayer {
-public:
-    void play(const QString&) override {}
-};
-
-// Every box is dismissed at once; every question answered No (so "Esci" never ends the run).
-class DismissingDialogs final : public Dialogs {
-public:
-    void inform(QWidget*, const QString&, const QString&) override {}
-    bool askYesNo(QWidget*, const QString&, const QString&) override { return false; }
-};
-
-class NoPrinter final : public Printer {
-public:
-    bool printText(const QString&, double, const QString&) override { return false; }
-    bool printWidget(QWidget&, const QRect&) override { return false; }
-};
 
 // Counts the paint events of the whole program: a check that an opening really painted.
 class PaintCounter final : public QObject {

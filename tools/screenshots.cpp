@@ -8,6 +8,8 @@
 #include "app/App.h"
 #include "app/MainWindow.h"
 #include "app/Page.h"
+#include "support/QuietSeams.h"
+#include "support/SeededRandom.h"
 #include "ui/Platform.h"
 
 #include <QApplication>
@@ -15,37 +17,10 @@
 #include <QImage>
 #include <QPixmap>
 #include <cstdio>
-#include <random>
 
 namespace {
 
 using namespace zelmora;
-
-class FixedSeedRandom final : public Random {
-public:
-    double next() override { return static_cast<double>(engine_() >> 5) * 0x1.0p-27; }
-    void reseed() override {}
-
-private:
-    std::mt19937 engine_{20};
-};
-
-class SilentSound final : public SoundPlayer {
-public:
-    void play(const QString&) override {}
-};
-
-class DismissingDialogs final : public Dialogs {
-public:
-    void inform(QWidget*, const QString&, const QString&) override {}
-    bool askYesNo(QWidget*, const QString&, const QString&) override { return false; }
-};
-
-class NoPrinter final : public Printer {
-public:
-    bool printText(const QString&, double, const QString&) override { return false; }
-    bool printWidget(QWidget&, const QRect&) override { return false; }
-};
 
 void settle()
 {
@@ -97,7 +72,7 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    FixedSeedRandom random;
+    SeededRandom random{20};
     SilentSound sound;
     DismissingDialogs dialogs;
     NoPrinter printer;

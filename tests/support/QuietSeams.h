@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Stand-ins for the outside parts of the program where nobody listens: no sound, every message
+// box dismissed at once with No (so "Esci" never ends a run), no printer. For the benchmarks and
+// the build's own screenshots, which run the real pages.
+#include "ui/Dialogs.h"
+#include "ui/Printer.h"
+#include "ui/SoundPlayer.h"
+
+namespace zelmora {
+
+class SilentSound final : public SoundPlayer {
+public:
+    void play(const QString&) override {}
+};
+
+class DismissingDialogs final : public Dialogs {
+public:
+    void inform(QWidget*, const QString&, const QString&) override {}
+    bool askYesNo(QWidget*, const QString&, const QString&) override { return false; }
+};
+
+class NoPrinter final : public Printer {
+public:
+    bool printText(const QString&, double, const QString&) override { return false; }
+    bool printWidget(QWidget&, const QRect&) override { return false; }
+};
+
+}   // namespace zelmora
