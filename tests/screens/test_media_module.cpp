@@ -2,6 +2,7 @@
 // The production sound player and printer as the program gets them: from the media module the
 // build made, loaded at run time. Also the feedback sounds the build synthesised, and what happens
 // when the module is missing or no print spooler answers.
+#include "support/SpoolerPdfs.h"
 #include "ui/LazyMedia.h"
 
 #include <QDateTime>
@@ -28,6 +29,7 @@
 #include <string>
 
 using namespace zelmora;
+using namespace zelmora::testing;
 
 namespace {
 
@@ -316,16 +318,6 @@ TEST(MediaModuleTest, MissingModuleWarnsNamingEveryPathTried)
 
 // --- printing through the module --------------------------------------------------------------
 
-// Runs a program and gives its standard output; empty when it fails.
-QString output(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60'000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 QStringList filesUnder(const QString& folder)
 {
     QStringList files;
@@ -410,38 +402,11 @@ class MediaModuleRealPrintingTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        pdfDir_ = qEnvironmentVariable("ZELMORA_PDF_DIR");
-        if (pdfDir_.isEmpty())
-            GTEST_SKIP() << "no print spooler to print to: scripts/with-printer starts one (it needs root, cupsd and "
-                            "cups-pdf) and sets ZELMORA_PDF_DIR; real printing is NOT tested in this run";
+        pdfDir_ = spoolerPdfFolder();
+        if (pdfDir_.isEmpty()) GTEST_SKIP() << kNoSpooler;
         for (const char* tool : {"pdftotext", "pdfinfo", "lpstat"})
             ASSERT_FALSE(QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) << tool << " is missing";
         ASSERT_TRUE(QDir().mkpath(pdfDir_));
-    }
-
-    std::map<QString, QDateTime> pdfsNow() const
-    {
-        std::map<QString, QDateTime> files;
-        for (const QFileInfo& info : QDir(pdfDir_).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files))
-            files[info.absoluteFilePath()] = info.lastModified();
-        return files;
-    }
-
-    // Waits for the spooler to finish and gives the PDF that is new since `before`.
-    QString newPdf(const std::map<QString, QDateTime>& before)
-    {
-        QElapsedTimer waited;
-        waited.start();
-        while (waited.elapsed() < 120'000) {
-            QTest::qWait(250);
-            if (!output(QStringLiteral("lpstat"), {QStringLiteral("-o")}).trimmed().isEmpty()) continue;
-            for (const auto& [path, modified] : pdfsNow()) {
-                const auto old = before.find(path);
-                if (old == before.end() || old->second != modified) return path;
-            }
-        }
-        ADD_FAILURE() << "no PDF appeared in " << pdfDir_.toStdString();
-        return {};
     }
 
     QString pdfDir_;
@@ -453,9 +418,9 @@ TEST_F(MediaModuleRealPrintingTest, TextAndWidgetReachThePrinter)
     Printer* printer = module.printer();
     ASSERT_NE(printer, nullptr);
 
-    auto before = pdfsNow();
+    auto before = pdfsIn(pdfDir_);
     ASSERT_TRUE(printer->printText(QStringLiteral("Arial"), 14, QStringLiteral("3 + 4 = 7\r\nventi meno due\r\n18")));
-    const QString text = newPdf(before);
+    const QString text = newPdfSince(pdfDir_, before);
     ASSERT_FALSE(text.isEmpty());
     static const QRegularExpression blanks(QStringLiteral("\\s+"));
     EXPECT_EQ(output(QStringLiteral("pdftotext"), {text, QStringLiteral("-")}).remove(blanks),
@@ -464,9 +429,9 @@ TEST_F(MediaModuleRealPrintingTest, TextAndWidgetReachThePrinter)
 
     QLabel widget(QStringLiteral("12"));
     widget.resize(400, 200);
-    before = pdfsNow();
+    before = pdfsIn(pdfDir_);
     ASSERT_TRUE(printer->printWidget(widget, widget.rect()));
-    const QString page = newPdf(before);
+    const QString page = newPdfSince(pdfDir_, before);
     ASSERT_FALSE(page.isEmpty());
     EXPECT_TRUE(
         output(QStringLiteral("pdfinfo"), {page})

@@ -8,6 +8,7 @@
 #include "support/RecordingSoundPlayer.h"
 #include "support/ScriptedDialogs.h"
 #include "support/ScriptedRandom.h"
+#include "support/SpoolerPdfs.h"
 #include "ui/Platform.h"
 #include "worksheets/FormStampa.h"
 #include "worksheets/PictureSheetWindow.h"
@@ -35,21 +36,9 @@
 #include <memory>
 
 using namespace zelmora;
+using namespace zelmora::testing;
 
 namespace {
-
-// How long a job may take through the spooler before the test gives up on it.
-constexpr int kJobLimitMs = 120'000;
-
-// Runs a program and gives its standard output; empty when it fails.
-QString output(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60'000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 // The non-empty lines of a text, one a line, each without its blanks: the printed page keeps the
 // characters of a line and their order, while the widths of the gaps in a proportional font are
@@ -68,10 +57,8 @@ class RealPrintingTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        pdfDir_ = qEnvironmentVariable("ZELMORA_PDF_DIR");
-        if (pdfDir_.isEmpty())
-            GTEST_SKIP() << "no print spooler to print to: scripts/with-printer starts one (it needs root, cupsd and "
-                            "cups-pdf) and sets ZELMORA_PDF_DIR; real printing is NOT tested in this run";
+        pdfDir_ = spoolerPdfFolder();
+        if (pdfDir_.isEmpty()) GTEST_SKIP() << kNoSpooler;
         ASSERT_FALSE(QPrinterInfo::defaultPrinter().isNull())
             << "the spooler of scripts/with-printer has no default printer";
         ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) << "pdftotext is missing";
@@ -98,35 +85,13 @@ protected:
         QTest::mouseClick(button, Qt::LeftButton);
     }
 
-    std::map<QString, QDateTime> pdfsNow() const
-    {
-        std::map<QString, QDateTime> files;
-        for (const QFileInfo& info : QDir(pdfDir_).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files))
-            files[info.absoluteFilePath()] = info.lastModified();
-        return files;
-    }
-
     // Runs `press` and gives the path of the PDF the job made; empty, and a test failure, when
     // none came.
     QString printToPdf(const std::function<void()>& press)
     {
-        const auto before = pdfsNow();
+        const PdfFiles before = pdfsIn(pdfDir_);
         press();
-        QElapsedTimer waited;
-        waited.start();
-        QString made;
-        while (waited.elapsed() < kJobLimitMs) {
-            QTest::qWait(250);
-            // The job is done when the spooler holds no job and a new PDF is there.
-            if (!output(QStringLiteral("lpstat"), {QStringLiteral("-o")}).trimmed().isEmpty()) continue;
-            for (const auto& [path, modified] : pdfsNow()) {
-                const auto old = before.find(path);
-                if (old == before.end() || old->second != modified) made = path;
-            }
-            if (!made.isEmpty()) break;
-        }
-        EXPECT_FALSE(made.isEmpty()) << "no PDF appeared in " << pdfDir_.toStdString();
-        return made;
+        return newPdfSince(pdfDir_, before);
     }
 
     // Presses `button` and gives the text of the PDF the job made, page by page (a form feed
