@@ -78,8 +78,8 @@ TEST_F(OrderingTest, MenuBarInItsOrderWithItsCaptions)
         names.append(item->objectName());
         captions.append(item->text());
     }
-    EXPECT_EQ(names, (QStringList{"MenuAzzera", "MenuQuantiNumeri", "MenuOrdinamento", "mnustampa", "MenuInformazioni",
-                                  "mnuEsci"}));
+    EXPECT_EQ(names, (QStringList{"MenuAzzera", "MenuQuantiNumeri", "MenuOrdinamento", "mnustampa", "MenuRiepilogo",
+                                  "MenuInformazioni", "mnuEsci"}));
     EXPECT_EQ(captions,
               (QStringList{"Azzera conteggio        ", "Scegli quanti numeri da ordinare        ",
                            "Tipo di ordinamento        ", "Stampa scheda        ", "Informazioni         ", "Esci"}));
