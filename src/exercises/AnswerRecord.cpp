@@ -27,11 +27,13 @@ void AnswerRecord::clear()
     wrong_ = 0;
 }
 
-Summary AnswerRecord::summary() const
+Summary AnswerRecord::summary(std::size_t most) const
 {
-    Summary summary{right_, wrong_, {}};
-    for (const AnsweredQuestion& question : questions_)
-        if (!question.wrongAnswers.empty()) summary.missed.push_back(question);
+    Summary summary{right_, wrong_, 0, {}};
+    for (const AnsweredQuestion& question : questions_) {
+        if (question.wrongAnswers.empty()) continue;
+        if (summary.missedCount++ < most) summary.missed.push_back(question);
+    }
     return summary;
 }
 

@@ -4,6 +4,7 @@
 // with every answer given to it in order and whether it was right, and the summary a teacher or a
 // parent reads of it. Plain C++.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,10 +18,12 @@ struct AnsweredQuestion {
 };
 
 // The counts of a visit and the questions answered wrong at least once, in the order they were
-// posed: a copy, which outlives the record it was made from.
+// posed: a copy, which outlives the record it was made from. It may hold only the first of the
+// questions missed; `missedCount` counts them all.
 struct Summary {
     std::size_t right = 0;
     std::size_t wrong = 0;
+    std::size_t missedCount = 0;
     std::vector<AnsweredQuestion> missed;
 };
 
@@ -37,7 +40,8 @@ public:
     std::size_t right() const { return right_; }
     std::size_t wrong() const { return wrong_; }
 
-    Summary summary() const;
+    // The summary with at most `most` of the questions missed.
+    Summary summary(std::size_t most = SIZE_MAX) const;
 
 private:
     std::vector<AnsweredQuestion> questions_;

@@ -146,7 +146,7 @@ void ExerciseScreen::Riepilogo()
     const ScreenRow* row = findScreen(objectName());
     const QString exercise =
         row && row->menu ? QString::fromUtf8(row->menu->caption).simplified() : windowTitle().simplified();
-    (new SummaryWindow(*this, exercise, answers_.summary()))->open();
+    (new SummaryWindow(*this, exercise, answers_.summary(SummaryWindow::kQuestionsListed)))->open();
 }
 
 void ExerciseScreen::Esci()

@@ -43,17 +43,32 @@ std::string countsLine(const Summary& summary)
            + "     Risposte sbagliate: " + std::to_string(summary.wrong);
 }
 
+std::string moreQuestions(std::size_t count)
+{
+    return "... e altre " + std::to_string(count) + " domande.";
+}
+
+namespace {
+
+std::string heading(const Summary& summary)
+{
+    if (summary.missedCount > 0) return "Da ripassare:";
+    return summary.right + summary.wrong == 0 ? "Ancora nessuna risposta." : "Nessuna risposta sbagliata.";
+}
+
+}   // namespace
+
 std::vector<std::string> missedLines(const Summary& summary)
 {
-    if (summary.missed.empty())
-        return {summary.right + summary.wrong == 0 ? "Ancora nessuna risposta." : "Nessuna risposta sbagliata."};
     std::vector<std::string> lines;
-    lines.reserve(1 + 2 * summary.missed.size());
-    lines.emplace_back("Da ripassare:");
+    lines.reserve(2 + 2 * summary.missed.size());
+    lines.push_back(heading(summary));
     for (const AnsweredQuestion& question : summary.missed) {
         lines.push_back(question.question);
         lines.push_back(answersLine(question));
     }
+    if (summary.missedCount > summary.missed.size())
+        lines.push_back(moreQuestions(summary.missedCount - summary.missed.size()));
     return lines;
 }
 
@@ -64,22 +79,22 @@ std::string pageText(const std::string& title, const Summary& summary, PageRoom 
     std::string text = title + end + end + counts + end + end;
     std::size_t used = printedLines(title, room.lineWidth) + printedLines(counts, room.lineWidth) + 2;
 
-    const std::vector<std::string> lines = missedLines(summary);
     // The heading or the sentence, then the questions two lines at a time; one line is kept for
     // saying how many did not fit.
-    text += lines.front() + end;
+    text += heading(summary) + end;
     ++used;
     std::size_t printed = 0;
-    for (std::size_t i = 1; i + 1 < lines.size(); i += 2) {
-        const std::size_t needed = printedLines(lines[i], room.lineWidth) + printedLines(lines[i + 1], room.lineWidth);
-        const bool last = i + 2 >= lines.size();
+    for (const AnsweredQuestion& question : summary.missed) {
+        const std::string answers = answersLine(question);
+        const std::size_t needed =
+            printedLines(question.question, room.lineWidth) + printedLines(answers, room.lineWidth);
+        const bool last = printed + 1 == summary.missedCount;
         if (used + needed + (last ? 0 : 1) > room.lines) break;
-        text += lines[i] + end + lines[i + 1] + end;
+        text += question.question + end + answers + end;
         used += needed;
         ++printed;
     }
-    if (printed < summary.missed.size())
-        text += "... e altre " + std::to_string(summary.missed.size() - printed) + " domande." + end;
+    if (printed < summary.missedCount) text += moreQuestions(summary.missedCount - printed) + end;
     return text;
 }
 

@@ -18,8 +18,12 @@ inline constexpr std::size_t kWrongAnswersShown = 10;
 // "Risposte giuste: 12     Risposte sbagliate: 3"
 std::string countsLine(const Summary& summary);
 
-// The heading and two lines per question answered wrong, in order; a sentence when there is none.
+// The heading and two lines per question answered wrong, in order, and how many more were missed
+// where the summary holds only the first ones; a sentence when there is none.
 std::vector<std::string> missedLines(const Summary& summary);
+
+// "... e altre 28 domande."
+std::string moreQuestions(std::size_t count);
 
 // What fits on one sheet of paper in the printer's type: the lines it holds and the characters a
 // line holds before the printer wraps it.

@@ -11,6 +11,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <cstddef>
 #include <string>
 
 class QLabel;
@@ -34,6 +35,9 @@ public:
     void Stampa();
 
     static constexpr QSize kDesign{8400, 5700};   // twips, in the scale of the page
+    // The list names this many questions at most, then counts the rest: a visit of thousands of
+    // answers still opens at once.
+    static constexpr std::size_t kQuestionsListed = 1000;
 
 protected:
     void done(int result) override;

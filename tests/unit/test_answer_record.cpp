@@ -146,6 +146,24 @@ TEST(SummaryText, APageHoldsWhatFitsAndSaysHowManyQuestionsAreLeftOut)
     EXPECT_NE(narrow.find("... e altre 29 domande."), std::string::npos);
 }
 
+TEST(SummaryText, ASummaryOfTheFirstQuestionsCountsTheRest)
+{
+    AnswerRecord record;
+    for (int i = 0; i < 5; ++i) {
+        record.add(std::to_string(i) + " + 1 =", "0", false, std::to_string(i + 1));
+        record.add(std::to_string(i) + " + 1 =", std::to_string(i + 1), true, std::to_string(i + 1));
+    }
+    const Summary summary = record.summary(2);
+    EXPECT_EQ(summary.missedCount, 5u);
+    EXPECT_EQ(questionsOf(summary), (std::vector<std::string>{"0 + 1 =", "1 + 1 ="}));
+    EXPECT_EQ(summary.right, 5u);
+    const std::vector<std::string> lines = missedLines(summary);
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines.back(), "... e altre 3 domande.");
+    // The page counts every question it leaves out, whether the summary holds it or not.
+    EXPECT_NE(pageText("R", summary, PageRoom{8, 60}).find("... e altre 4 domande."), std::string::npos);
+}
+
 TEST(SummaryText, APageWithRoomForAllHasNoCountOfTheRest)
 {
     const Summary summary = recordOf({{"2 + 2 =", "5", false, "4"}, {"3 + 3 =", "7", false, "6"}}).summary();
