@@ -39,8 +39,7 @@ std::size_t printedLines(const std::string& line, std::size_t width)
 
 std::string countsLine(const Summary& summary)
 {
-    return "Risposte giuste: " + std::to_string(summary.right)
-           + "     Risposte sbagliate: " + std::to_string(summary.wrong);
+    return "Giuste: " + std::to_string(summary.right) + "     Sbagliate: " + std::to_string(summary.wrong);
 }
 
 std::string moreQuestions(std::size_t count)

@@ -15,7 +15,7 @@ namespace zelmora::record {
 // more there were: the line stays readable and quick to lay out.
 inline constexpr std::size_t kWrongAnswersShown = 10;
 
-// "Risposte giuste: 12     Risposte sbagliate: 3"
+// "Giuste: 12     Sbagliate: 3"
 std::string countsLine(const Summary& summary);
 
 // The heading and two lines per question answered wrong, in order, and how many more were missed

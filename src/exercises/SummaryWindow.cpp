@@ -11,8 +11,10 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QPlainTextEdit>
-#include <QScrollBar>
+
+#include <algorithm>
 
 namespace zelmora {
 
@@ -24,6 +26,7 @@ const FontSpec kCountsFont{QStringLiteral("Arial"), 20, true};
 const FontSpec kListFont{QStringLiteral("Arial"), 18, true};
 const FontSpec kButtonFont{QStringLiteral("Arial"), 14.25, true};
 
+constexpr int kFrameTwips = 45;
 constexpr QRect kCounts{300, 210, 7800, 690};
 constexpr QRect kList{300, 1020, 7800, 3480};
 constexpr QRect kStampa{300, 4740, 1905, 750};
@@ -60,7 +63,8 @@ void SummaryWindow::build(const record::Summary& summary)
 {
     // The page's colours: its background, with text that reads on it.
     const QColor background = page_.background();
-    setFill(this, background, readableTextOn(background));
+    frame_ = readableTextOn(background);
+    setFill(this, background, frame_);
 
     // The window takes the page's scale: its design in twips becomes pixels as the page's would.
     setFixedSize(page_.twips().toPixels(QRect(QPoint(0, 0), kDesign)).size());
@@ -69,6 +73,7 @@ void SummaryWindow::build(const record::Summary& summary)
     auto* counts = new QLabel(QString::fromStdString(record::countsLine(summary)), this);
     counts->setObjectName(QStringLiteral("EtichettaConteggio"));
     counts->setAlignment(Qt::AlignCenter);
+    counts->setWordWrap(true);
     twips_->place(counts, kCounts);
     twips_->setFont(counts, kCountsFont);
 
@@ -116,6 +121,17 @@ void SummaryWindow::Stampa()
 {
     // As with the text worksheets, a print that fails goes on silently: the window stays.
     page_.app().platform.printer.printText(kPrintFont, kPrintPoints, QString::fromStdString(printed_));
+}
+
+void SummaryWindow::paintEvent(QPaintEvent* event)
+{
+    QDialog::paintEvent(event);
+    const int width = std::max(2, twips_->toPixels(QRect(0, 0, kFrameTwips, kFrameTwips)).width());
+    QPainter painter(this);
+    painter.fillRect(0, 0, this->width(), width, frame_);
+    painter.fillRect(0, height() - width, this->width(), width, frame_);
+    painter.fillRect(0, 0, width, height(), frame_);
+    painter.fillRect(this->width() - width, 0, width, height(), frame_);
 }
 
 void SummaryWindow::done(int result)

@@ -9,6 +9,7 @@
 // that opened it (or a test) goes on and can reach its controls by name.
 #include "exercises/AnswerRecord.h"
 
+#include <QColor>
 #include <QDialog>
 #include <QPointer>
 #include <cstddef>
@@ -41,6 +42,8 @@ public:
 
 protected:
     void done(int result) override;
+    // A frame in the colour of the text, so the window stands out from the page of the same colour.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void build(const record::Summary& summary);
@@ -49,6 +52,7 @@ private:
     TwipsLayout* twips_ = nullptr;
     std::string printed_;   // the page "Stampa" sends
     QPointer<QWidget> focus_;
+    QColor frame_;
 };
 
 }   // namespace zelmora

@@ -99,7 +99,7 @@ QStringList listing(std::initializer_list<QStringList> questions)
 
 QString counts(int right, int wrong)
 {
-    return QStringLiteral("Risposte giuste: %1     Risposte sbagliate: %2").arg(right).arg(wrong);
+    return QStringLiteral("Giuste: %1     Sbagliate: %2").arg(right).arg(wrong);
 }
 
 const QStringList kNothingYet{QStringLiteral("Ancora nessuna risposta.")};

@@ -99,7 +99,7 @@ TEST(SummaryText, CountsThenEachMissedQuestionWithItsWrongAndRightAnswers)
         {"abaco: 14", "QUATTRO", false, "QUATTORDICI"},
     });
     const Summary summary = record.summary();
-    EXPECT_EQ(countsLine(summary), "Risposte giuste: 1     Risposte sbagliate: 3");
+    EXPECT_EQ(countsLine(summary), "Giuste: 1     Sbagliate: 3");
     EXPECT_EQ(missedLines(summary), (std::vector<std::string>{
                                         "Da ripassare:",
                                         "7 + 8 =",
@@ -134,7 +134,7 @@ TEST(SummaryText, APageHoldsWhatFitsAndSaysHowManyQuestionsAreLeftOut)
     // 4 lines of title and counts, the heading, then two lines a question: 10 lines hold two
     // questions and the line that counts the rest.
     const std::string page = pageText("Riepilogo", summary, PageRoom{10, 60});
-    EXPECT_EQ(page, "Riepilogo\r\n\r\nRisposte giuste: 0     Risposte sbagliate: 30\r\n\r\nDa ripassare:\r\n"
+    EXPECT_EQ(page, "Riepilogo\r\n\r\nGiuste: 0     Sbagliate: 30\r\n\r\nDa ripassare:\r\n"
                     "0 + 1 =\r\n      sbagliate: 0      giusta: 1\r\n"
                     "1 + 1 =\r\n      sbagliate: 0      giusta: 2\r\n"
                     "... e altre 28 domande.\r\n");
