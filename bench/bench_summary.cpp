@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The summary of a visit after as many answers as the counters can count (32767), made and shown.
 //
-//   BM_SummaryText/<visit>   the record's summary and its text, for the window and for one page
+//   BM_SummaryText/<visit>   the record's whole summary, every question listed, and its page
 //   BM_OpenSummary/<visit>   FormRiepilogo opened over Form21 and painted, then closed again
 //
 // Two visits: "spread", each question answered wrong once then right (16384 questions to list),
