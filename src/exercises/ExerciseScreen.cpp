@@ -3,6 +3,7 @@
 
 #include "app/App.h"
 #include "exercises/OnScreenKeys.h"
+#include "exercises/SummaryWindow.h"
 #include "numbers/NumberText.h"
 #include "numbers/NumberWords.h"
 #include "ui/Button.h"
@@ -90,6 +91,7 @@ void ExerciseScreen::showCounter(QLabel* label, qint16 value)
 
 void ExerciseScreen::Giusto()
 {
+    recordAnswer(true);
     if (iconaSi_) iconaSi_->show();
     if (iconaNo_) iconaNo_->hide();
     increaseCounter(contaEsatti());
@@ -109,6 +111,7 @@ void ExerciseScreen::Giusto()
 
 void ExerciseScreen::Sbagliato()
 {
+    recordAnswer(false);
     if (iconaSi_) iconaSi_->hide();
     if (iconaNo_) iconaNo_->show();
     increaseCounter(contaErrati());
@@ -130,11 +133,20 @@ void ExerciseScreen::Azzera()
     if (etichettaErrati_) etichettaErrati_->setText(QStringLiteral("0"));
     contaEsatti() = 0;
     contaErrati() = 0;
+    answers_.clear();
 }
 
 void ExerciseScreen::Informazioni()
 {
     app().MostraInformazioni(this);
+}
+
+void ExerciseScreen::Riepilogo()
+{
+    const ScreenRow* row = findScreen(objectName());
+    const QString exercise =
+        row && row->menu ? QString::fromUtf8(row->menu->caption).simplified() : windowTitle().simplified();
+    (new SummaryWindow(*this, exercise, answers_.summary(SummaryWindow::kQuestionsListed)))->open();
 }
 
 void ExerciseScreen::Esci()
@@ -157,6 +169,32 @@ void ExerciseScreen::setAnswerEnabled(bool enabled)
 void ExerciseScreen::mostraSoluzione()
 {
     if (etichettaNumero_ && !solution_.isEmpty()) etichettaNumero_->setText(solution_);
+}
+
+// --- the record of the visit ---------------------------------------------------------------------
+
+void ExerciseScreen::recordAnswer(bool right)
+{
+    // Blanks and line breaks are layout, not content: the record keeps the words.
+    answers_.add(shownQuestion().simplified().toStdString(), givenAnswer().simplified().toStdString(), right,
+                 rightAnswer().simplified().toStdString());
+}
+
+QString ExerciseScreen::shownQuestion() const
+{
+    return etichettaNumero_ ? etichettaNumero_->text() : QString();
+}
+
+QString ExerciseScreen::givenAnswer() const
+{
+    return text1_ ? text1_->text() : QString();
+}
+
+QString ExerciseScreen::rightAnswer() const
+{
+    if (profile_.check == AnswerCheck::Words)
+        return QString::fromStdString(numbers::NumeroInLettere(app().state.Numero));
+    return QString::number(expected_);
 }
 
 // --- typed answers -------------------------------------------------------------------------------
@@ -332,6 +370,7 @@ QAction* ExerciseScreen::addPictureSheetItem(QMenu* menu, const QString& name, c
 
 void ExerciseScreen::addInfoAndExit(const MenuCaptions& captions)
 {
+    addMenuCommand(QStringLiteral("MenuRiepilogo"), QStringLiteral("Riepilogo"), [this] { Riepilogo(); });
     addMenuCommand(QStringLiteral("MenuInformazioni"), captions.informazioni, [this] { Informazioni(); });
     addMenuCommand(QStringLiteral("mnuEsci"), QStringLiteral("Esci"), [this] { Esci(); });
 }

@@ -6,6 +6,7 @@
 // A family only says what it draws, shows and expects.
 #include "app/Page.h"
 #include "app/ScreenRegistry.h"
+#include "exercises/AnswerRecord.h"
 
 #include <QPoint>
 #include <memory>
@@ -59,7 +60,12 @@ public:
     void Avanti();
     virtual void Azzera();
     void Informazioni();
+    // Opens FormRiepilogo over the screen: what was answered in this visit.
+    void Riepilogo();
     void Esci();
+
+    // Every answer of this visit: kept with the page, emptied with the counters.
+    const record::AnswerRecord& answerRecord() const { return answers_; }
 
 protected:
     // --- what a family adds -------------------------------------------------------------------
@@ -78,6 +84,13 @@ protected:
     // shows; records the answer and, while the series goes on, poses its next question and returns
     // true (no solved state, no new exercise). False ends the exercise as usual.
     virtual bool continueSeries() { return false; }
+
+    // What the record of the visit keeps of an answer, asked as the answer is judged. The
+    // question as the screen shows it (EtichettaNumero); the answer given (Text1); the right
+    // answer (the expected value, or its words where words are asked).
+    virtual QString shownQuestion() const;
+    virtual QString givenAnswer() const;
+    virtual QString rightAnswer() const;
 
     // --- building the screen -----------------------------------------------------------------
     void buildCounters(const CounterLayout& layout = {});
@@ -131,11 +144,13 @@ private:
     void runStartSteps(unsigned steps);
     void showCounter(QLabel* label, qint16 value);
     void checkText1();
+    void recordAnswer(bool right);
 
     const ScreenProfile& profile_;
     std::unique_ptr<OnScreenKeys> keys_;   // whiteboard mode, screens with a typed answer
     double expected_ = 0;
     QString solution_;
+    record::AnswerRecord answers_;
 };
 
 }   // namespace zelmora

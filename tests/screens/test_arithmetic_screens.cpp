@@ -68,6 +68,7 @@ Items drillBar(bool printable, const QString& info)
 {
     Items bar{{"MenuAzzera", kAzzera}, {"mnuTipo", kTipo}};
     if (printable) bar.emplace_back("mnustampa", kStampa);
+    bar.emplace_back("MenuRiepilogo", "Riepilogo");
     bar.emplace_back("MenuInformazioni", info);
     bar.emplace_back("mnuEsci", "Esci");
     return bar;
@@ -77,6 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, ArithmeticMenuTest,
                          ::testing::Values(MenuCase{"Form20",
                                                     {{"MenuAzzera", kAzzera},
                                                      {"mnuStampa", kStampa},
+                                                     {"MenuRiepilogo", "Riepilogo"},
                                                      {"MenuInformazioni", kInfo10},
                                                      {"mnuEsci", "Esci"}},
                                                     {}},

@@ -264,6 +264,7 @@ TEST_F(NumberBarsTest, ScreenStartsWithItsControlsAndMenu)
     EXPECT_EQ(window().findChild<QLineEdit*>(QStringLiteral("Text1")), nullptr);
     EXPECT_EQ(menuBarEntries(), (QList<std::pair<QString, QString>>{
                                     {QStringLiteral("MenuAzzera"), QStringLiteral("Azzera conteggio        ")},
+                                    {QStringLiteral("MenuRiepilogo"), QStringLiteral("Riepilogo")},
                                     {QStringLiteral("MenuInformazioni"), QStringLiteral("Informazioni          ")},
                                     {QStringLiteral("mnuEsci"), QStringLiteral("Esci")}}));
     auto* aiuto = find<Button>(QStringLiteral("Command3D1"));

@@ -235,6 +235,7 @@ TEST_P(LineDesignTest, MenuAndAnswerBoxAsDesigned)
     openSeries(screen, 1, 2);
     EXPECT_EQ(menuBarEntries(), (QList<std::pair<QString, QString>>{
                                     {QStringLiteral("MenuAzzera"), QStringLiteral("Azzera conteggio        ")},
+                                    {QStringLiteral("MenuRiepilogo"), QStringLiteral("Riepilogo")},
                                     {QStringLiteral("MenuInformazioni"), QStringLiteral("Informazioni          ")},
                                     {QStringLiteral("mnuEsci"), QStringLiteral("Esci")}}));
     EXPECT_EQ(twipsOf(QStringLiteral("Text1")), c.text1);

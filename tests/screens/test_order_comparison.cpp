@@ -37,7 +37,7 @@ TEST_F(ComparisonTest, OpensWithThePairTheIconNoAndZeroCounters)
         EXPECT_EQ(caption(comando(i)), QString::fromLatin1(order::kSegni[static_cast<std::size_t>(i)]));
     QStringList menu;
     for (QAction* item : top()->menuBar()->actions()) menu.append(item->objectName());
-    EXPECT_EQ(menu, (QStringList{"MenuAzzera", "mnuStampa", "MenuInformazioni", "mnuEsci"}));
+    EXPECT_EQ(menu, (QStringList{"MenuAzzera", "mnuStampa", "MenuRiepilogo", "MenuInformazioni", "mnuEsci"}));
 }
 
 struct PairCase {

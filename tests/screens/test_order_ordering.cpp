@@ -78,11 +78,11 @@ TEST_F(OrderingTest, MenuBarInItsOrderWithItsCaptions)
         names.append(item->objectName());
         captions.append(item->text());
     }
-    EXPECT_EQ(names, (QStringList{"MenuAzzera", "MenuQuantiNumeri", "MenuOrdinamento", "mnustampa", "MenuInformazioni",
-                                  "mnuEsci"}));
-    EXPECT_EQ(captions,
-              (QStringList{"Azzera conteggio        ", "Scegli quanti numeri da ordinare        ",
-                           "Tipo di ordinamento        ", "Stampa scheda        ", "Informazioni         ", "Esci"}));
+    EXPECT_EQ(names, (QStringList{"MenuAzzera", "MenuQuantiNumeri", "MenuOrdinamento", "mnustampa", "MenuRiepilogo",
+                                  "MenuInformazioni", "mnuEsci"}));
+    EXPECT_EQ(captions, (QStringList{"Azzera conteggio        ", "Scegli quanti numeri da ordinare        ",
+                                     "Tipo di ordinamento        ", "Stampa scheda        ", "Riepilogo",
+                                     "Informazioni         ", "Esci"}));
     QStringList items;
     for (QAction* item : find<QMenu>(QStringLiteral("MenuOrdinamento"))->actions()) items.append(item->text());
     EXPECT_EQ(items, (QStringList{"Dal minore al maggiore", "Dal maggiore al minore"}));

@@ -145,14 +145,15 @@ TEST_P(PictureMenuTest, PrintMenuOpensThePictureWorksheets)
     const MenuCase& c = GetParam();
     openWith(QString::fromLatin1(c.screen), 5);
     const QList<QAction*> bar = top()->menuBar()->actions();
-    ASSERT_EQ(bar.size(), 4);
+    ASSERT_EQ(bar.size(), 5);
     EXPECT_EQ(bar[0]->objectName(), QStringLiteral("MenuAzzera"));
     EXPECT_EQ(bar[0]->text(), QStringLiteral("Azzera conteggio        "));
     EXPECT_EQ(bar[1]->objectName(), QString::fromLatin1(c.menu));
     EXPECT_EQ(bar[1]->text(), QString::fromLatin1(c.caption));
-    EXPECT_EQ(bar[2]->objectName(), QStringLiteral("MenuInformazioni"));
-    EXPECT_EQ(bar[3]->objectName(), QStringLiteral("mnuEsci"));
-    EXPECT_EQ(bar[3]->text(), QStringLiteral("Esci"));
+    EXPECT_EQ(bar[2]->objectName(), QStringLiteral("MenuRiepilogo"));
+    EXPECT_EQ(bar[3]->objectName(), QStringLiteral("MenuInformazioni"));
+    EXPECT_EQ(bar[4]->objectName(), QStringLiteral("mnuEsci"));
+    EXPECT_EQ(bar[4]->text(), QStringLiteral("Esci"));
 
     QAction* stampa1 = action(QStringLiteral("stampa1"));
     QAction* stampa2 = action(QStringLiteral("stampa2"));
@@ -202,7 +203,7 @@ TEST_P(TextSheetTest, StampaSchedaOpensTheTextWorksheetOfItsKind)
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->text(), QStringLiteral("Stampa scheda        "));
     const QList<QAction*> bar = top()->menuBar()->actions();
-    ASSERT_EQ(bar.size(), 4);
+    ASSERT_EQ(bar.size(), 5);
     EXPECT_EQ(bar[1], item);
     EXPECT_TRUE(item->isEnabled());
 

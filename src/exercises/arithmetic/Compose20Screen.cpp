@@ -73,6 +73,7 @@ void Compose20Screen::NuovoEsercizio()
 
 void Compose20Screen::Bottone(int k)
 {
+    cliccato_ = k;
     judge(k == arithmetic::compose20Answer(values_.addendo));
 }
 

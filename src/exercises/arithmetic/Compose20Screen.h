@@ -29,6 +29,7 @@ protected:
     qint16& contaErrati() override { return values_.contaErrati; }
     void setAnswerEnabled(bool enabled) override;
     void afterRight() override;
+    QString givenAnswer() const override { return QString::number(cliccato_); }
 
 private:
     void buildNumberButtons();
@@ -36,6 +37,7 @@ private:
 
     Compose20Values& values_;
     std::array<Button*, 21> bottoni_{};
+    int cliccato_ = 0;   // the number button clicked last
 };
 
 }   // namespace zelmora

@@ -159,7 +159,14 @@ void NumberBarsScreen::Azzera()
 
 void NumberBarsScreen::Bottone(int index)
 {
+    cliccato_ = index;
     judge(index == exercise_.risultato);
+}
+
+QString NumberBarsScreen::shownQuestion() const
+{
+    // The bars as their captions read, the yellow and the green end to end over the red.
+    return QStringLiteral("barre: %1 + %2 = %3").arg(text(exercise_.n1), text(exercise_.n2), text(exercise_.n3));
 }
 
 void NumberBarsScreen::Aiuto()

@@ -51,6 +51,9 @@ public:
 protected:
     void setAnswerEnabled(bool enabled) override;
     void mostraSoluzione() override;
+    QString shownQuestion() const override;
+    QString givenAnswer() const override { return QString::number(cliccato_); }
+    QString rightAnswer() const override { return QString::number(exercise_.risultato); }
 
 private:
     void buildBars();
@@ -66,6 +69,7 @@ private:
     std::array<std::array<Shape*, kSquares>, 3> squares_{};   // aiuto1, aiuto2, aiuto3
     std::array<Button*, kButtons> buttons_{};
     QLabel* label3_ = nullptr;
+    int cliccato_ = 0;   // the number button clicked last
 };
 
 }   // namespace zelmora::models

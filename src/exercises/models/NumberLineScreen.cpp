@@ -143,6 +143,12 @@ void NumberLineScreen::ColoraLinea()
     poseTyped(QString(), series_.expected());
 }
 
+QString NumberLineScreen::shownQuestion() const
+{
+    // The red tick asked, by the number it stands for, on the line as numbered now.
+    return QStringLiteral("linea graduata da %1: tacca del %2").arg(series_.numberOf(0)).arg(series_.expected());
+}
+
 bool NumberLineScreen::continueSeries()
 {
     showNumber(series_.tacca());

@@ -45,6 +45,7 @@ public:
 
 protected:
     bool continueSeries() override;
+    QString shownQuestion() const override;
 
 private:
     bool isLong(int tick) const;

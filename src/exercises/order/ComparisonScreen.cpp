@@ -57,6 +57,21 @@ void ComparisonScreen::comandoClick(int index)
     judge(index == confronto_.segnoGiusto);
 }
 
+QString ComparisonScreen::shownQuestion() const
+{
+    return QStringLiteral("%1 ? %2").arg(confronto_.primoNumero).arg(confronto_.secondoNumero);
+}
+
+QString ComparisonScreen::givenAnswer() const
+{
+    return QString::fromLatin1(order::kSegni[segnoCliccato_]);
+}
+
+QString ComparisonScreen::rightAnswer() const
+{
+    return QString::fromLatin1(order::kSegni[confronto_.segnoGiusto]);
+}
+
 void ComparisonScreen::mostraSoluzione()
 {
     // The solved relation reads left to right, for example 7 < 12.

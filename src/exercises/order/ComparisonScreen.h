@@ -20,6 +20,9 @@ public:
 protected:
     void setAnswerEnabled(bool enabled) override;
     void mostraSoluzione() override;
+    QString shownQuestion() const override;
+    QString givenAnswer() const override;
+    QString rightAnswer() const override;
 
 private:
     void comandoClick(int index);

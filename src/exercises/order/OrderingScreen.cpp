@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <algorithm>
+#include <functional>
 #include <span>
 
 namespace zelmora {
@@ -129,6 +130,43 @@ void OrderingScreen::impostazioniIniziali()
     app().state.QuantiNumeri = 7;
     etNumeri_->hide();
     scegliOrdine(true);
+}
+
+// --- the record of the visit -------------------------------------------------------------------------
+
+namespace {
+
+QString sequence(std::span<const int> numbers)
+{
+    QStringList parts;
+    for (int n : numbers) parts.append(QString::number(n));
+    return parts.join(QStringLiteral(", "));
+}
+
+}   // namespace
+
+QString OrderingScreen::shownQuestion() const
+{
+    const QString order = app().state.OrdineCrescente ? QStringLiteral("dal minore al maggiore")
+                                                      : QStringLiteral("dal maggiore al minore");
+    return QStringLiteral("ordina %1: ").arg(order) + sequence(std::span(numeriEstratti_.data(), quanti()));
+}
+
+QString OrderingScreen::givenAnswer() const
+{
+    // The order clicked: a wrong one has already been given back to the buttons, but the clicked
+    // numbers stay until the next click.
+    return sequence(std::span(numeriScelti_.data(), quanti()));
+}
+
+QString OrderingScreen::rightAnswer() const
+{
+    std::vector<int> sorted(numeriEstratti_.begin(), numeriEstratti_.begin() + quanti());
+    if (app().state.OrdineCrescente)
+        std::sort(sorted.begin(), sorted.end());
+    else
+        std::sort(sorted.begin(), sorted.end(), std::greater<>());
+    return sequence(sorted);
 }
 
 int OrderingScreen::quanti() const

@@ -29,6 +29,9 @@ public:
 
 protected:
     void impostazioniIniziali() override;
+    QString shownQuestion() const override;
+    QString givenAnswer() const override;
+    QString rightAnswer() const override;
 
 private:
     void buildNumberColumns();

@@ -129,6 +129,21 @@ void PictureBuildScreen::Conferma()
     judge(picture().value() == app().state.Numero);
 }
 
+QString PictureBuildScreen::shownQuestion() const
+{
+    return question_->text();
+}
+
+QString PictureBuildScreen::givenAnswer() const
+{
+    return drawingOf(picture().value());
+}
+
+QString PictureBuildScreen::rightAnswer() const
+{
+    return drawingOf(app().state.Numero);
+}
+
 void PictureBuildScreen::setAnswerEnabled(bool enabled)
 {
     conferma_->setEnabled(enabled);

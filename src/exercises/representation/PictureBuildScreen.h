@@ -43,6 +43,10 @@ public:
 protected:
     void setAnswerEnabled(bool enabled) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The number in words is asked; the drawing built is the answer.
+    QString shownQuestion() const override;
+    QString givenAnswer() const override;
+    QString rightAnswer() const override;
 
 private:
     void buildWithClicks(const QRect& unita, const QRect& decine);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/representation/PictureScreen.h"
 
+#include "app/App.h"
+#include "drawings/AbacusDrawing.h"
 #include "exercises/representation/ScreenParts.h"
 
 namespace zelmora {
@@ -17,6 +19,17 @@ PictureScreen::PictureScreen(App& app, const ScreenRow& row, const PictureScreen
     buildCounters(layout.counters);
     buildAvanti(layout.avanti.topLeft(), layout.avanti.size());
     addMenus(*layout.sheets);
+}
+
+QString PictureScreen::drawingOf(int number) const
+{
+    const bool abacus = dynamic_cast<const AbacusDrawing*>(picture_.get()) != nullptr;
+    return (abacus ? QStringLiteral("abaco: ") : QStringLiteral("lunghi e unit\u00e0: ")) + QString::number(number);
+}
+
+QString PictureScreen::shownQuestion() const
+{
+    return drawingOf(app().state.Numero);
 }
 
 void PictureScreen::addMenus(const PictureSheetMenu& sheets)

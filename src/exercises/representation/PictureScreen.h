@@ -39,9 +39,15 @@ class PictureScreen : public ExerciseScreen {
     Q_OBJECT
 public:
     PlaceValuePicture& picture() { return *picture_; }
+    const PlaceValuePicture& picture() const { return *picture_; }
 
 protected:
     PictureScreen(App& app, const ScreenRow& row, const PictureScreenLayout& layout);
+
+    // A drawing in the record of the visit: its kind and its number in digits, "abaco: 14".
+    QString drawingOf(int number) const;
+    // The reading screens ask the number of the drawing shown.
+    QString shownQuestion() const override;
 
 private:
     // The menu bar: MenuAzzera, the print menu, MenuInformazioni, mnuEsci.

@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "exercises/SummaryWindow.h"
+
+#include "app/App.h"
+#include "app/Page.h"
+#include "exercises/SummaryText.h"
+#include "ui/Button.h"
+#include "ui/Contrast.h"
+#include "ui/TwipsLayout.h"
+#include "ui/WidgetColours.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
+
+#include <algorithm>
+
+namespace zelmora {
+
+namespace {
+
+const QString kPrintFont = QStringLiteral("Arial");
+constexpr double kPrintPoints = 14;
+const FontSpec kCountsFont{QStringLiteral("Arial"), 20, true};
+const FontSpec kListFont{QStringLiteral("Arial"), 18, true};
+const FontSpec kButtonFont{QStringLiteral("Arial"), 14.25, true};
+
+constexpr int kFrameTwips = 45;
+constexpr QRect kCounts{300, 210, 7800, 690};
+constexpr QRect kList{300, 1020, 7800, 3480};
+constexpr QRect kStampa{300, 4740, 1905, 750};
+constexpr QRect kChiudi{6195, 4740, 1905, 750};
+
+QString joined(const std::vector<std::string>& lines)
+{
+    std::string text;
+    std::size_t size = 0;
+    for (const std::string& line : lines) size += line.size() + 1;
+    text.reserve(size);
+    for (const std::string& line : lines) {
+        if (!text.empty()) text += '\n';
+        text += line;
+    }
+    return QString::fromStdString(text);
+}
+
+}   // namespace
+
+SummaryWindow::SummaryWindow(Page& over, const QString& exercise, const record::Summary& summary)
+    : QDialog(&over),
+      page_(over)
+{
+    setObjectName(QStringLiteral("FormRiepilogo"));
+    setWindowTitle(exercise.isEmpty() ? QStringLiteral("Riepilogo") : QStringLiteral("Riepilogo - ") + exercise);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(true);
+    printed_ = record::pageText(windowTitle().toStdString(), summary);
+    build(summary);
+}
+
+void SummaryWindow::build(const record::Summary& summary)
+{
+    // The page's colours: its background, with text that reads on it.
+    const QColor background = page_.background();
+    frame_ = readableTextOn(background);
+    setFill(this, background, frame_);
+
+    // The window takes the page's scale: its design in twips becomes pixels as the page's would.
+    setFixedSize(page_.twips().toPixels(QRect(QPoint(0, 0), kDesign)).size());
+    twips_ = new TwipsLayout(this, kDesign);
+
+    auto* counts = new QLabel(QString::fromStdString(record::countsLine(summary)), this);
+    counts->setObjectName(QStringLiteral("EtichettaConteggio"));
+    counts->setAlignment(Qt::AlignCenter);
+    counts->setWordWrap(true);
+    twips_->place(counts, kCounts);
+    twips_->setFont(counts, kCountsFont);
+
+    // The list keeps the desktop's colours for reading, and scrolls when it is long; the pupil
+    // cannot change it.
+    auto* list = new QPlainTextEdit(this);
+    list->setObjectName(QStringLiteral("TestoRiepilogo"));
+    list->setReadOnly(true);
+    list->setFocusPolicy(Qt::NoFocus);
+    list->setPalette(QApplication::palette());
+    list->setAutoFillBackground(true);
+    list->setPlainText(joined(record::missedLines(summary)));
+    twips_->place(list, kList);
+    twips_->setFont(list, kListFont);
+
+    auto* stampa = new Button(QStringLiteral("Stampa"), this);
+    stampa->setObjectName(QStringLiteral("BottoneStampa"));
+    stampa->setPicture(QStringLiteral(":/pictures/stampante.svg"));
+    stampa->setAutoDefault(false);
+    twips_->place(stampa, kStampa);
+    twips_->setFont(stampa, kButtonFont);
+    connect(stampa, &QPushButton::clicked, this, [this] { Stampa(); });
+
+    // Enter and Escape close the window, as "Chiudi" does.
+    auto* chiudi = new Button(QStringLiteral("Chiudi"), this);
+    chiudi->setObjectName(QStringLiteral("BottoneChiudi"));
+    chiudi->setDefault(true);
+    twips_->place(chiudi, kChiudi);
+    twips_->setFont(chiudi, kButtonFont);
+    connect(chiudi, &QPushButton::clicked, this, [this] { accept(); });
+    twips_->relayout();
+}
+
+void SummaryWindow::open()
+{
+    focus_ = page_.window()->focusWidget();
+    const QPoint centre = page_.mapToGlobal(page_.rect().center());
+    move(centre - QPoint(width() / 2, height() / 2));
+    show();
+    raise();
+    activateWindow();
+}
+
+void SummaryWindow::Stampa()
+{
+    // As with the text worksheets, a print that fails goes on silently: the window stays.
+    page_.app().platform.printer.printText(kPrintFont, kPrintPoints, QString::fromStdString(printed_));
+}
+
+void SummaryWindow::paintEvent(QPaintEvent* event)
+{
+    QDialog::paintEvent(event);
+    const int width = std::max(2, twips_->toPixels(QRect(0, 0, kFrameTwips, kFrameTwips)).width());
+    QPainter painter(this);
+    painter.fillRect(0, 0, this->width(), width, frame_);
+    painter.fillRect(0, height() - width, this->width(), width, frame_);
+    painter.fillRect(0, 0, width, height(), frame_);
+    painter.fillRect(this->width() - width, 0, width, height(), frame_);
+}
+
+void SummaryWindow::done(int result)
+{
+    QDialog::done(result);
+    // The exercise gets its focus back where it stood, whatever the window system does.
+    page_.window()->activateWindow();
+    if (focus_) focus_->setFocus();
+}
+
+}   // namespace zelmora
