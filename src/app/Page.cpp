@@ -45,13 +45,26 @@ void Page::scaleMenus()
     // The scale of the whole page, not of the area under the menu bar, so the bar's own height
     // does not feed back into its type.
     const double scale = std::min(width() / double(design.width()), height() / double(design.height()));
+    const int pixels = std::max(1, static_cast<int>(std::lround(kMenuPoints * 20.0 * scale)));
+    if (menuPixels_ == pixels && menuWidth_ == width()) return;
+    menuPixels_ = pixels;
+    menuWidth_ = width();
+    // A bar with many items takes smaller type rather than hiding the last ones behind "»".
+    int fitted = pixels;
+    setMenuType(fitted);
+    while (menuBar()->sizeHint().width() > width() && fitted > pixels / 2) {
+        fitted = std::max(pixels / 2, fitted * 9 / 10);
+        setMenuType(fitted);
+    }
+}
+
+void Page::setMenuType(int pixels)
+{
     QFont font = QApplication::font();
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(kMenuPoints * 20.0 * scale))));
+    font.setPixelSize(pixels);
     QMenuBar* bar = menuBar();
-    if (bar->font() == font) return;
     bar->setFont(font);
     // The room round each item grows with the type too, so the whole bar keeps its proportions.
-    const int pixels = font.pixelSize();
     // The bar keeps the desktop's colours whatever the page's background.
     const QPalette standard = QApplication::palette();
     bar->setStyleSheet(

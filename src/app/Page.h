@@ -65,10 +65,13 @@ private:
     // The menu bar and its menus take the page's scale, so the teacher can read and hit them on
     // a whiteboard as easily as on a laptop.
     void scaleMenus();
+    void setMenuType(int pixels);
 
     App& app_;
     QWidget* canvas_;
     TwipsLayout* twips_;
+    int menuPixels_ = 0;   // the type and page width the bar was last fitted for
+    int menuWidth_ = 0;
 };
 
 }   // namespace zelmora

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the teacher needs at every window size: menu bars and message boxes that grow with the
 // page, number words that fit their cells, one question box at a time, Qt's texts in Italian.
+#include "app/ScreenRegistry.h"
 #include "app/Translations.h"
 #include "support/AppFixture.h"
 #include "worksheets/generators/PictureSheetNumbers.h"
@@ -50,7 +51,8 @@ MenuBarLook look(Page* page)
 
 TEST_F(ClassroomDisplayTest, MenuBarsGrowWithThePageAndDoubleFromWhiteboardTo4K)
 {
-    for (const char* screen : {"Form21", "Form4", "Form11", "formStampa1"}) {
+    // Form11's bar has so many items that it takes smaller type to show them all (below).
+    for (const char* screen : {"Form21", "Form4", "Form10", "formStampa1"}) {
         Page* page = openAny(QString::fromLatin1(screen));
         ASSERT_NE(page, nullptr);
         QList<MenuBarLook> looks;
@@ -72,6 +74,35 @@ TEST_F(ClassroomDisplayTest, MenuBarsGrowWithThePageAndDoubleFromWhiteboardTo4K)
         EXPECT_EQ(page->findChildren<QMenuBar*>().size(), 1) << name;
         withAnyDraws([&] {
             app->nav().unload(QString::fromLatin1(screen));
+            settle();
+        });
+    }
+}
+
+// Qt hides the items that do not fit in the bar behind a "»" button, where a pupil or a teacher
+// at the board would never look for "Esci".
+bool everyMenuItemShows(QMenuBar* bar)
+{
+    const auto* extension = bar->findChild<QWidget*>(QStringLiteral("qt_menubar_ext_button"));
+    return !extension || extension->isHidden();
+}
+
+TEST_F(ClassroomDisplayTest, EveryMenuBarShowsAllItsItemsAtEverySize)
+{
+    for (const ScreenRow& row : screenRegistry()) {
+        const QString name = QString::fromLatin1(row.name);
+        if (name == QLatin1String("FormAvvio")) continue;
+        Page* page = openAny(name);
+        ASSERT_NE(page, nullptr) << row.name;
+        for (const QSize size : kSizes) {
+            resizeTo(size);
+            EXPECT_TRUE(everyMenuItemShows(page->menuBar()))
+                << row.name << " at " << size.width() << "x" << size.height();
+            // Smaller type where it must, but still far larger than the desktop's 12 pixels.
+            EXPECT_GE(page->menuBar()->font().pixelSize(), size.height() / 50) << row.name;
+        }
+        withAnyDraws([&] {
+            app->nav().unload(name);
             settle();
         });
     }
