@@ -4,6 +4,7 @@
 #include "ui/TwipsLayout.h"
 
 #include <QAbstractButton>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QStyle>
@@ -65,6 +66,22 @@ bool QtDialogs::askYesNo(QWidget* parent, const QString& title, const QString& t
     box.setDefaultButton(QMessageBox::Yes);
     scaleToPage(box, parent);
     return box.exec() == QMessageBox::Yes;
+}
+
+QString QtDialogs::askSavePdf(QWidget* parent, const QString& title, const QString& suggested)
+{
+    QFileDialog dialog(parent, title, suggested, QStringLiteral("PDF (*.pdf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.selectFile(suggested);
+    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Salva"));
+    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Annulla"));
+    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Nome del file:"));
+    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Cartella:"));
+    if (parent) dialog.resize(parent->window()->size() * 3 / 4);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().constFirst();
 }
 
 }   // namespace zelmora
