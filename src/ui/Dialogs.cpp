@@ -4,7 +4,9 @@
 #include "ui/TwipsLayout.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QStyle>
@@ -70,11 +72,14 @@ bool QtDialogs::askYesNo(QWidget* parent, const QString& title, const QString& t
 
 QString QtDialogs::askSavePdf(QWidget* parent, const QString& title, const QString& suggested)
 {
-    QFileDialog dialog(parent, title, suggested, QStringLiteral("PDF (*.pdf)"));
+    // A folder that is not there (no Documents folder yet) gives way to the home folder.
+    const QFileInfo file(suggested);
+    const QString folder = file.absoluteDir().exists() ? file.absolutePath() : QDir::homePath();
+    QFileDialog dialog(parent, title, folder, QStringLiteral("PDF (*.pdf)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    dialog.selectFile(suggested);
+    dialog.selectFile(file.fileName());
     dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Salva"));
     dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Annulla"));
     dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Nome del file:"));

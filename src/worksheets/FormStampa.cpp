@@ -199,8 +199,8 @@ void FormStampa::buildCodeControls()
     etichettaCodice_->setFrameShape(QFrame::Box);
     etichettaCodice_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    addLabel(QStringLiteral("EtichettaRicrea"), QStringLiteral("Ricrea una scheda dal suo codice"),
-             {kKeepLeft, 4020, width, 300}, small);
+    addLabel(QStringLiteral("EtichettaRicrea"), QStringLiteral("Ricrea dal codice"), {kKeepLeft, 4020, width, 300},
+             small);
     textCodice_ = addControl(new QLineEdit, QStringLiteral("TextCodice"), {kKeepLeft, 4350, width, 480});
     twips().setFont(textCodice_, {kArial, 14, true});
     textCodice_->setAlignment(Qt::AlignCenter);

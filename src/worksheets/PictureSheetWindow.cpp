@@ -151,7 +151,7 @@ void PictureSheetWindow::buildCell(int k)
 
 void PictureSheetWindow::buildCodeStrip(int top)
 {
-    auto* title = addLabel(QStringLiteral("EtichettaTitoloCodice"), QStringLiteral("Codice della scheda:"),
+    auto* title = addLabel(QStringLiteral("EtichettaTitoloCodice"), QStringLiteral("Codice:"),
                            {kCellLefts[0], top, kText1Size.width(), kText1Size.height()}, kCellFont);
     title->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     etichettaCodice_ = addLabel(QStringLiteral("EtichettaCodice"), QString(),

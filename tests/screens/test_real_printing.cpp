@@ -75,7 +75,8 @@ QString withoutFeet(const QString& pdfText, const QString& code)
         }
         kept.append(lines.join(QLatin1Char('\n')));
     }
-    return kept.join(QLatin1Char('\f'));
+    // A form feed after each page, as pdftotext writes them.
+    return kept.join(QLatin1Char('\f')) + QLatin1Char('\f');
 }
 
 class RealPrintingTest : public ::testing::Test {
