@@ -4,6 +4,9 @@
 #include "ui/TwipsLayout.h"
 
 #include <QAbstractButton>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QStyle>
@@ -65,6 +68,25 @@ bool QtDialogs::askYesNo(QWidget* parent, const QString& title, const QString& t
     box.setDefaultButton(QMessageBox::Yes);
     scaleToPage(box, parent);
     return box.exec() == QMessageBox::Yes;
+}
+
+QString QtDialogs::askSavePdf(QWidget* parent, const QString& title, const QString& suggested)
+{
+    // A folder that is not there (no Documents folder yet) gives way to the home folder.
+    const QFileInfo file(suggested);
+    const QString folder = file.absoluteDir().exists() ? file.absolutePath() : QDir::homePath();
+    QFileDialog dialog(parent, title, folder, QStringLiteral("PDF (*.pdf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.selectFile(file.fileName());
+    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Salva"));
+    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Annulla"));
+    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Nome del file:"));
+    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Cartella:"));
+    if (parent) dialog.resize(parent->window()->size() * 3 / 4);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().constFirst();
 }
 
 }   // namespace zelmora

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Modal message boxes: an information box with OK, and a Yes/No question.
+// Modal message boxes: an information box with OK, and a Yes/No question; and the question where
+// to save a file.
 #include <QList>
 #include <QString>
 
@@ -14,12 +15,16 @@ public:
     virtual void inform(QWidget* parent, const QString& title, const QString& text) = 0;
     // True for Yes.
     virtual bool askYesNo(QWidget* parent, const QString& title, const QString& text) = 0;
+    // The save dialog for a PDF, opening on `suggested` (a full path); the path chosen, or empty
+    // when cancelled.
+    virtual QString askSavePdf(QWidget* parent, const QString& title, const QString& suggested) = 0;
 };
 
 class QtDialogs final : public Dialogs {
 public:
     void inform(QWidget* parent, const QString& title, const QString& text) override;
     bool askYesNo(QWidget* parent, const QString& title, const QString& text) override;
+    QString askSavePdf(QWidget* parent, const QString& title, const QString& suggested) override;
 };
 
 }   // namespace zelmora

@@ -102,4 +102,21 @@ bool LazyPrinter::printWidget(QWidget& widget, const QRect& part)
     return printer && printer->printWidget(widget, part);
 }
 
+bool LazyPrinter::print(const PrintJob& job, const PrintTarget& target)
+{
+    Printer* printer = module_.printer();
+    return printer && printer->print(job, target);
+}
+
+std::optional<PrintTarget> LazyPrinter::choosePrinter(QWidget* parent)
+{
+    Printer* printer = module_.printer();
+    return printer ? printer->choosePrinter(parent) : std::nullopt;
+}
+
+void LazyPrinter::preview(QWidget* parent, const PrintJob& job)
+{
+    if (Printer* printer = module_.printer()) printer->preview(parent, job);
+}
+
 }   // namespace zelmora

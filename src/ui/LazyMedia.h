@@ -54,6 +54,9 @@ public:
     explicit LazyPrinter(MediaModule& module) : module_(module) {}
     bool printText(const QString& fontName, double pointSize, const QString& text) override;
     bool printWidget(QWidget& widget, const QRect& part) override;
+    bool print(const PrintJob& job, const PrintTarget& target) override;
+    std::optional<PrintTarget> choosePrinter(QWidget* parent) override;
+    void preview(QWidget* parent, const PrintJob& job) override;
 
 private:
     MediaModule& module_;

@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The system's default printer, used without any dialog.
+// The system's default printer, used without any dialog, and the printing a teacher chooses: the
+// print dialog, the preview, and the same pages into a PDF file.
+#include "ui/PrintJob.h"
+
 #include <QImage>
 #include <QList>
 #include <QRect>
 #include <QString>
+#include <optional>
 
+class QPrinter;
 class QWidget;
 
 namespace zelmora {
@@ -19,6 +24,14 @@ public:
     // Prints the image of a part of a widget (in the widget's pixels) as one page, as large as
     // the printable area allows; the paper is turned when the part is wider than tall.
     virtual bool printWidget(QWidget& widget, const QRect& part) = 0;
+
+    // The pages of `job` (see makePages), with their foot, to `target`. False when nothing could be
+    // printed or written.
+    virtual bool print(const PrintJob& job, const PrintTarget& target) = 0;
+    // The system's print dialog (printer, copies); nothing when it is cancelled.
+    virtual std::optional<PrintTarget> choosePrinter(QWidget* parent) = 0;
+    // A modal preview of exactly the pages `print` makes, from where they can also be printed.
+    virtual void preview(QWidget* parent, const PrintJob& job) = 0;
 };
 
 // Both kinds of job show a busy cursor; a text job goes to the spooler on a thread of its own while
@@ -27,6 +40,13 @@ class QtPrinter final : public Printer {
 public:
     bool printText(const QString& fontName, double pointSize, const QString& text) override;
     bool printWidget(QWidget& widget, const QRect& part) override;
+    bool print(const PrintJob& job, const PrintTarget& target) override;
+    std::optional<PrintTarget> choosePrinter(QWidget* parent) override;
+    void preview(QWidget* parent, const PrintJob& job) override;
+
+    // The one page maker of every printing: sets up the paper for `job` and paints all its pages
+    // with their foot. False when the printer cannot be painted on.
+    static bool makePages(QPrinter& printer, const PrintJob& job);
 
 private:
     static bool printTextNow(const QString& fontName, double pointSize, const QString& text);

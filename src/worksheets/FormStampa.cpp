@@ -6,10 +6,14 @@
 #include "ui/Button.h"
 #include "ui/OptionButton.h"
 #include "worksheets/PrintableText.h"
+#include "worksheets/SheetOutput.h"
 #include "worksheets/SheetTextBox.h"
 #include "worksheets/generators/SheetGenerators.h"
 
 #include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <algorithm>
 #include <array>
 
 namespace zelmora {
@@ -34,12 +38,20 @@ QList<QRect> threeByTwo()
     return places;
 }
 
+// The column of the ways to keep a sheet, right of the design's own controls: the sheet's buttons
+// under "Scheda", the correction's under "Correzione", then the code.
+constexpr int kKeepLeft = 9480;
+constexpr int kKeepColumn = 1365;
+constexpr int kKeepWidth = 1275;
+constexpr std::array<int, 3> kKeepTops{480, 1230, 1980};
+constexpr int kKeepHeight = 660;
+
 // "piccolo" and "medio" side by side, "grande", in its larger type, on a row of its own.
 const QList<QRect> kCarattereOptions{{165, 330, 1290, 390}, {1590, 330, 1290, 390}, {165, 720, 2715, 450}};
 
 }   // namespace
 
-FormStampa::FormStampa(App& app, const ScreenRow& row) : Page(app, QString::fromLatin1(row.name), QSize(9600, 6960))
+FormStampa::FormStampa(App& app, const ScreenRow& row) : Page(app, QString::fromLatin1(row.name), QSize(12240, 6960))
 {
     setWindowTitle(QStringLiteral("Stampa scheda"));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/stampante.svg")));
@@ -52,6 +64,8 @@ FormStampa::FormStampa(App& app, const ScreenRow& row) : Page(app, QString::from
 
     buildFrames();
     buildButtons();
+    buildKeepingButtons();
+    buildCodeControls();
 }
 
 SheetTextBox* FormStampa::addTextBox(const QString& name, const QRect& place)
@@ -96,7 +110,7 @@ void FormStampa::buildFrames()
                 QStringLiteral("20"), QStringLiteral("25")},
                threeByTwo(), QList<double>(6, 12), 1, [this](int i) {
                    righe_ = kRighe[static_cast<std::size_t>(i)];
-                   NuovaScheda();
+                   if (!selectingOptions_) NuovaScheda();
                });
 
     frame2_ = addFrame(QStringLiteral("Frame2"), QStringLiteral("Colonne"), {6360, 1440, 3015, 1215});
@@ -105,7 +119,7 @@ void FormStampa::buildFrames()
                 QStringLiteral("6")},
                threeByTwo(), QList<double>(6, 12), 1, [this](int i) {
                    colonne_ = static_cast<qint16>(i + 1);
-                   NuovaScheda();
+                   if (!selectingOptions_) NuovaScheda();
                });
 
     QGroupBox* frame3 = addFrame(QStringLiteral("Frame3"), QStringLiteral("Carattere"), {6360, 2760, 3015, 1215});
@@ -123,12 +137,12 @@ void FormStampa::buildButtons()
     Button* stampaScheda =
         addButton(QStringLiteral("btnCD"), QStringLiteral("Stampa scheda"), {6480, 4440, 1335, 855}, small);
     stampaScheda->setPicture(QStringLiteral(":/pictures/stampante.svg"));
-    connect(stampaScheda, &QPushButton::clicked, this, [this] { stampa(*txtCD_, kLarghezzaScheda); });
+    connect(stampaScheda, &QPushButton::clicked, this, [this] { stampa(false); });
 
     Button* stampaCorrezione =
         addButton(QStringLiteral("Command1"), QStringLiteral("Stampa correzione"), {7920, 4440, 1335, 855}, small);
     stampaCorrezione->setPicture(QStringLiteral(":/pictures/stampante.svg"));
-    connect(stampaCorrezione, &QPushButton::clicked, this, [this] { stampa(*textCor_, kLarghezzaCorrezione); });
+    connect(stampaCorrezione, &QPushButton::clicked, this, [this] { stampa(true); });
 
     Button* nuova =
         addButton(QStringLiteral("Command2"), QStringLiteral("Nuova scheda"), {6510, 5565, 1335, 855}, small);
@@ -142,8 +156,73 @@ void FormStampa::buildButtons()
     connect(esci, &QPushButton::clicked, this, [this] { this->app().nav().unload(objectName()); });
 }
 
+void FormStampa::buildKeepingButtons()
+{
+    const FontSpec small{kArial, 8.25, true};
+    addLabel(QStringLiteral("EtichettaScheda"), QStringLiteral("Scheda"), {kKeepLeft, 120, kKeepWidth, 300}, small)
+        ->setAlignment(Qt::AlignCenter);
+    addLabel(QStringLiteral("EtichettaCorrezione"), QStringLiteral("Correzione"),
+             {kKeepLeft + kKeepColumn, 120, kKeepWidth, 300}, small)
+        ->setAlignment(Qt::AlignCenter);
+    struct Way {
+        const char* name;
+        const char* caption;
+        void (*run)(FormStampa&, bool correction);
+    };
+    static constexpr std::array<Way, 3> kWays{{
+        {"BottoneAnteprima", "Anteprima", [](FormStampa& w, bool c) { showPreview(w, w.printJob(c)); }},
+        {"BottoneSalvaPdf", "Salva PDF\u2026",
+         [](FormStampa& w, bool c) { savePdf(w, w.printJob(c), pdfFileName(w.recipe_, c)); }},
+        {"BottoneStampaSu", "Stampa su\u2026", [](FormStampa& w, bool c) { printTo(w, w.printJob(c)); }},
+    }};
+    for (const bool correction : {false, true})
+        for (std::size_t i = 0; i < kWays.size(); ++i) {
+            const Way& way = kWays[i];
+            const QString name =
+                QString::fromLatin1(way.name) + (correction ? QStringLiteral("Correzione") : QString());
+            Button* button =
+                addButton(name, QString::fromUtf8(way.caption),
+                          {kKeepLeft + (correction ? kKeepColumn : 0), kKeepTops[i], kKeepWidth, kKeepHeight}, small);
+            connect(button, &QPushButton::clicked, this, [this, run = way.run, correction] { run(*this, correction); });
+        }
+}
+
+void FormStampa::buildCodeControls()
+{
+    const FontSpec small{kArial, 8.25, true};
+    const int width = kKeepColumn + kKeepWidth;
+    addLabel(QStringLiteral("EtichettaTitoloCodice"), QStringLiteral("Codice della scheda"),
+             {kKeepLeft, 2880, width, 300}, small);
+    etichettaCodice_ =
+        addLabel(QStringLiteral("EtichettaCodice"), QString(), {kKeepLeft, 3210, width, 480}, {kArial, 16, true});
+    etichettaCodice_->setAlignment(Qt::AlignCenter);
+    etichettaCodice_->setFrameShape(QFrame::Box);
+    etichettaCodice_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    addLabel(QStringLiteral("EtichettaRicrea"), QStringLiteral("Ricrea dal codice"), {kKeepLeft, 4020, width, 300},
+             small);
+    textCodice_ = addControl(new QLineEdit, QStringLiteral("TextCodice"), {kKeepLeft, 4350, width, 480});
+    twips().setFont(textCodice_, {kArial, 14, true});
+    textCodice_->setAlignment(Qt::AlignCenter);
+    // A code has eight characters; room for blanks or dashes typed between them.
+    textCodice_->setMaxLength(16);
+    connect(textCodice_, &QLineEdit::returnPressed, this, [this] { Ricrea(); });
+    Button* ricrea = addButton(QStringLiteral("BottoneRicrea"), QStringLiteral("Ricrea"),
+                               {kKeepLeft, 4980, kKeepWidth, kKeepHeight}, small);
+    ricrea->setPicture(QStringLiteral(":/pictures/foglio.svg"));
+    connect(ricrea, &QPushButton::clicked, this, [this] { Ricrea(); });
+}
+
 void FormStampa::Activate()
 {
+    // The sheet's kind and the ordering settings come from the screen underneath.
+    const SharedState& state = app().state;
+    recipe_ = {};
+    recipe_.tipoScheda = state.TipoScheda;
+    if (recipe_.tipoScheda == 14) {
+        recipe_.quantiNumeri = state.QuantiNumeri;
+        recipe_.ordineCrescente = state.OrdineCrescente;
+    }
     // The option buttons keep their selection.
     righe_ = 5;
     colonne_ = 2;
@@ -154,36 +233,87 @@ void FormStampa::Activate()
 
 void FormStampa::NuovaScheda()
 {
+    worksheets::SheetRecipe recipe = recipe_;
+    recipe.righe = righe_;
+    recipe.colonne = colonne_;
+    recipe.dimensione = dimensioneCarattere_;
+    // One draw gives the sheet its seed; its numbers come from that seed alone. A kind without a
+    // generator draws nothing.
+    const auto kinds = worksheets::sheetKinds();
+    recipe.seed =
+        std::find(kinds.begin(), kinds.end(), recipe.tipoScheda) != kinds.end()
+            ? static_cast<std::uint32_t>(draw(app().platform.random, static_cast<int>(worksheets::kSeedCount)))
+            : 0;
+    showSheet(recipe);
+}
+
+void FormStampa::showSheet(const worksheets::SheetRecipe& recipe)
+{
+    recipe_ = recipe;
     txtCD_->clear();
     textCor_->clear();
-
-    const SharedState& state = app().state;
-    worksheets::SheetParams params;
-    params.righe = righe_;
-    params.colonne = colonne_;
-    params.quantiNumeri = state.QuantiNumeri;
-    params.ordineCrescente = state.OrdineCrescente;
-    // The check mark of the descending order on the ordering screen is set exactly while the
-    // order is not ascending.
-    params.descendingChecked = !state.OrdineCrescente;
-    const worksheets::Sheet sheet = worksheets::generateSheet(state.TipoScheda, app().platform.random, params);
-
+    const worksheets::Sheet sheet = worksheets::generateSheet(recipe);
     if (sheet.frameColonne == worksheets::ColumnsFrame::Hide) frame2_->hide();
     if (sheet.frameColonne == worksheets::ColumnsFrame::Show) frame2_->show();
     txtCD_->setPlainText(QString::fromStdString(sheet.testo));
     textCor_->setPlainText(QString::fromStdString(sheet.correzione));
+    etichettaCodice_->setText(codice());
+}
+
+QString FormStampa::codice() const
+{
+    return codeOf(recipe_);
+}
+
+void FormStampa::Ricrea()
+{
+    const std::optional<worksheets::SheetRecipe> recipe = recipeFromTyped(*this, textCodice_->text(), 0);
+    if (!recipe) return;
+    righe_ = static_cast<qint16>(recipe->righe);
+    colonne_ = static_cast<qint16>(recipe->colonne);
+    selectOptions(*recipe);
+    setDimensioneCarattere(recipe->dimensione);
+    frame2_->show();
+    showSheet(*recipe);
+    textCodice_->clear();
+}
+
+void FormStampa::selectOptions(const worksheets::SheetRecipe& recipe)
+{
+    const auto select = [this](const QString& array, int index) {
+        if (auto* option = findChild<OptionButton*>(indexed(array, index))) option->setChecked(true);
+    };
+    selectingOptions_ = true;
+    select(QStringLiteral("OptionRighe"),
+           static_cast<int>(std::find(kRighe.begin(), kRighe.end(), recipe.righe) - kRighe.begin()));
+    select(QStringLiteral("OptionColonne"), recipe.colonne - 1);
+    select(
+        QStringLiteral("OptionCarattere"),
+        static_cast<int>(std::find(kDimensioni.begin(), kDimensioni.end(), recipe.dimensione) - kDimensioni.begin()));
+    selectingOptions_ = false;
 }
 
 void FormStampa::setDimensioneCarattere(int points)
 {
     dimensioneCarattere_ = static_cast<qint16>(points);
     twips().setFont(txtCD_, {kArial, double(points), false});
+    // The code holds the size the sheet prints in.
+    recipe_.dimensione = points;
+    if (etichettaCodice_) etichettaCodice_->setText(codice());
 }
 
-void FormStampa::stampa(const QPlainTextEdit& box, int width)
+PrintJob FormStampa::printJob(bool correction) const
+{
+    const QPlainTextEdit& box = correction ? *textCor_ : *txtCD_;
+    const int width = correction ? kLarghezzaCorrezione : kLarghezzaScheda;
+    return PrintJob::ofText(kPrintFont, dimensioneCarattere_, wrapForPrinting(textWithCrLf(box), width))
+        .withFoot(sheetFoot(codice()));
+}
+
+void FormStampa::stampa(bool correction)
 {
     // A printer that fails changes nothing and says nothing.
-    app().platform.printer.printText(kPrintFont, dimensioneCarattere_, wrapForPrinting(textWithCrLf(box), width));
+    app().platform.printer.print(printJob(correction), PrintTarget::defaultPrinter());
 }
 
 }   // namespace zelmora

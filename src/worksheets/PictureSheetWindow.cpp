@@ -5,8 +5,11 @@
 #include "app/ScreenRegistry.h"
 #include "drawings/AbacusDrawing.h"
 #include "drawings/TensUnitsDrawing.h"
+#include "random/SheetRandom.h"
+#include "ui/Button.h"
 #include "ui/SvgPicture.h"
 #include "ui/WidgetColours.h"
+#include "worksheets/SheetOutput.h"
 #include "worksheets/generators/PictureSheetNumbers.h"
 
 #include <QApplication>
@@ -24,6 +27,15 @@ const FontSpec kCellFont{kArial, 12, true};
 constexpr QSize kText1Size{2175, 495};
 // Room to the right of the last cell and under the last row.
 constexpr int kMargin = 120;
+// The strip under the page with the code: its height and the room above it.
+constexpr int kStripHeight = 600;
+constexpr int kStripGap = 60;
+
+QSize sheetSizeOf(const PictureSheetWindow::Layout& layout)
+{
+    return {PictureSheetWindow::kCellLefts.back() + kText1Size.width() + kMargin,
+            layout.text1Tops[1] + kText1Size.height() + kMargin};
+}
 
 // The abacus drawn in each cell of the abacus sheet, in twips of its box: beads 9 high on two rods
 // above a label that names them.
@@ -62,10 +74,9 @@ QColor systemWindowColour()
 }   // namespace
 
 PictureSheetWindow::PictureSheetWindow(App& app, const ScreenRow& row, const Layout& layout)
-    : Page(
-        app, QString::fromLatin1(row.name),
-        QSize(kCellLefts.back() + kText1Size.width() + kMargin, layout.text1Tops[1] + kText1Size.height() + kMargin)),
-      layout_(layout)
+    : Page(app, QString::fromLatin1(row.name), sheetSizeOf(layout) + QSize(0, kStripGap + kStripHeight + kMargin)),
+      layout_(layout),
+      sheetSize_(sheetSizeOf(layout))
 {
     setWindowTitle(QStringLiteral("Scheda da stampare"));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/stampante.svg")));
@@ -87,7 +98,15 @@ PictureSheetWindow::PictureSheetWindow(App& app, const ScreenRow& row, const Lay
         fitWords();
     }
 
+    buildCodeStrip(sheetSize_.height() + kStripGap);
+
     addMenuCommand(QStringLiteral("mnustampa"), QStringLiteral("Stampa   "), [this] { Stampa(); });
+    addMenuCommand(QStringLiteral("BottoneAnteprima"), QStringLiteral("Anteprima   "),
+                   [this] { showPreview(*this, printJob()); });
+    addMenuCommand(QStringLiteral("BottoneSalvaPdf"), QStringLiteral("Salva PDF\u2026   "),
+                   [this] { savePdf(*this, printJob(), pdfFileName(recipe_, false)); });
+    addMenuCommand(QStringLiteral("BottoneStampaSu"), QStringLiteral("Stampa su\u2026   "),
+                   [this] { printTo(*this, printJob()); });
     addMenuCommand(QStringLiteral("mnuesci"), QStringLiteral("Esci"),
                    [this] { this->app().nav().unload(objectName()); });
 }
@@ -128,6 +147,29 @@ void PictureSheetWindow::buildCell(int k)
     text1->setFocusPolicy(Qt::ClickFocus);
     twips().setFont(text1, kCellFont);
     text1_[static_cast<std::size_t>(k)] = text1;
+}
+
+void PictureSheetWindow::buildCodeStrip(int top)
+{
+    auto* title = addLabel(QStringLiteral("EtichettaTitoloCodice"), QStringLiteral("Codice:"),
+                           {kCellLefts[0], top, kText1Size.width(), kText1Size.height()}, kCellFont);
+    title->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    etichettaCodice_ = addLabel(QStringLiteral("EtichettaCodice"), QString(),
+                                {kCellLefts[1], top, kText1Size.width(), kText1Size.height()}, kCellFont);
+    etichettaCodice_->setAlignment(Qt::AlignCenter);
+    etichettaCodice_->setFrameShape(QFrame::Box);
+    etichettaCodice_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    textCodice_ = addControl(new QLineEdit, QStringLiteral("TextCodice"),
+                             {kCellLefts[2], top, kText1Size.width(), kText1Size.height()});
+    twips().setFont(textCodice_, kCellFont);
+    textCodice_->setAlignment(Qt::AlignCenter);
+    textCodice_->setPlaceholderText(QStringLiteral("codice"));
+    textCodice_->setMaxLength(16);
+    connect(textCodice_, &QLineEdit::returnPressed, this, [this] { Ricrea(); });
+    Button* ricrea = addButton(QStringLiteral("BottoneRicrea"), QStringLiteral("Ricrea"),
+                               {kCellLefts[3], top - kStripGap / 2, kText1Size.width(), kStripHeight}, kCellFont);
+    connect(ricrea, &QPushButton::clicked, this, [this] { Ricrea(); });
 }
 
 bool PictureSheetWindow::holdsWords() const
@@ -210,7 +252,15 @@ void PictureSheetWindow::Activate()
 
 void PictureSheetWindow::Genera8Numeri()
 {
-    Random& random = app().platform.random;
+    // One draw gives the sheet its seed; its numbers come from that seed alone.
+    fill(static_cast<std::uint32_t>(draw(app().platform.random, static_cast<int>(worksheets::kSeedCount))));
+}
+
+void PictureSheetWindow::fill(std::uint32_t seed)
+{
+    recipe_ = {.picture = layout_.scheda, .seed = seed};
+    etichettaCodice_->setText(codice());
+    SheetRandom random(seed);
     switch (layout_.picture) {
     case CellPicture::EmptyBox:
     case CellPicture::EmptyAbacus: {
@@ -240,17 +290,35 @@ void PictureSheetWindow::Genera8Numeri()
     }
 }
 
+void PictureSheetWindow::Ricrea()
+{
+    if (const auto recipe = recipeFromTyped(*this, textCodice_->text(), layout_.scheda)) {
+        fill(recipe->seed);
+        textCodice_->clear();
+    }
+}
+
+QString PictureSheetWindow::codice() const
+{
+    return codeOf(recipe_);
+}
+
 QRect PictureSheetWindow::printedPart() const
 {
-    return twips().toPixels(QRect(QPoint(0, 0), twips().designSize())).intersected(canvas()->rect());
+    return twips().toPixels(QRect(QPoint(0, 0), sheetSize_)).intersected(canvas()->rect());
 }
 
 void PictureSheetWindow::Stampa()
 {
+    // A printer that fails leaves the sheet as it is, to be printed again.
+    app().platform.printer.print(printJob(), PrintTarget::defaultPrinter());
+}
+
+PrintJob PictureSheetWindow::printJob()
+{
     // A box being written in would print its text cursor.
     if (QWidget* focus = QApplication::focusWidget(); focus && isAncestorOf(focus)) focus->clearFocus();
-    // A printer that fails leaves the sheet as it is, to be printed again.
-    app().platform.printer.printWidget(*canvas(), printedPart());
+    return PrintJob::ofWidget(*canvas(), printedPart()).withFoot(sheetFoot(codice()));
 }
 
 }   // namespace zelmora

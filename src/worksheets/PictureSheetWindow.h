@@ -2,12 +2,16 @@
 #pragma once
 // The picture worksheet windows formStampa1 to formStampa4: a white page of eight cells in two rows
 // of four, each a picture above a box to write in, filled with random numbers and printed as the
-// image of the page. One class; a layout row says what each window's cells show.
+// image of the page. One class; a layout row says what each window's cells show. Under the page,
+// which is what prints, the sheet's code and the field to make a sheet again from its code.
 #include "app/Page.h"
+#include "ui/PrintJob.h"
+#include "worksheets/generators/SheetCode.h"
 
 #include <array>
 #include <memory>
 
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 
@@ -37,6 +41,7 @@ public:
         std::array<int, 2> text1Tops;
         bool text1Border;
         bool fillsOnActivate;   // a new sheet each time the window comes on top, not once
+        int scheda;             // 1 to 4: which picture sheet, in its code
     };
 
     PictureSheetWindow(App& app, const ScreenRow& row, const Layout& layout);
@@ -45,8 +50,12 @@ public:
     void Load() override;
     void Activate() override;
 
-    // Fills the eight cells with new random numbers.
+    // Fills the eight cells with the numbers of a new seed.
     void Genera8Numeri();
+    // Makes the sheet of the code in TextCodice again; a code that cannot be read is explained and
+    // changes nothing.
+    void Ricrea();
+    QString codice() const;
     // Prints the page as it stands, without the menu bar, as one sheet of paper.
     void Stampa();
 
@@ -60,6 +69,10 @@ public:
 
 private:
     void buildCell(int k);
+    void buildCodeStrip(int top);
+    // The eight cells of the sheet with this seed.
+    void fill(std::uint32_t seed);
+    PrintJob printJob();
     // formStampa1 and formStampa2 give each cell a number in words to write in digits.
     bool holdsWords() const;
     void fitWords();
@@ -67,6 +80,10 @@ private:
     void buildTensUnits(int k, const QRect& box);
 
     const Layout& layout_;
+    QSize sheetSize_;   // the printed page, in twips
+    worksheets::SheetRecipe recipe_;
+    QLabel* etichettaCodice_ = nullptr;
+    QLineEdit* textCodice_ = nullptr;
     QPlainTextEdit* text2_ = nullptr;
     std::array<QLineEdit*, kCells> text1_{};
     std::array<std::unique_ptr<PlaceValuePicture>, kCells> drawings_;

@@ -14,7 +14,8 @@ const PictureSheetWindow::Layout kDisegnaTu{
     {1080, 4440},
     {3120, 6480},
     false,
-    false};
+    false,
+    1};
 
 const PictureSheetWindow::Layout kMettiLePalline{{0, 0, 9255, 735},
                                                  "Metti le palline sull'abaco e scrivi il numero in cifra\n",
@@ -23,7 +24,8 @@ const PictureSheetWindow::Layout kMettiLePalline{{0, 0, 9255, 735},
                                                  {960, 4320},
                                                  {3120, 6480},
                                                  false,
-                                                 false};
+                                                 false,
+                                                 2};
 
 const PictureSheetWindow::Layout kLeggiLAbaco{{240, 120, 9255, 615},
                                               "Scrivi il numero in parola e in cifre\n",
@@ -32,7 +34,8 @@ const PictureSheetWindow::Layout kLeggiLAbaco{{240, 120, 9255, 615},
                                               {600, 3840},
                                               {2880, 6120},
                                               true,
-                                              false};
+                                              false,
+                                              3};
 
 const PictureSheetWindow::Layout kLeggiIlDisegno{{120, 0, 9255, 615},
                                                  "Scrivi il numero in parola e in cifre\n",
@@ -41,6 +44,7 @@ const PictureSheetWindow::Layout kLeggiIlDisegno{{120, 0, 9255, 615},
                                                  {360, 3600},
                                                  {2880, 6120},
                                                  true,
-                                                 true};
+                                                 true,
+                                                 4};
 
 }   // namespace zelmora

@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 using namespace zelmora;
 using zelmora::testing::OrderFixture;
@@ -303,7 +304,7 @@ TEST_F(OrderingTest, PrintItemOpensTheOrderingSheetInTheChosenOrder)
     ASSERT_TRUE(stampa->isEnabled());
     chooseNumbers({1, 2, 3, 4});
     trigger(QStringLiteral("MenuGiu"));
-    for (int i = 0; i < 200; ++i) random.push(0.5);   // every number on the sheet is 10
+    for (int i = 0; i < 200; ++i) random.push(0.5);   // whatever the sheet's seed
     stampa->trigger();
     random.clear();
     EXPECT_EQ(app->state.TipoScheda, 14);
@@ -311,8 +312,17 @@ TEST_F(OrderingTest, PrintItemOpensTheOrderingSheetInTheChosenOrder)
     QString sheet;
     for (QPlainTextEdit* box : top()->findChildren<QPlainTextEdit*>()) sheet += box->toPlainText();
     EXPECT_TRUE(sheet.contains(QStringLiteral("Ordina i numeri dal maggiore al minore")));
-    EXPECT_TRUE(sheet.contains(QStringLiteral(" 10     10     10     10    ")));
-    EXPECT_FALSE(sheet.contains(QStringLiteral(" 10     10     10     10     10")));
+    // Five rows of four numbers to put in order, each followed by its four answer lines.
+    int rows = 0;
+    for (const QString& line : find<QPlainTextEdit>(QStringLiteral("txtCD"))->toPlainText().split(QLatin1Char('\n'))) {
+        if (line.contains(QLatin1Char('_'))) {
+            EXPECT_EQ(line.count(QStringLiteral("______")), 4) << line.toStdString();
+        } else if (line.contains(QRegularExpression(QStringLiteral("\\d")))) {
+            ++rows;
+            EXPECT_EQ(line.split(QLatin1Char(' '), Qt::SkipEmptyParts).size(), 4) << line.toStdString();
+        }
+    }
+    EXPECT_EQ(rows, 5);
 }
 
 }   // namespace

@@ -3,15 +3,20 @@
 // abacus screens, their eight cells filled by scripted draws, printed through the recording printer
 // and laid out at two window sizes.
 #include "drawings/PlaceValuePicture.h"
+#include "random/SheetRandom.h"
 #include "screens/representation_support.h"
 #include "ui/SvgPicture.h"
 #include "worksheets/PictureSheetWindow.h"
+#include "worksheets/generators/PictureSheetNumbers.h"
+#include "worksheets/generators/SheetCode.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <algorithm>
+#include <array>
 #include <set>
 
 using namespace zelmora;
@@ -25,28 +30,14 @@ std::string windowName(const ::testing::TestParamInfo<const char*>& info)
 {
     return info.param;
 }
-// The scripted draws of a sheet: value, n, k of Int(r * n) + k.
-struct Draw {
-    int value;
-    int n;
-    int k = 0;
-};
 
 class PictureSheetTest : public RepresentationTest {
 protected:
-    void script(const std::vector<Draw>& draws)
+    // The one draw a new sheet takes: its seed. The sheet's numbers come from the seed alone, so
+    // the oracle is the generator run on a source with the same seed.
+    void scriptSeed(std::uint32_t seed)
     {
-        for (const Draw& d : draws) random.pushDraw(d.value, d.n, d.k);
-    }
-    // The eight numbers of a sheet of number words, drawn with no repeat.
-    void scriptWords(std::initializer_list<int> numbers)
-    {
-        for (const int n : numbers) random.pushDraw(n, 21);
-    }
-    // Eight numbers to draw as tens and units.
-    void scriptDrawings(std::initializer_list<int> numbers)
-    {
-        for (const int n : numbers) random.pushDraw(n, 20, 1);
+        random.pushDraw(static_cast<int>(seed), static_cast<int>(worksheets::kSeedCount));
     }
     // A sheet for the window, whatever it draws: spread values, the ones left over dropped.
     PictureSheetWindow* openAnySheet(const QString& window)
@@ -142,11 +133,13 @@ TEST_P(PictureSheetOpeningTest, ItemOpensItsWindowAndEsciRunsTheScreensActivate)
     EXPECT_EQ(sheet->background(), QColor(Qt::white));
     expectTwoRowsOfFour(sheet);
     const QList<QAction*> menu = sheet->menuBar()->actions();
-    ASSERT_EQ(menu.size(), 2);
-    EXPECT_EQ(menu[0]->objectName(), QStringLiteral("mnustampa"));
-    EXPECT_EQ(menu[0]->text(), QStringLiteral("Stampa   "));
-    EXPECT_EQ(menu[1]->objectName(), QStringLiteral("mnuesci"));
-    EXPECT_EQ(menu[1]->text(), QStringLiteral("Esci"));
+    ASSERT_EQ(menu.size(), 5);
+    const QStringList names{"mnustampa", "BottoneAnteprima", "BottoneSalvaPdf", "BottoneStampaSu", "mnuesci"};
+    const QStringList captions{"Stampa   ", "Anteprima   ", "Salva PDF\u2026   ", "Stampa su\u2026   ", "Esci"};
+    for (int i = 0; i < menu.size(); ++i) {
+        EXPECT_EQ(menu[i]->objectName(), names[i]);
+        EXPECT_EQ(menu[i]->text(), captions[i]);
+    }
 
     if (c.returnDrawsAnew) scriptExercise(screen, 12, 2);
     trigger(QStringLiteral("mnuesci"));
@@ -205,12 +198,15 @@ class PictureSheetWordsTest : public PictureSheetTest, public ::testing::WithPar
 
 TEST_P(PictureSheetWordsTest, EightDifferentNumbersInWordsWithALineToWriteOn)
 {
-    // 7 and 0 come again and are drawn anew.
-    scriptWords({7, 0, 7, 20, 0, 13, 1, 19, 7, 10, 2});
+    scriptSeed(4'096'001);
     Page* sheet = openSheet(QString::fromLatin1(GetParam()));
     ASSERT_NE(sheet, nullptr);
-    EXPECT_EQ(texts1(sheet), (QStringList{"SETTE ___ ", "ZERO ___ ", "VENTI ___ ", "TREDICI ___ ", "UNO ___ ",
-                                          "DICIANNOVE ___ ", "DIECI ___ ", "DUE ___ "}));
+    SheetRandom same(4'096'001);
+    QStringList expected;
+    for (const int n : worksheets::ottoNumeriDiversi(same))
+        expected.append(QString::fromStdString(worksheets::numeroDaScrivere(n)));
+    EXPECT_EQ(texts1(sheet), expected);
+    EXPECT_EQ(std::set<QString>(expected.begin(), expected.end()).size(), std::size_t(kCells));
     EXPECT_EQ(random.remaining(), 0u);
 }
 
@@ -244,32 +240,26 @@ TEST_F(PictureSheetTest, EmptyAbacusSheetShowsTheSamePictureInEveryCell)
 
 TEST_F(PictureSheetTest, AbacusSheetHasDistinctUnitsAndAtMostOneTwenty)
 {
-    // Units counts (4 comes twice), then each abacus: its chance of being the 20 while none is,
-    // and otherwise whether it has a ten.
-    script({{4, 10},
-            {4, 10},
-            {0, 10},
-            {9, 10},
-            {2, 10},
-            {5, 10},
-            {1, 10},
-            {8, 10},
-            {7, 10},
-            {3, 20},
-            {1, 2},
-            {0, 20},
-            {0, 2},
-            {1, 20},
-            {0, 2},
-            {1, 2},
-            {1, 2},
-            {0, 2},
-            {1, 2}});
+    // A seed whose sheet holds the 20.
+    std::uint32_t seed = 1;
+    std::array<worksheets::AbacusBeads, kCells> abachi{};
+    for (;; ++seed) {
+        SheetRandom same(seed);
+        abachi = worksheets::ottoAbachi(same);
+        if (std::any_of(abachi.begin(), abachi.end(), [](const auto& a) { return a.value() == 20; })) break;
+    }
+    scriptSeed(seed);
     auto* sheet = openSheet(QStringLiteral("formStampa3"));
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(random.remaining(), 0u);
-    EXPECT_EQ(drawn(sheet),
-              (std::vector<std::pair<int, int>>{{1, 4}, {0, 0}, {2, 0}, {0, 2}, {1, 5}, {1, 1}, {0, 8}, {1, 7}}));
+    std::vector<std::pair<int, int>> expected;
+    std::set<int> units;
+    for (const auto& a : abachi) {
+        expected.emplace_back(a.decine, a.unita);
+        if (a.value() != 20) units.insert(a.unita);
+    }
+    EXPECT_EQ(drawn(sheet), expected);
+    EXPECT_EQ(units.size(), std::size_t(kCells - 1));
     // The beads by their names: tens Shape1(9k..), units Shape2(9k..), each rod from the bottom.
     for (int k = 0; k < kCells; ++k) {
         int tens = 0, units = 0;
@@ -312,18 +302,23 @@ TEST_F(PictureSheetTest, AbacusDrawingStandsInItsBoxAsDesigned)
 
 TEST_F(PictureSheetTest, TensAndUnitsSheetDrawsOneToTwentyWithRepeats)
 {
-    scriptDrawings({1, 20, 10, 19, 9, 9, 11, 2});
+    const auto expected = [](std::uint32_t seed) {
+        SheetRandom same(seed);
+        std::vector<std::pair<int, int>> shown;
+        for (const int n : worksheets::ottoNumeriDaDisegnare(same)) shown.emplace_back(n / 10, n % 10);
+        return shown;
+    };
+    scriptSeed(77);
     auto* sheet = openSheet(QStringLiteral("formStampa4"));
     ASSERT_NE(sheet, nullptr);
-    EXPECT_EQ(drawn(sheet),
-              (std::vector<std::pair<int, int>>{{0, 1}, {2, 0}, {1, 0}, {1, 9}, {0, 9}, {0, 9}, {1, 1}, {0, 2}}));
+    EXPECT_EQ(drawn(sheet), expected(77));
     for (int k = 0; k < kCells; ++k) EXPECT_TRUE(text1(sheet, k).isEmpty());
 
     // Each time the window comes on top it draws a new sheet.
-    scriptDrawings({5, 5, 5, 5, 5, 5, 5, 15});
+    scriptSeed(78);
     sheet->Activate();
-    EXPECT_EQ(drawn(sheet).front(), std::make_pair(0, 5));
-    EXPECT_EQ(drawn(sheet).back(), std::make_pair(1, 5));
+    EXPECT_EQ(drawn(sheet), expected(78));
+    EXPECT_NE(expected(77), expected(78));
     EXPECT_EQ(random.remaining(), 0u);
 }
 
@@ -387,7 +382,15 @@ TEST_P(PictureSheetPrintingTest, StampaPrintsThePageWithoutItsMenuAndAgainTheSam
     EXPECT_EQ(printer.pages[0].size(), part.size());
     EXPECT_EQ(printer.pages[0], sheet->canvas()->grab(part).toImage());
     EXPECT_TRUE(sheet->canvas()->rect().contains(part));
-    EXPECT_EQ(part, sheet->twips().toPixels(QRect(QPoint(0, 0), sheet->twips().designSize())));
+    // The designed page down to the strip with the code, which is not printed.
+    const QRect whole = sheet->twips().toPixels(QRect(QPoint(0, 0), sheet->twips().designSize()));
+    EXPECT_EQ(part.topLeft(), whole.topLeft());
+    EXPECT_EQ(part.width(), whole.width());
+    EXPECT_LT(part.height(), whole.height());
+    for (int k = 0; k < kCells; ++k)
+        EXPECT_TRUE(part.contains(on(sheet, Page::indexed(QStringLiteral("Text1"), k))->geometry()));
+    for (const char* name : {"EtichettaCodice", "TextCodice", "BottoneRicrea"})
+        EXPECT_GT(on(sheet, QString::fromLatin1(name))->geometry().top(), part.bottom()) << name;
     EXPECT_EQ(texts1(sheet), texts);
     EXPECT_EQ(app->nav().stack(), QStringList{QString::fromLatin1(GetParam())});
 }
@@ -447,7 +450,7 @@ TEST_P(PictureSheetLayoutTest, EightCellsScaleToTheWindowInTwoRowsOfFour)
     // Inside a cell the drawing stands over its box; the instruction may run under the first row.
     EXPECT_EQ(layoutProblems(sheet, {"Text2", "Line1*", "Label1*", "Shape*"}), "");
     // The designed page fills the window's height or width.
-    const QRect part = sheet->printedPart();
+    const QRect part = sheet->twips().toPixels(QRect(QPoint(0, 0), sheet->twips().designSize()));
     const QSize canvas = sheet->canvas()->size();
     EXPECT_TRUE(std::abs(part.width() - canvas.width()) <= 1 || std::abs(part.height() - canvas.height()) <= 1)
         << part.width() << "x" << part.height() << " in " << canvas.width() << "x" << canvas.height();

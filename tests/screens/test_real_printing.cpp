@@ -2,9 +2,11 @@
 // Printing for real: "Stampa scheda" and "Stampa correzione" on the worksheet window go through
 // the production printer to the system's default printer. scripts/with-printer runs a spooler of
 // its own whose default printer writes PDFs, and says in ZELMORA_PDF_DIR where they land; the text
-// of each PDF is read back with pdftotext and compared with what the window printed.
+// of each PDF is read back with pdftotext and compared with what the window printed. Every page
+// ends with the date, the sheet's code and, over several pages, its number.
 #include "app/App.h"
 #include "app/MainWindow.h"
+#include "random/SheetRandom.h"
 #include "support/RecordingSoundPlayer.h"
 #include "support/ScriptedDialogs.h"
 #include "support/ScriptedRandom.h"
@@ -14,6 +16,8 @@
 #include "worksheets/PictureSheetWindow.h"
 #include "worksheets/PrintableText.h"
 #include "worksheets/SheetTextBox.h"
+#include "worksheets/generators/PictureSheetNumbers.h"
+#include "worksheets/generators/SheetCode.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -51,6 +55,28 @@ std::string linesWithoutBlanks(const QString& text)
     for (QString line : text.split(lineEnd))
         if (line.remove(blanks); !line.isEmpty()) lines.append(line);
     return lines.join(QLatin1Char('\n')).toStdString();
+}
+
+// The text of a PDF read back page by page without the foot of each page, after checking that
+// each page's last line is its foot: `code` and, over several pages, "pagina i di n".
+QString withoutFeet(const QString& pdfText, const QString& code)
+{
+    QStringList pages = pdfText.split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
+    QStringList kept;
+    for (int i = 0; i < pages.size(); ++i) {
+        QStringList lines = pages[i].split(QLatin1Char('\n'));
+        while (!lines.isEmpty() && lines.last().trimmed().isEmpty()) lines.removeLast();
+        const QString foot = lines.isEmpty() ? QString() : lines.takeLast().simplified();
+        EXPECT_TRUE(foot.contains(QStringLiteral("codice ") + code)) << "page " << i + 1 << ": " << foot.toStdString();
+        if (pages.size() > 1) {
+            EXPECT_TRUE(foot.endsWith(QStringLiteral("pagina %1 di %2").arg(i + 1).arg(pages.size())))
+                << "page " << i + 1 << ": " << foot.toStdString();
+        }
+        kept.append(lines.join(QLatin1Char('\n')));
+    }
+    // A form feed after each page, as pdftotext writes them.
+    return kept.join(QLatin1Char('\f')) + QLatin1Char('\f');
 }
 
 class RealPrintingTest : public ::testing::Test {
@@ -152,10 +178,35 @@ TEST_F(RealPrintingTest, SheetAndCorrectionOf25RowsAnd6ColumnsReachThePrinter)
     auto* correction = window->findChild<SheetTextBox*>(QStringLiteral("TextCor"));
     ASSERT_TRUE(sheet && correction);
 
-    expectPrinted(printAndReadBack(QStringLiteral("btnCD")), textWithCrLf(*sheet), FormStampa::kLarghezzaScheda);
-    expectPrinted(printAndReadBack(QStringLiteral("Command1")), textWithCrLf(*correction),
+    const QString code = window->codice();
+    ASSERT_EQ(code.size(), 8);
+    expectPrinted(withoutFeet(printAndReadBack(QStringLiteral("btnCD")), code), textWithCrLf(*sheet),
+                  FormStampa::kLarghezzaScheda);
+    expectPrinted(withoutFeet(printAndReadBack(QStringLiteral("Command1")), code), textWithCrLf(*correction),
                   FormStampa::kLarghezzaCorrezione);
     EXPECT_TRUE(dialogs_.shown.isEmpty());
+}
+
+// "Salva PDF…" writes what the printer receives: the same words, page by page, feet included.
+TEST_F(RealPrintingTest, SalvaPdfHoldsWhatThePrinterReceives)
+{
+    app_->state.TipoScheda = 28;
+    auto* window = qobject_cast<FormStampa*>(app_->nav().show(QStringLiteral("formStampa")));
+    ASSERT_NE(window, nullptr);
+    click(QStringLiteral("OptionRighe(5)"));
+    click(QStringLiteral("OptionColonne(3)"));
+    const QString printed = printAndReadBack(QStringLiteral("Command1"));
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("correzione.pdf"));
+    dialogs_.savePaths.append(path);
+    click(QStringLiteral("BottoneSalvaPdfCorrezione"));
+    ASSERT_TRUE(QFile::exists(path));
+    const QString saved = output(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    EXPECT_GT(printed.count(QLatin1Char('\f')), 1);
+    EXPECT_EQ(linesWithoutBlanks(saved), linesWithoutBlanks(printed));
+    EXPECT_EQ(saved.count(QLatin1Char('\f')), printed.count(QLatin1Char('\f')));
+    withoutFeet(saved, window->codice());
 }
 
 // --- picture worksheets -------------------------------------------------------------------------
@@ -182,6 +233,21 @@ QRect inkBounds(const QImage& image)
         for (int x = 0; x < image.width(); ++x)
             if (ink(image, x, y)) bounds |= QRect(x, y, 1, 1);
     return bounds;
+}
+
+// The paper above the line at its foot: up from the bottom, past the blank paper, past the foot's
+// ink, to the first row of blank paper above it.
+QImage withoutFoot(const QImage& paper)
+{
+    const auto blankRow = [&](int y) {
+        for (int x = 0; x < paper.width(); ++x)
+            if (ink(paper, x, y)) return false;
+        return true;
+    };
+    int y = paper.height() - 1;
+    while (y > 0 && blankRow(y)) --y;
+    while (y > 0 && !blankRow(y)) --y;
+    return paper.copy(0, 0, paper.width(), y);
 }
 
 class RealPictureSheetTest : public RealPrintingTest, public ::testing::WithParamInterface<const char*> {
@@ -217,8 +283,15 @@ TEST_P(RealPictureSheetTest, StampaPrintsTheEightCellsOnOnePage)
     // The sheets of words get the longest words there are.
     const bool words = name == QLatin1String("formStampa1") || name == QLatin1String("formStampa2");
     if (words) {
+        std::uint32_t seed = 0;
+        for (;; ++seed) {
+            SheetRandom same(seed);
+            const auto numeri = worksheets::ottoNumeriDiversi(same);
+            const auto has = [&](int n) { return std::find(numeri.begin(), numeri.end(), n) != numeri.end(); };
+            if (has(14) && has(17) && has(19)) break;
+        }
         random_.clear();
-        for (const int n : {14, 17, 0, 3, 19, 11, 8, 20}) random_.pushDraw(n, 21);
+        random_.pushDraw(static_cast<int>(seed), static_cast<int>(worksheets::kSeedCount));
     }
     auto* sheet = qobject_cast<PictureSheetWindow*>(app_->nav().show(name));
     ASSERT_NE(sheet, nullptr);
@@ -231,11 +304,15 @@ TEST_P(RealPictureSheetTest, StampaPrintsTheEightCellsOnOnePage)
     const QString pdf = printToPdf([stampa] { stampa->trigger(); });
     ASSERT_FALSE(pdf.isEmpty());
     QImage paper = onlyPage(pdf);
+    const QString text = output(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    EXPECT_TRUE(text.contains(QStringLiteral("codice ") + sheet->codice())) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("pagina")));
     QFile::remove(pdf);
     ASSERT_FALSE(paper.isNull()) << "pdftoppm made no image";
     // The wide page is printed across the paper turned sideways: turned back, it reads as on screen.
     ASSERT_GT(paper.height(), paper.width()) << "the sheet of paper";
     paper = paper.transformed(QTransform().rotate(90));
+    paper = withoutFoot(paper);
 
     // The same ink on screen and on paper, one scale across and down.
     const QRect onScreen = inkBounds(screen);

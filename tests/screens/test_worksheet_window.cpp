@@ -2,6 +2,7 @@
 // The text worksheet window: the sheet of the kind asked for, the options that redraw it or change
 // its size, the hidden correction, printing through the printer seam, and "Esci".
 #include "app/ScreenRegistry.h"
+#include "random/SheetRandom.h"
 #include "support/AppFixture.h"
 #include "support/ScriptedRandom.h"
 #include "ui/Button.h"
@@ -9,11 +10,13 @@
 #include "worksheets/PrintableText.h"
 #include "worksheets/SheetTextBox.h"
 #include "worksheets/generators/LineWrap.h"
+#include "worksheets/generators/SheetCode.h"
 #include "worksheets/generators/SheetGenerators.h"
 
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <optional>
 #include <ostream>
 #include <vector>
 
@@ -24,37 +27,11 @@ namespace {
 
 const QString kWindow = QStringLiteral("formStampa");
 
-// One draw Int(r * n): the value and n.
-struct Draw {
-    int value;
-    int n;
-};
-
-std::vector<Draw> repeatDraws(std::initializer_list<int> values, int n, int times = 1)
+// The seed a test gives a sheet; each `n` and `variant` a different one.
+using Seed = std::uint32_t;
+Seed sheetSeed(int n, int variant = 0)
 {
-    std::vector<Draw> draws;
-    for (int t = 0; t < times; ++t)
-        for (int v : values) draws.push_back({v, n});
-    return draws;
-}
-
-// The draws of `items` items of kind 2 (one Int(r * 21) each), cycling through a few values.
-std::vector<Draw> kind2Draws(int items)
-{
-    std::vector<Draw> draws;
-    for (int i = 0; i < items; ++i) draws.push_back({(7 * i + 3) % 21, 21});
-    return draws;
-}
-
-// The draws of `items` items of kind 5 (two Int(r * 11) each); another `seed` gives other items.
-std::vector<Draw> kind5Draws(int items, int seed = 0)
-{
-    std::vector<Draw> draws;
-    for (int i = 0; i < items; ++i) {
-        draws.push_back({(3 * i + 1 + seed) % 11, 11});
-        draws.push_back({(5 * i + 4 + 2 * seed) % 11, 11});
-    }
-    return draws;
+    return static_cast<Seed>((7919 * n + 104'729 * variant + 17) % static_cast<int>(worksheets::kSeedCount));
 }
 
 // A text as the box keeps it: one LF for each CR LF.
@@ -65,27 +42,22 @@ QString inBox(const std::string& text)
 
 class WorksheetWindowTest : public AppFixture {
 protected:
-    void queue(const std::vector<Draw>& draws)
+    // The one draw a new sheet takes: its seed.
+    void queue(Seed seed) { random.pushDraw(static_cast<int>(seed), static_cast<int>(worksheets::kSeedCount)); }
+
+    // The sheet the generator writes from the same seed, as the oracle of what the window shows.
+    static worksheets::Sheet sheetFrom(int kind, Seed seed, worksheets::SheetParams params)
     {
-        for (const Draw& d : draws) random.pushDraw(d.value, d.n);
+        SheetRandom same(seed);
+        return worksheets::generateSheet(kind, same, params);
     }
 
-    // The sheet the generator writes from the same draws, as the oracle of what the window shows.
-    static worksheets::Sheet sheetFrom(int kind, const std::vector<Draw>& draws, worksheets::SheetParams params)
-    {
-        ScriptedRandom same;
-        for (const Draw& d : draws) same.pushDraw(d.value, d.n);
-        worksheets::Sheet sheet = worksheets::generateSheet(kind, same, params);
-        EXPECT_EQ(same.remaining(), 0u) << "the oracle took fewer draws than were scripted";
-        EXPECT_FALSE(same.ranDry()) << "the oracle took more draws than were scripted";
-        return sheet;
-    }
-
-    // Shows the window over whatever is loaded, for a sheet of `kind` drawn from `draws`.
-    FormStampa* openWindow(int kind, const std::vector<Draw>& draws)
+    // Shows the window over whatever is loaded, for a sheet of `kind` made from `seed` (none: a
+    // kind without a generator, which draws nothing).
+    FormStampa* openWindow(int kind, std::optional<Seed> seed)
     {
         app->state.TipoScheda = static_cast<qint16>(kind);
-        queue(draws);
+        if (seed) queue(*seed);
         auto* page = qobject_cast<FormStampa*>(open(kWindow));
         EXPECT_NE(page, nullptr);
         return page;
@@ -122,7 +94,7 @@ protected:
 
 TEST_F(WorksheetWindowTest, IsAYellowWindowWithTheDocumentedControls)
 {
-    const auto draws = kind2Draws(10);
+    const auto draws = sheetSeed(10);
     FormStampa* page = openWindow(2, draws);
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->background(), QColor(255, 255, 0));
@@ -194,7 +166,7 @@ TEST_F(WorksheetWindowTest, IsAYellowWindowWithTheDocumentedControls)
 
 TEST_F(WorksheetWindowTest, OpeningWithKind2ShowsTheHeadingAndFiveRowsOfTwoItems)
 {
-    const auto draws = kind2Draws(10);
+    const auto draws = sheetSeed(10);
     FormStampa* page = openWindow(2, draws);
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(app->nav().stack(), QStringList{kWindow});
@@ -204,9 +176,13 @@ TEST_F(WorksheetWindowTest, OpeningWithKind2ShowsTheHeadingAndFiveRowsOfTwoItems
     ASSERT_GE(lines.size(), 4);
     EXPECT_EQ(lines[0], QString());
     EXPECT_EQ(lines[1], QStringLiteral("           COMPONI IL 20"));
-    // The first row: the draws 3 and 10, each item padded to 27 characters.
-    EXPECT_EQ(lines[3], QStringLiteral("    ") + QStringLiteral(" 3 +  ___  =  20").leftJustified(27)
-                            + QStringLiteral(" 10 +  ___  =  20").leftJustified(27) + QStringLiteral("     "));
+    // The first row: the first two draws of the sheet's seed, each item padded to 27 characters.
+    SheetRandom same(draws);
+    const int first = draw(same, 21);
+    const int second = draw(same, 21);
+    EXPECT_EQ(lines[3], QStringLiteral("    ") + QStringLiteral(" %1 +  ___  =  20").arg(first).leftJustified(27)
+                            + QStringLiteral(" %1 +  ___  =  20").arg(second).leftJustified(27)
+                            + QStringLiteral("     "));
     int rows = 0;
     for (const QString& line : lines)
         if (line.contains(QLatin1Char('+'))) {
@@ -224,7 +200,7 @@ TEST_F(WorksheetWindowTest, OpeningWithKind2ShowsTheHeadingAndFiveRowsOfTwoItems
 
 TEST_F(WorksheetWindowTest, RowsAndColumnsOptionsDrawACompletelyNewSheet)
 {
-    openWindow(2, kind2Draws(10));
+    openWindow(2, sheetSeed(10));
     struct Step {
         const char* option;
         int righe;
@@ -234,7 +210,7 @@ TEST_F(WorksheetWindowTest, RowsAndColumnsOptionsDrawACompletelyNewSheet)
          {Step{"OptionRighe(2)", 10, 2}, Step{"OptionColonne(3)", 10, 4}, Step{"OptionRighe(0)", 3, 4},
           Step{"OptionRighe(5)", 25, 4}, Step{"OptionColonne(0)", 25, 1}}) {
         SCOPED_TRACE(step.option);
-        const auto draws = kind2Draws(step.righe * step.colonne);
+        const auto draws = sheetSeed(step.righe * step.colonne);
         queue(draws);
         click(QString::fromLatin1(step.option));
         EXPECT_EQ(random.remaining(), 0u);
@@ -246,12 +222,12 @@ TEST_F(WorksheetWindowTest, RowsAndColumnsOptionsDrawACompletelyNewSheet)
 
 TEST_F(WorksheetWindowTest, NuovaSchedaDrawsNewItemsOfTheSameKindAndSize)
 {
-    openWindow(5, kind5Draws(10));
-    queue(kind5Draws(6));
+    openWindow(5, sheetSeed(10));
+    queue(sheetSeed(6));
     click(QStringLiteral("OptionRighe(0)"));
     const QString before = sheetBox()->toPlainText();
 
-    const auto draws = kind5Draws(6, 1);
+    const auto draws = sheetSeed(6, 1);
     queue(draws);
     click(QStringLiteral("Command2"));
     EXPECT_EQ(random.remaining(), 0u);
@@ -263,7 +239,7 @@ TEST_F(WorksheetWindowTest, NuovaSchedaDrawsNewItemsOfTheSameKindAndSize)
 
 TEST_F(WorksheetWindowTest, CharacterSizeKeepsTheTextAndChangesOnlyTheSheetBox)
 {
-    openWindow(2, kind2Draws(10));
+    openWindow(2, sheetSeed(10));
     const QString sheet = sheetBox()->toPlainText();
     const QString correction = correctionBox()->toPlainText();
     struct Size {
@@ -305,9 +281,9 @@ TEST_P(ColumnsFrameTest, FollowsTheKindStaysAfterNuovaSchedaAndComesBackOnActiva
     const FrameCase c = GetParam();
     app->state.QuantiNumeri = 3;
     app->state.OrdineCrescente = true;
-    // Every draw of these kinds is a plain Int(r * n); the middle of [0, 1) fits all of them.
+    // Any seed serves: one draw a sheet.
     const auto anyDraws = [this] {
-        for (int i = 0; i < 200; ++i) random.push(0.5);
+        for (int i = 0; i < 3; ++i) random.push(0.5);
     };
     app->state.TipoScheda = static_cast<qint16>(c.kind);
     anyDraws();
@@ -325,7 +301,7 @@ TEST_P(ColumnsFrameTest, FollowsTheKindStaysAfterNuovaSchedaAndComesBackOnActiva
     // A new visit, after "Esci", starts from the design: the frame is there.
     click(QStringLiteral("BottoneEsci"));
     settle();
-    queue(kind2Draws(10));
+    queue(sheetSeed(10));
     open(kWindow);
     EXPECT_TRUE(columnsShown());
 }
@@ -337,14 +313,14 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ColumnsFrameTest,
 
 TEST_F(WorksheetWindowTest, ActivationResetsRowsColumnsAndSizeButNotTheOptions)
 {
-    openWindow(2, kind2Draws(10));
-    queue(kind2Draws(20));
+    openWindow(2, sheetSeed(10));
+    queue(sheetSeed(20));
     click(QStringLiteral("OptionRighe(2)"));
     random.clear();
     click(QStringLiteral("OptionCarattere(0)"));
     ASSERT_EQ(window()->righe(), 10);
 
-    const auto draws = kind2Draws(10);
+    const auto draws = sheetSeed(10);
     queue(draws);
     open(kWindow);   // shown again while loaded: only Activate runs
     EXPECT_EQ(window()->righe(), 5);
@@ -361,7 +337,7 @@ TEST_F(WorksheetWindowTest, OrderingSheetReadsTheSharedSettings)
     for (const bool ascending : {true, false}) {
         SCOPED_TRACE(ascending ? "ascending" : "descending");
         app->state.OrdineCrescente = ascending;
-        const auto draws = repeatDraws({12, 5, 19, 0}, 20, 5);
+        const Seed draws = sheetSeed(20, static_cast<int>(ascending));
         openWindow(14, draws);
         const worksheets::Sheet expected =
             sheetFrom(14, draws, {.quantiNumeri = 4, .ordineCrescente = ascending, .descendingChecked = !ascending});
@@ -390,9 +366,9 @@ class PrintingTest : public WorksheetWindowTest, public ::testing::WithParamInte
 TEST_P(PrintingTest, PrintsTheTextWithCrLfWrappedInTheSheetFontAndSize)
 {
     const PrintCase c = GetParam();
-    openWindow(5, kind5Draws(10));
+    openWindow(5, sheetSeed(10));
     // Six columns: rows longer than a printed line.
-    const auto draws = kind5Draws(30);
+    const auto draws = sheetSeed(30);
     queue(draws);
     click(QStringLiteral("OptionColonne(5)"));
     const worksheets::Sheet sheet = sheetFrom(5, draws, {.righe = 5, .colonne = 6});
@@ -418,7 +394,7 @@ INSTANTIATE_TEST_SUITE_P(SheetAndCorrection, PrintingTest,
 
 TEST_F(WorksheetWindowTest, TextTypedIntoTheSheetPrintsAsTypedWithCrLf)
 {
-    openWindow(2, kind2Draws(10));
+    openWindow(2, sheetSeed(10));
     struct Typed {
         QString keys;      // "\n" is the Enter key
         QString printed;   // empty: as SpezzaRighe breaks the keys with CR LF line ends
@@ -474,7 +450,7 @@ TEST_F(WorksheetWindowTest, AccentedLettersCountOnceAndAreNeverCutInTwo)
 
 TEST_F(WorksheetWindowTest, TheSheetBoxTakesAtMost64000TypedCharacters)
 {
-    openWindow(2, kind2Draws(10));
+    openWindow(2, sheetSeed(10));
     SheetTextBox* box = sheetBox();
     // Set by the program, 63997 characters: one line end (two) and one letter still fit.
     box->setPlainText(QString(63995, QLatin1Char('x')) + QStringLiteral("\n"));
@@ -495,7 +471,7 @@ TEST_F(WorksheetWindowTest, TheSheetBoxTakesAtMost64000TypedCharacters)
 
 TEST_F(WorksheetWindowTest, AFailingPrinterChangesNothingAndSaysNothing)
 {
-    openWindow(2, kind2Draws(10));
+    openWindow(2, sheetSeed(10));
     click(QStringLiteral("OptionCarattere(2)"));
     const QString sheet = sheetBox()->toPlainText();
     const QString correction = correctionBox()->toPlainText();
@@ -552,7 +528,7 @@ TEST_F(WorksheetWindowTest, EsciUnloadsTheWindowAndTheScreenBeneathRunsItsActiva
                        [&activations](App& a) { return new ActivationCounter(a, activations); });
     open(QStringLiteral("Contatore"));
     ASSERT_EQ(activations, 1);
-    openWindow(2, kind2Draws(10));
+    openWindow(2, sheetSeed(10));
     EXPECT_EQ(app->nav().stack(), (QStringList{QStringLiteral("Contatore"), kWindow}));
     click(QStringLiteral("btnCD"));
     EXPECT_EQ(activations, 1);
@@ -592,7 +568,7 @@ TEST_F(WorksheetWindowTest, FromADrillTheWindowOpensOverItAndEsciRunsItsActivate
 
 TEST_F(WorksheetWindowTest, NothingIsClippedOrOverlapping)
 {
-    openWindow(2, kind2Draws(10));
+    openWindow(2, sheetSeed(10));
     for (const QSize size : {QSize(1280, 800), QSize(1920, 1080)}) {
         AppFixture::window().resize(size);
         QCoreApplication::processEvents();

@@ -39,6 +39,8 @@ void AppFixture::TearDown()
     EXPECT_EQ(random.remaining(), 0u) << "scripted random values were left unused";
     EXPECT_FALSE(dialogs.ranDry) << "a question was asked with no scripted answer";
     EXPECT_TRUE(dialogs.answers.isEmpty()) << "scripted dialog answers were left unused";
+    EXPECT_TRUE(dialogs.savePaths.isEmpty()) << "scripted save paths were left unused";
+    EXPECT_TRUE(printer.printerChoices.isEmpty()) << "scripted printer choices were left unused";
     app.reset();
     settle();
 }

@@ -18,12 +18,16 @@ class DismissingDialogs final : public Dialogs {
 public:
     void inform(QWidget*, const QString&, const QString&) override {}
     bool askYesNo(QWidget*, const QString&, const QString&) override { return false; }
+    QString askSavePdf(QWidget*, const QString&, const QString&) override { return {}; }
 };
 
 class NoPrinter final : public Printer {
 public:
     bool printText(const QString&, double, const QString&) override { return false; }
     bool printWidget(QWidget&, const QRect&) override { return false; }
+    bool print(const PrintJob&, const PrintTarget&) override { return false; }
+    std::optional<PrintTarget> choosePrinter(QWidget*) override { return std::nullopt; }
+    void preview(QWidget*, const PrintJob&) override {}
 };
 
 }   // namespace zelmora

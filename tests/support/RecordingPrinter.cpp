@@ -19,4 +19,29 @@ bool RecordingPrinter::printWidget(QWidget& widget, const QRect& part)
     return true;
 }
 
+bool RecordingPrinter::print(const PrintJob& job, const PrintTarget& target)
+{
+    if (fail) return false;
+    if (target.kind == PrintTarget::Kind::PdfFile && pdfWriter && !pdfWriter->print(job, target)) return false;
+    jobs.append(job);
+    targets.append(target);
+    if (job.widget) {
+        pages.append(job.widget->grab(job.part).toImage());
+    } else {
+        textJobs.append({job.fontName, job.pointSize, job.text});
+    }
+    return true;
+}
+
+std::optional<PrintTarget> RecordingPrinter::choosePrinter(QWidget*)
+{
+    ++printerDialogs;
+    return printerChoices.isEmpty() ? std::nullopt : printerChoices.takeFirst();
+}
+
+void RecordingPrinter::preview(QWidget*, const PrintJob& job)
+{
+    previews.append(job);
+}
+
 }   // namespace zelmora

@@ -5,10 +5,14 @@
 #include <QImage>
 #include <QList>
 #include <QString>
+#include <optional>
 
 namespace zelmora {
 
-// Test double: records every job; can be told to fail.
+// Test double: records every job; can be told to fail. Text jobs and widget pages are recorded
+// whichever way they come (printText/printWidget or print); PDF files are really written by
+// `pdfWriter` when a test sets one (the production printer), and the print dialog answers from
+// `printerChoices` (nothing scripted: cancelled).
 class RecordingPrinter final : public Printer {
 public:
     struct TextJob {
@@ -19,10 +23,21 @@ public:
 
     bool printText(const QString& fontName, double pointSize, const QString& text) override;
     bool printWidget(QWidget& widget, const QRect& part) override;
+    bool print(const PrintJob& job, const PrintTarget& target) override;
+    std::optional<PrintTarget> choosePrinter(QWidget* parent) override;
+    void preview(QWidget* parent, const PrintJob& job) override;
 
     QList<TextJob> textJobs;
     QList<QImage> pages;   // the image of each printWidget
     bool fail = false;
+
+    // Every job sent through print(), with where it went, and every preview shown.
+    QList<PrintJob> jobs;
+    QList<PrintTarget> targets;
+    QList<PrintJob> previews;
+    QList<std::optional<PrintTarget>> printerChoices;
+    int printerDialogs = 0;
+    Printer* pdfWriter = nullptr;
 };
 
 }   // namespace zelmora

@@ -21,4 +21,16 @@ bool ScriptedDialogs::askYesNo(QWidget*, const QString& title, const QString& te
     return answers.takeFirst();
 }
 
+QString ScriptedDialogs::askSavePdf(QWidget*, const QString& title, const QString& suggested)
+{
+    shown.append({true, title, suggested});
+    suggestedPaths.append(suggested);
+    if (savePaths.isEmpty()) {
+        std::fprintf(stderr, "ScriptedDialogs: no path scripted for saving \"%s\"\n", qPrintable(suggested));
+        ranDry = true;
+        return {};
+    }
+    return savePaths.takeFirst();
+}
+
 }   // namespace zelmora

@@ -4,11 +4,13 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace zelmora {
 
 // Test double: answers questions from a script and records every box shown. A question asked
-// with no answer left is answered No and flagged, so the test can fail loudly.
+// with no answer left is answered No (a save dialog: cancelled) and flagged, so the test can fail
+// loudly.
 class ScriptedDialogs final : public Dialogs {
 public:
     struct Shown {
@@ -20,8 +22,12 @@ public:
     void answer(bool yes) { answers.append(yes); }
     void inform(QWidget* parent, const QString& title, const QString& text) override;
     bool askYesNo(QWidget* parent, const QString& title, const QString& text) override;
+    // Answered from `savePaths` (an empty path is a cancelled dialog); the suggested paths are kept.
+    QString askSavePdf(QWidget* parent, const QString& title, const QString& suggested) override;
 
     QList<bool> answers;
+    QStringList savePaths;
+    QStringList suggestedPaths;
     QList<Shown> shown;
     bool ranDry = false;
 };

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What both kinds of worksheet window do with a sheet besides printing it straight away: show its
+// pages first, save them as a PDF, send them to a printer of the teacher's choice; and the sheet
+// code's field, which both windows read the same way.
+#include "ui/PrintJob.h"
+#include "worksheets/generators/SheetCode.h"
+
+#include <QString>
+#include <optional>
+
+namespace zelmora {
+
+class Page;
+
+// The line at the foot of each printed page: today's date, the code and the page number.
+std::function<QString(int page, int pages)> sheetFoot(const QString& code);
+
+// The code of a recipe as shown and printed; empty when a code cannot hold the recipe.
+QString codeOf(const worksheets::SheetRecipe& recipe);
+
+// The name a PDF of the sheet is offered under, without folder: "scheda-addizioni-2026-12-16.pdf".
+QString pdfFileName(const worksheets::SheetRecipe& recipe, bool correction);
+
+void showPreview(Page& page, const PrintJob& job);
+// Asks where to save, in the user's Documents folder; a file that cannot be written is reported
+// and anything already there is left as it was.
+void savePdf(Page& page, const PrintJob& job, const QString& fileName);
+// The print dialog, then the pages to the printer chosen.
+void printTo(Page& page, const PrintJob& job);
+
+// The recipe of the code typed in `typed`, or nothing after an Italian message saying what is
+// wrong. `picture` is the picture sheet the window makes (0: text sheets).
+std::optional<worksheets::SheetRecipe> recipeFromTyped(Page& page, const QString& typed, int picture);
+
+}   // namespace zelmora
