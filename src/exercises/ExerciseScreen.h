@@ -18,6 +18,7 @@ class QMenu;
 namespace zelmora {
 
 class Button;
+class ExerciseVoice;
 class OnScreenKeys;
 
 // Where the counters and the icons stand, in twips. The defaults are the top-left row of most
@@ -60,6 +61,11 @@ public:
     virtual void Azzera();
     void Informazioni();
     void Esci();
+    // BottoneAscolta: reads the question on screen.
+    void Ascolta();
+
+    // What the voice reads: the question on screen, in the solved state with its answer.
+    virtual QString spokenQuestion() const = 0;
 
 protected:
     // --- what a family adds -------------------------------------------------------------------
@@ -78,6 +84,10 @@ protected:
     // shows; records the answer and, while the series goes on, poses its next question and returns
     // true (no solved state, no new exercise). False ends the exercise as usual.
     virtual bool continueSeries() { return false; }
+
+    // A new exercise, read aloud when the voice reads every question. Every new question the
+    // screen poses by itself goes through here (a series' next question comes with "bravo!").
+    void nuovaDomanda();
 
     // --- building the screen -----------------------------------------------------------------
     void buildCounters(const CounterLayout& layout = {});
@@ -134,6 +144,7 @@ private:
 
     const ScreenProfile& profile_;
     std::unique_ptr<OnScreenKeys> keys_;   // whiteboard mode, screens with a typed answer
+    std::unique_ptr<ExerciseVoice> voice_;
     double expected_ = 0;
     QString solution_;
 };

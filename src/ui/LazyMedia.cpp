@@ -15,6 +15,7 @@ constexpr int kLoadDelayMs = 300;
 
 using SoundFactory = SoundPlayer* (*)();
 using PrinterFactory = Printer* (*)();
+using SpeakerFactory = Speaker* (*)();
 
 }   // namespace
 
@@ -33,6 +34,7 @@ MediaModule::MediaModule(QStringList paths) : paths_(std::move(paths))
 // mapped (QLibrary does not unload on destruction), as Qt's own plugins do.
 MediaModule::~MediaModule()
 {
+    speaker_.reset();
     sound_.reset();
     printer_.reset();
 }
@@ -54,6 +56,9 @@ bool MediaModule::load()
             library_ = std::move(library);
             sound_.reset(makeSound());
             printer_.reset(makePrinter());
+            // A module without a voice still plays and prints.
+            if (const auto makeSpeaker = reinterpret_cast<SpeakerFactory>(library_->resolve("zelmoraCreateSpeaker")))
+                speaker_.reset(makeSpeaker());
             return true;
         }
         // QLibrary gives no reason of its own for a missing symbol.
@@ -78,6 +83,11 @@ Printer* MediaModule::printer()
     return load() ? printer_.get() : nullptr;
 }
 
+Speaker* MediaModule::speaker()
+{
+    return load() ? speaker_.get() : nullptr;
+}
+
 void LazySoundPlayer::preload(const QStringList& paths)
 {
     QTimer::singleShot(kLoadDelayMs, this, [this, paths] {
@@ -100,6 +110,29 @@ bool LazyPrinter::printWidget(QWidget& widget, const QRect& part)
 {
     Printer* printer = module_.printer();
     return printer && printer->printWidget(widget, part);
+}
+
+
+void LazySpeaker::prepare()
+{
+    if (prepared_) return;
+    prepared_ = true;
+    QTimer::singleShot(kLoadDelayMs, this, [this] {
+        voice_ = module_.speaker();
+        if (!voice_) return;
+        connect(voice_, &Speaker::availableChanged, this, &Speaker::availableChanged);
+        if (voice_->available()) emit availableChanged(true);
+    });
+}
+
+void LazySpeaker::say(const QString& text)
+{
+    if (available()) voice_->say(text);
+}
+
+void LazySpeaker::stop()
+{
+    if (voice_) voice_->stop();
 }
 
 }   // namespace zelmora

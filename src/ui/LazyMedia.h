@@ -4,6 +4,7 @@
 // a module of their own on first use, so the program starts as fast as a plain window.
 #include "ui/Printer.h"
 #include "ui/SoundPlayer.h"
+#include "ui/Speaker.h"
 
 #include <QStringList>
 #include <memory>
@@ -28,6 +29,7 @@ public:
 
     SoundPlayer* soundPlayer();   // null when the module cannot be loaded
     Printer* printer();
+    Speaker* speaker();   // null also when the module is one without a voice
 
 private:
     bool load();
@@ -37,6 +39,7 @@ private:
     std::unique_ptr<QLibrary> library_;
     std::unique_ptr<SoundPlayer> sound_;
     std::unique_ptr<Printer> printer_;
+    std::unique_ptr<Speaker> speaker_;
 };
 
 class LazySoundPlayer final : public QObject, public SoundPlayer {
@@ -47,6 +50,22 @@ public:
 
 private:
     MediaModule& module_;
+};
+
+// The voice starts only when prepare() is called (by the main menu), a moment after, so that
+// neither the splash nor the menu waits for the speech engine.
+class LazySpeaker final : public Speaker {
+public:
+    explicit LazySpeaker(MediaModule& module) : module_(module) {}
+    void prepare() override;
+    bool available() const override { return voice_ && voice_->available(); }
+    void say(const QString& text) override;
+    void stop() override;
+
+private:
+    MediaModule& module_;
+    bool prepared_ = false;
+    Speaker* voice_ = nullptr;
 };
 
 class LazyPrinter final : public Printer {

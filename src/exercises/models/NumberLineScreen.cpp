@@ -3,6 +3,7 @@
 
 #include "app/App.h"
 #include "numbers/NumberText.h"
+#include "numbers/SpokenOrder.h"
 #include "ui/Shapes.h"
 
 #include <QLabel>
@@ -141,6 +142,11 @@ void NumberLineScreen::ColoraLinea()
     ticks_[tick]->setColor(kUsed);
     markAsked(tick);
     poseTyped(QString(), series_.expected());
+}
+
+QString NumberLineScreen::spokenQuestion() const
+{
+    return QString::fromStdString(numbers::spokenNumberLine(series_.expected(), solved()));
 }
 
 bool NumberLineScreen::continueSeries()

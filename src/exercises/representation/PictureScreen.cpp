@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/representation/PictureScreen.h"
 
+#include "drawings/AbacusDrawing.h"
 #include "exercises/representation/ScreenParts.h"
 
 namespace zelmora {
@@ -28,6 +29,12 @@ void PictureScreen::addMenus(const PictureSheetMenu& sheets)
     addPictureSheetItem(print, QStringLiteral("stampa2"), QString::fromLatin1(sheets.stampa2Caption),
                         QString::fromLatin1(sheets.stampa2Window));
     addInfoAndExit();
+}
+
+numbers::NumberForm PictureScreen::pictureForm() const
+{
+    return dynamic_cast<const AbacusDrawing*>(picture_.get()) ? numbers::NumberForm::Abacus
+                                                                : numbers::NumberForm::Drawing;
 }
 
 }   // namespace zelmora
