@@ -37,8 +37,9 @@ public:
     // Silence, as the page goes.
     void stop();
 
-    // The feedback sound plays first; the voice waits for it (the longest lasts under a second).
-    static constexpr int kAfterFeedbackSoundMs = 900;
+    // The feedback sound plays first and the voice waits for it: the sounds last 0.9 to 1.3 s, and
+    // the speech server takes a moment of its own before the first word is heard.
+    static constexpr int kAfterFeedbackSoundMs = 1000;
 
 private:
     bool automatic() const;

@@ -26,7 +26,8 @@ std::string spokenCompose20(int addendo, bool solved)
 {
     const int missing = 20 - addendo;
     if (!solved) return "quanto manca a venti partendo da " + spokenNumber(addendo) + "?";
-    return "da " + spokenNumber(addendo) + " a venti " + (missing == 1 ? "manca uno" : "mancano " + spokenNumber(missing));
+    return "da " + spokenNumber(addendo) + " a venti "
+           + (missing == 1 ? "manca uno" : "mancano " + spokenNumber(missing));
 }
 
 }   // namespace zelmora::numbers

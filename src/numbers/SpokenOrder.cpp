@@ -23,8 +23,7 @@ std::string spokenNeighbour(Neighbour kind, int numero, bool solved)
     switch (kind) {
     case Neighbour::Between: {
         const std::string between = withArticle(numero - 1) + " e " + withArticle(numero + 1);
-        return solved ? "tra " + between + " c'\u00e8 " + answer
-                      : "qual \u00e8 il numero che sta tra " + between + "?";
+        return solved ? "tra " + between + " c'\u00e8 " + answer : "qual \u00e8 il numero che sta tra " + between + "?";
     }
     case Neighbour::After:
         return solved ? "dopo " + withArticle(numero - 1) + " viene " + answer
@@ -37,7 +36,8 @@ std::string spokenNeighbour(Neighbour kind, int numero, bool solved)
 
 std::string spokenOrdering(std::vector<int> numbers, bool ascending, bool solved)
 {
-    const std::string order = ascending ? "dal pi\u00f9 piccolo al pi\u00f9 grande" : "dal pi\u00f9 grande al pi\u00f9 piccolo";
+    const std::string order =
+        ascending ? "dal pi\u00f9 piccolo al pi\u00f9 grande" : "dal pi\u00f9 grande al pi\u00f9 piccolo";
     if (!solved) return "metti in ordine i numeri " + order + ": " + spokenList(numbers);
     if (ascending)
         std::sort(numbers.begin(), numbers.end());

@@ -19,11 +19,17 @@ std::string task(NumberForm shown, NumberForm asked)
     case NumberForm::Words: return "scrivi in lettere";
     case NumberForm::Digits: return "scrivi in cifre";
     case NumberForm::TensUnits: return "scrivi le decine e le unit\u00e0";
-    case NumberForm::Drawing: return "forma il numero con i lunghi e le unit\u00e0";
+    case NumberForm::Drawing:
     case NumberForm::Abacus: break;
     }
     (void)shown;
-    return "forma il numero sull'abaco";
+    return "forma il numero";
+}
+
+// Where the number is built.
+std::string builtWith(NumberForm form)
+{
+    return form == NumberForm::Abacus ? "sull'abaco" : "con i lunghi e le unit\u00e0";
 }
 
 std::string picture(NumberForm form)
@@ -55,7 +61,7 @@ std::string spokenNumberExercise(int numero, NumberForm shown, NumberForm asked,
     }
     if (isPicture(shown)) return task(shown, asked) + " il numero che vedi " + picture(shown);
     const std::string number = shown == NumberForm::TensUnits ? spokenTensUnits(numero) : spokenNumber(numero);
-    if (isPicture(asked)) return task(shown, asked) + " " + number;
+    if (isPicture(asked)) return task(shown, asked) + " " + number + " " + builtWith(asked);
     return task(shown, asked) + ": " + number;
 }
 

@@ -15,7 +15,7 @@ constexpr int kLoadDelayMs = 300;
 
 using SoundFactory = SoundPlayer* (*)();
 using PrinterFactory = Printer* (*)();
-using SpeakerFactory = Speaker* (*)();
+using SpeakerFactory = SpeechEngine* (*)();
 
 }   // namespace
 
@@ -56,9 +56,6 @@ bool MediaModule::load()
             library_ = std::move(library);
             sound_.reset(makeSound());
             printer_.reset(makePrinter());
-            // A module without a voice still plays and prints.
-            if (const auto makeSpeaker = reinterpret_cast<SpeakerFactory>(library_->resolve("zelmoraCreateSpeaker")))
-                speaker_.reset(makeSpeaker());
             return true;
         }
         // QLibrary gives no reason of its own for a missing symbol.
@@ -83,9 +80,16 @@ Printer* MediaModule::printer()
     return load() ? printer_.get() : nullptr;
 }
 
-Speaker* MediaModule::speaker()
+// The voice is made on first demand, not with the player: the speech engine starts only once the
+// main menu asks for it. A module without a voice still plays and prints.
+SpeechEngine* MediaModule::speaker()
 {
-    return load() ? speaker_.get() : nullptr;
+    if (!load()) return nullptr;
+    if (!speaker_) {
+        if (const auto makeSpeaker = reinterpret_cast<SpeakerFactory>(library_->resolve("zelmoraCreateSpeaker")))
+            speaker_.reset(makeSpeaker());
+    }
+    return speaker_.get();
 }
 
 void LazySoundPlayer::preload(const QStringList& paths)
@@ -112,7 +116,6 @@ bool LazyPrinter::printWidget(QWidget& widget, const QRect& part)
     return printer && printer->printWidget(widget, part);
 }
 
-
 void LazySpeaker::prepare()
 {
     if (prepared_) return;
@@ -120,7 +123,7 @@ void LazySpeaker::prepare()
     QTimer::singleShot(kLoadDelayMs, this, [this] {
         voice_ = module_.speaker();
         if (!voice_) return;
-        connect(voice_, &Speaker::availableChanged, this, &Speaker::availableChanged);
+        voice_->onAvailabilityChanged([this](bool available) { emit availableChanged(available); });
         if (voice_->available()) emit availableChanged(true);
     });
 }

@@ -5,6 +5,7 @@
 #include "ui/Printer.h"
 #include "ui/SoundPlayer.h"
 #include "ui/Speaker.h"
+#include "ui/SpeechEngine.h"
 
 #include <QStringList>
 #include <memory>
@@ -13,8 +14,8 @@ class QLibrary;
 
 namespace zelmora {
 
-// The module with the production SoundPlayer and Printer. It is loaded on the first call of
-// soundPlayer() or printer(), from the first of `paths` that holds it; when none does, a warning
+// The module with the production SoundPlayer, Printer and Speaker. It is loaded on the first call of
+// soundPlayer(), printer() or speaker(), from the first of `paths` that holds it; when none does, a warning
 // names every path tried and why it failed, and sound and printing stay off. The player and the
 // printer made by the module live as long as this object: destroy it before the QApplication.
 class MediaModule {
@@ -29,7 +30,7 @@ public:
 
     SoundPlayer* soundPlayer();   // null when the module cannot be loaded
     Printer* printer();
-    Speaker* speaker();   // null also when the module is one without a voice
+    SpeechEngine* speaker();   // null also when the module is one without a voice
 
 private:
     bool load();
@@ -39,7 +40,7 @@ private:
     std::unique_ptr<QLibrary> library_;
     std::unique_ptr<SoundPlayer> sound_;
     std::unique_ptr<Printer> printer_;
-    std::unique_ptr<Speaker> speaker_;
+    std::unique_ptr<SpeechEngine> speaker_;
 };
 
 class LazySoundPlayer final : public QObject, public SoundPlayer {
@@ -65,7 +66,7 @@ public:
 private:
     MediaModule& module_;
     bool prepared_ = false;
-    Speaker* voice_ = nullptr;
+    SpeechEngine* voice_ = nullptr;
 };
 
 class LazyPrinter final : public Printer {

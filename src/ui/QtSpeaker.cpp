@@ -91,6 +91,7 @@ QtSpeaker::QtSpeaker()
         voiceName_ = voice;
         voiceLocale_ = locale;
         available_ = true;
+        if (changed_) changed_(true);
         emit availableChanged(true);
     });
     connect(worker_, &SpeechWorker::unavailable, this, [this](const QString& reason) {
@@ -98,7 +99,9 @@ QtSpeaker::QtSpeaker()
         available_ = false;
         qInfo().noquote() << QStringLiteral("zelmora: questions are not read aloud: ") + reason;
         emit unavailable(reason);
-        if (was) emit availableChanged(false);
+        if (!was) return;
+        if (changed_) changed_(false);
+        emit availableChanged(false);
     });
     connect(worker_, &SpeechWorker::finished, this, &QtSpeaker::finished);
     thread_.setObjectName(QStringLiteral("zelmora-speech"));
@@ -114,13 +117,15 @@ QtSpeaker::~QtSpeaker()
 void QtSpeaker::say(const QString& text)
 {
     if (!available_) return;
-    QMetaObject::invokeMethod(worker_, [worker = worker_, text] { worker->say(text); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        worker_, [worker = worker_, text] { worker->say(text); }, Qt::QueuedConnection);
 }
 
 void QtSpeaker::stop()
 {
     if (!available_) return;
-    QMetaObject::invokeMethod(worker_, [worker = worker_] { worker->stop(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        worker_, [worker = worker_] { worker->stop(); }, Qt::QueuedConnection);
 }
 
 }   // namespace zelmora

@@ -131,9 +131,9 @@ TEST(SpokenRepresentationTest, EveryPairOfFormsTheScreensUse)
         {spokenNumberExercise(20, F::TensUnits, F::Digits, false), "scrivi in cifre: due decine"},
         {spokenNumberExercise(10, F::TensUnits, F::Digits, true), "dieci: in cifre uno, zero"},
         // Form1 and Form4 build the picture of the number read.
-        {spokenNumberExercise(0, F::Words, F::Drawing, false), "forma il numero con i lunghi e le unit\u00e0 zero"},
+        {spokenNumberExercise(0, F::Words, F::Drawing, false), "forma il numero zero con i lunghi e le unit\u00e0"},
         {spokenNumberExercise(19, F::Words, F::Drawing, true), "diciannove: una decina e nove unit\u00e0"},
-        {spokenNumberExercise(20, F::Words, F::Abacus, false), "forma il numero sull'abaco venti"},
+        {spokenNumberExercise(20, F::Words, F::Abacus, false), "forma il numero venti sull'abaco"},
         {spokenNumberExercise(0, F::Words, F::Abacus, true), "zero: zero unit\u00e0"},
         // Form2, Form3, Form5, Form6 read the picture: the voice does not give the number away.
         {spokenNumberExercise(17, F::Drawing, F::Words, false), "scrivi in lettere il numero che vedi nel disegno"},
@@ -148,8 +148,8 @@ TEST(SpokenRepresentationTest, EveryPairOfFormsTheScreensUse)
 TEST(SpokenArithmeticTest, EveryFormOfTheDrillsAndTheBars)
 {
     using namespace zelmora::arithmetic;
-    using zelmora::models::BarKind;
     using zelmora::models::barExercise;
+    using zelmora::models::BarKind;
     using zelmora::models::spokenBars;
     const auto both = [](const ArithmeticExercise& e) { return e.spoken + " / " + e.spokenSolved; };
     expectAll({
@@ -160,11 +160,13 @@ TEST(SpokenArithmeticTest, EveryFormOfTheDrillsAndTheBars)
         // " ________ + 11 = 20": the shown addend comes second.
         {both(additionExercise({11, 9}, AdditionForm::FirstMissing)),
          "quanto pi\u00f9 undici fa venti? / nove pi\u00f9 undici fa venti"},
-        {both(subtractionExercise({20, 3}, SubtractionForm::Difference)), "venti meno tre / venti meno tre fa diciassette"},
+        {both(subtractionExercise({20, 3}, SubtractionForm::Difference)),
+         "venti meno tre / venti meno tre fa diciassette"},
         {both(subtractionExercise({11, 10}, SubtractionForm::SubtrahendMissing)),
          "undici meno quanto fa uno? / undici meno dieci fa uno"},
         // The last two forms show the difference after the minus sign.
-        {both(subtractionExercise({20, 0}, SubtractionForm::SubtrahendLast)), "venti meno venti / venti meno venti fa zero"},
+        {both(subtractionExercise({20, 0}, SubtractionForm::SubtrahendLast)),
+         "venti meno venti / venti meno venti fa zero"},
         {both(subtractionExercise({10, 4}, SubtractionForm::MinuendMissing)),
          "quanto meno sei fa quattro? / dieci meno sei fa quattro"},
         {spokenBars(barExercise(12, 5, BarKind::FindWhole), false), "cinque pi\u00f9 sette"},

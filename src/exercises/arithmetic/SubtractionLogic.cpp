@@ -47,11 +47,14 @@ std::string spokenSubtraction(Subtraction numbers, SubtractionForm form, bool so
     const int m = numbers.m, s = numbers.s, d = numbers.d();
     switch (form) {
     case SubtractionForm::SubtrahendMissing:
-        return solved ? spokenOperation(m, Operation::Minus, s, d) : spokenOperation(m, Operation::Minus, std::nullopt, d);
+        return solved ? spokenOperation(m, Operation::Minus, s, d)
+                      : spokenOperation(m, Operation::Minus, std::nullopt, d);
     case SubtractionForm::SubtrahendLast:
-        return solved ? spokenOperation(m, Operation::Minus, d, s) : spokenOperation(m, Operation::Minus, d, std::nullopt);
+        return solved ? spokenOperation(m, Operation::Minus, d, s)
+                      : spokenOperation(m, Operation::Minus, d, std::nullopt);
     case SubtractionForm::MinuendMissing:
-        return solved ? spokenOperation(m, Operation::Minus, d, s) : spokenOperation(std::nullopt, Operation::Minus, d, s);
+        return solved ? spokenOperation(m, Operation::Minus, d, s)
+                      : spokenOperation(std::nullopt, Operation::Minus, d, s);
     case SubtractionForm::Difference: break;
     }
     return solved ? spokenOperation(m, Operation::Minus, s, d) : spokenOperation(m, Operation::Minus, s, std::nullopt);
@@ -65,7 +68,8 @@ ArithmeticExercise writtenSubtraction(Subtraction numbers, SubtractionForm form)
     const std::string withDifference = Str(m) + " - " + Str(d) + " = " + Str(s);
     switch (form) {
     case SubtractionForm::SubtrahendMissing: return {Str(m) + " - ________ = " + Str(d), s, withSubtrahend, m, {}, {}};
-    case SubtractionForm::SubtrahendLast: return {Str(m) + " - " + Str(d) + " = ________  ", s, withDifference, m, {}, {}};
+    case SubtractionForm::SubtrahendLast:
+        return {Str(m) + " - " + Str(d) + " = ________  ", s, withDifference, m, {}, {}};
     case SubtractionForm::MinuendMissing: return {"_____ - " + Str(d) + " = " + Str(s), m, withDifference, m, {}, {}};
     case SubtractionForm::Difference: break;
     }

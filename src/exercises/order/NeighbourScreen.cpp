@@ -44,7 +44,7 @@ void NeighbourScreen::NuovoEsercizio()
 QString NeighbourScreen::spokenQuestion() const
 {
     using numbers::Neighbour;
-    const Neighbour kind = variant_.kind == Vicino::InMezzo     ? Neighbour::Between
+    const Neighbour kind = variant_.kind == Vicino::InMezzo      ? Neighbour::Between
                            : variant_.kind == Vicino::Successivo ? Neighbour::After
                                                                  : Neighbour::Before;
     return QString::fromStdString(numbers::spokenNeighbour(kind, app().state.Numero, solved()));

@@ -34,7 +34,7 @@ void PictureScreen::addMenus(const PictureSheetMenu& sheets)
 numbers::NumberForm PictureScreen::pictureForm() const
 {
     return dynamic_cast<const AbacusDrawing*>(picture_.get()) ? numbers::NumberForm::Abacus
-                                                                : numbers::NumberForm::Drawing;
+                                                              : numbers::NumberForm::Drawing;
 }
 
 }   // namespace zelmora

@@ -14,7 +14,7 @@ extern "C" Q_DECL_EXPORT zelmora::Printer* zelmoraCreatePrinter()
     return new zelmora::QtPrinter;
 }
 
-extern "C" Q_DECL_EXPORT zelmora::Speaker* zelmoraCreateSpeaker()
+extern "C" Q_DECL_EXPORT zelmora::SpeechEngine* zelmoraCreateSpeaker()
 {
     return new zelmora::QtSpeaker;
 }
