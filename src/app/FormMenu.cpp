@@ -45,8 +45,9 @@ FormMenu::FormMenu(App& app, const ScreenRow& row) : Page(app, QString::fromLati
     // Below it, in its style: every new question read aloud, remembered. It shows only while
     // there is an Italian voice, which the speech engine may find some moments after the menu.
     voce_ = addControl(new CheckButton(QStringLiteral("leggi le domande ad alta voce")), QStringLiteral("CheckVoce"),
-                       {6480, 5767, 3015, 233});
-    twips().setFont(voce_, {QStringLiteral("Arial"), 10, true});
+                       {6480, 5767, 3255, 233});
+    // A point smaller and reaching the page's edge, so that its longer caption keeps to one line.
+    twips().setFont(voce_, {QStringLiteral("Arial"), 9, true});
     voce_->setAutoFillBackground(true);
     connect(voce_, &QCheckBox::toggled, this, [this](bool on) {
         this->app().state.Voce = on;
