@@ -70,6 +70,7 @@ void ExerciseScreen::runStartSteps(unsigned steps)
 
 void ExerciseScreen::nuovaDomanda()
 {
+    solutionOnScreen_ = false;
     NuovoEsercizio();
     voice_->questionPosed();
 }
@@ -112,6 +113,7 @@ void ExerciseScreen::Giusto()
         // The series has posed its next question.
     } else if (waitMode()) {
         avanti_->setEnabled(true);
+        solutionOnScreen_ = true;
         mostraSoluzione();
         setAnswerEnabled(false);
     } else {

@@ -50,6 +50,9 @@ public:
     const ScreenProfile& profile() const { return profile_; }
     bool waitMode() const;   // "avanti" is visible
     bool solved() const;     // wait mode, after a right answer, until "avanti"
+    // Solved, and the solved exercise still on screen: a new question posed from a menu in the
+    // solved state (a new type, a reset) shows unsolved, and is read so.
+    bool solutionOnScreen() const { return solved() && solutionOnScreen_; }
     // The value a typed answer is checked against.
     double expected() const { return expected_; }
 
@@ -147,6 +150,7 @@ private:
     std::unique_ptr<ExerciseVoice> voice_;
     double expected_ = 0;
     QString solution_;
+    bool solutionOnScreen_ = false;
 };
 
 }   // namespace zelmora

@@ -137,6 +137,13 @@ TEST_F(SpokenQuestionsTest, TheSolvedStateReadsTheQuestionWithItsAnswer)
     ASSERT_TRUE(screen()->solved());
     click(kButton);
     EXPECT_EQ(speaker.said.last(), QStringLiteral("quattro pi\u00f9 tre fa sette"));
+
+    // A new type chosen in the solved state shows a new question, unsolved: never its answer.
+    queueExercise(sumOf(9, 2));
+    trigger(QStringLiteral("mnusomma"));
+    ASSERT_TRUE(screen()->solved());
+    click(kButton);
+    EXPECT_EQ(speaker.said.last(), QStringLiteral("nove pi\u00f9 due"));
 }
 
 // --- reading every new question ---------------------------------------------------------------------

@@ -54,7 +54,7 @@ void ArithmeticDrill::NuovoEsercizio()
 
 QString ArithmeticDrill::spokenQuestion() const
 {
-    return QString::fromStdString(solved() ? exercise_.spokenSolved : exercise_.spoken);
+    return QString::fromStdString(solutionOnScreen() ? exercise_.spokenSolved : exercise_.spoken);
 }
 
 }   // namespace zelmora

@@ -74,7 +74,7 @@ void Compose20Screen::NuovoEsercizio()
 
 QString Compose20Screen::spokenQuestion() const
 {
-    return QString::fromStdString(numbers::spokenCompose20(values_.addendo, solved()));
+    return QString::fromStdString(numbers::spokenCompose20(values_.addendo, solutionOnScreen()));
 }
 
 void Compose20Screen::Bottone(int k)

@@ -159,7 +159,7 @@ void NumberBarsScreen::Azzera()
 
 QString NumberBarsScreen::spokenQuestion() const
 {
-    return QString::fromStdString(spokenBars(exercise_, solved()));
+    return QString::fromStdString(spokenBars(exercise_, solutionOnScreen()));
 }
 
 void NumberBarsScreen::Bottone(int index)

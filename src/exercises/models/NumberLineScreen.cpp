@@ -146,7 +146,7 @@ void NumberLineScreen::ColoraLinea()
 
 QString NumberLineScreen::spokenQuestion() const
 {
-    return QString::fromStdString(numbers::spokenNumberLine(series_.expected(), solved()));
+    return QString::fromStdString(numbers::spokenNumberLine(series_.expected(), solutionOnScreen()));
 }
 
 bool NumberLineScreen::continueSeries()

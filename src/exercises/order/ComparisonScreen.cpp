@@ -55,7 +55,7 @@ void ComparisonScreen::NuovoEsercizio()
 QString ComparisonScreen::spokenQuestion() const
 {
     return QString::fromStdString(
-        numbers::spokenComparison(confronto_.primoNumero, confronto_.secondoNumero, solved()));
+        numbers::spokenComparison(confronto_.primoNumero, confronto_.secondoNumero, solutionOnScreen()));
 }
 
 void ComparisonScreen::comandoClick(int index)

@@ -47,7 +47,7 @@ QString NeighbourScreen::spokenQuestion() const
     const Neighbour kind = variant_.kind == Vicino::InMezzo      ? Neighbour::Between
                            : variant_.kind == Vicino::Successivo ? Neighbour::After
                                                                  : Neighbour::Before;
-    return QString::fromStdString(numbers::spokenNeighbour(kind, app().state.Numero, solved()));
+    return QString::fromStdString(numbers::spokenNeighbour(kind, app().state.Numero, solutionOnScreen()));
 }
 
 }   // namespace zelmora

@@ -182,7 +182,7 @@ void OrderingScreen::NuovoEsercizio()
 QString OrderingScreen::spokenQuestion() const
 {
     const std::vector<int> drawn(numeriEstratti_.begin(), numeriEstratti_.begin() + quanti());
-    return QString::fromStdString(numbers::spokenOrdering(drawn, app().state.OrdineCrescente, solved()));
+    return QString::fromStdString(numbers::spokenOrdering(drawn, app().state.OrdineCrescente, solutionOnScreen()));
 }
 
 void OrderingScreen::comandoNumeroClick(int index)

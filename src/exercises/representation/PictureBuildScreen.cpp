@@ -121,8 +121,8 @@ void PictureBuildScreen::NuovoEsercizio()
 
 QString PictureBuildScreen::spokenQuestion() const
 {
-    return QString::fromStdString(
-        numbers::spokenNumberExercise(app().state.Numero, numbers::NumberForm::Words, pictureForm(), solved()));
+    return QString::fromStdString(numbers::spokenNumberExercise(app().state.Numero, numbers::NumberForm::Words,
+                                                                pictureForm(), solutionOnScreen()));
 }
 
 void PictureBuildScreen::Ricomincia()

@@ -29,7 +29,8 @@ void PictureReadScreen::NuovoEsercizio()
 QString PictureReadScreen::spokenQuestion() const
 {
     const auto asked = profile().check == AnswerCheck::Words ? numbers::NumberForm::Words : numbers::NumberForm::Digits;
-    return QString::fromStdString(numbers::spokenNumberExercise(app().state.Numero, pictureForm(), asked, solved()));
+    return QString::fromStdString(
+        numbers::spokenNumberExercise(app().state.Numero, pictureForm(), asked, solutionOnScreen()));
 }
 
 // --- the four screens -----------------------------------------------------------------------------

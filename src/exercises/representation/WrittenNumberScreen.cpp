@@ -50,7 +50,7 @@ numbers::NumberForm spokenForm(WrittenForm form)
 QString WrittenNumberScreen::spokenQuestion() const
 {
     return QString::fromStdString(
-        numbers::spokenNumberExercise(app().state.Numero, spokenForm(shown_), spokenForm(asked_), solved()));
+        numbers::spokenNumberExercise(app().state.Numero, spokenForm(shown_), spokenForm(asked_), solutionOnScreen()));
 }
 
 // --- the three screens ----------------------------------------------------------------------------
