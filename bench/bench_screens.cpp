@@ -103,7 +103,7 @@ private:
     SilentSound sound_;
     DismissingDialogs dialogs_;
     NoPrinter printer_;
-    Platform platform_{random_, sound_, dialogs_, printer_};
+    Platform platform_{random_, sound_, dialogs_, printer_, Speaker::none()};
     App app_;
 };
 

@@ -76,7 +76,7 @@ int main(int argc, char** argv)
     SilentSound sound;
     DismissingDialogs dialogs;
     NoPrinter printer;
-    Platform platform{random, sound, dialogs, printer};
+    Platform platform{random, sound, dialogs, printer, Speaker::none()};
     App app(platform, QStringLiteral("/nonexistent"), [] {});
     app.nav().window().resize(1280, 720);
     app.nav().window().show();

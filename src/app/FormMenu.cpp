@@ -6,6 +6,7 @@
 #include "ui/Button.h"
 #include "ui/Contrast.h"
 #include "ui/OptionButton.h"
+#include "ui/Speaker.h"
 
 namespace zelmora {
 
@@ -31,14 +32,30 @@ FormMenu::FormMenu(App& app, const ScreenRow& row) : Page(app, QString::fromLati
 
     // Under the two advance options, in their style (in the room left above "Esci", a little
     // smaller type): whiteboard mode for every screen, remembered.
+    // The room is shared with the option that reads the questions aloud, one line each.
     lavagna_ = addControl(new CheckButton(QStringLiteral("lavagna interattiva (LIM)")), QStringLiteral("CheckLIM"),
-                          {6480, 5535, 3015, 465});
+                          {6480, 5535, 3015, 232});
     twips().setFont(lavagna_, {QStringLiteral("Arial"), 10, true});
     lavagna_->setAutoFillBackground(true);
     connect(lavagna_, &QCheckBox::toggled, this, [this](bool on) {
         this->app().state.Lavagna = on;
         this->app().settings.setWhiteboard(on);
     });
+
+    // Below it, in its style: every new question read aloud, remembered. It shows only while
+    // there is an Italian voice, which the speech engine may find some moments after the menu.
+    voce_ = addControl(new CheckButton(QStringLiteral("leggi le domande ad alta voce")), QStringLiteral("CheckVoce"),
+                       {6480, 5767, 3255, 233});
+    // A point smaller and reaching the page's edge, so that its longer caption keeps to one line.
+    twips().setFont(voce_, {QStringLiteral("Arial"), 9, true});
+    voce_->setAutoFillBackground(true);
+    connect(voce_, &QCheckBox::toggled, this, [this](bool on) {
+        this->app().state.Voce = on;
+        this->app().settings.setVoice(on);
+    });
+    Speaker& speaker = app.platform.speaker;
+    voce_->setVisible(speaker.available());
+    connect(&speaker, &Speaker::availableChanged, voce_, &QWidget::setVisible);
 
     Button* esci = addButton(QStringLiteral("Command1"), QStringLiteral("Esci"), {6480, 6000, 3000, 630},
                              {QStringLiteral("Arial"), 18, true});
@@ -77,10 +94,16 @@ void FormMenu::Load()
         const QSignalBlocker quiet(lavagna_);   // shows the mode in force; stores nothing
         lavagna_->setChecked(app().state.Lavagna);
     }
+    {
+        const QSignalBlocker quiet(voce_);
+        voce_->setChecked(app().state.Voce);
+    }
+    // The voice starts once the menu is up; the splash never waits for it.
+    app().platform.speaker.prepare();
     CaricaColori(Palette::A);
     for (QAbstractButton* option :
          {static_cast<QAbstractButton*>(option_[0]), static_cast<QAbstractButton*>(option_[1]),
-          static_cast<QAbstractButton*>(lavagna_)}) {
+          static_cast<QAbstractButton*>(lavagna_), static_cast<QAbstractButton*>(voce_)}) {
         QPalette p = option->palette();
         p.setColor(QPalette::Window, background());
         if (app().state.Lavagna) p.setColor(QPalette::WindowText, readableTextOn(background()));

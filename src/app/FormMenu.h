@@ -20,6 +20,7 @@ private:
 
     QRadioButton* option_[2] = {};
     QCheckBox* lavagna_ = nullptr;
+    QCheckBox* voce_ = nullptr;
 };
 
 }   // namespace zelmora

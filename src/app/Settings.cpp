@@ -8,6 +8,7 @@ namespace zelmora {
 namespace {
 
 const QString kWhiteboard = QStringLiteral("lavagna");
+const QString kVoice = QStringLiteral("voce");
 
 }   // namespace
 
@@ -33,6 +34,19 @@ void Settings::setWhiteboard(bool on)
     // A file that cannot be written leaves the choice in force for this run only.
     withSettings([on](QSettings& settings) {
         settings.setValue(kWhiteboard, on);
+        settings.sync();
+    });
+}
+
+bool Settings::voice() const
+{
+    return withSettings([](QSettings& settings) { return settings.value(kVoice, false).toBool(); });
+}
+
+void Settings::setVoice(bool on)
+{
+    withSettings([on](QSettings& settings) {
+        settings.setValue(kVoice, on);
         settings.sync();
     });
 }

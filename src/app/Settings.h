@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What the program remembers between runs: whether it runs in whiteboard mode. It is the only
+// What the program remembers between runs: whether it runs in whiteboard mode and whether it reads
+// the questions aloud. It is the only
 // thing the program writes; a settings file that is missing, unreadable or read-only is no error,
 // the program simply runs as it would without it.
 #include <QString>
@@ -16,6 +17,9 @@ public:
 
     bool whiteboard() const;
     void setWhiteboard(bool on);
+    // Whether every new question is read aloud.
+    bool voice() const;
+    void setVoice(bool on);
 
 private:
     template <class Use>

@@ -16,6 +16,9 @@ struct SharedState {
     // Whiteboard mode: on-screen keys instead of the keyboard, no right click, colours readable
     // from the back of the room. Remembered between runs.
     bool Lavagna = false;
+    // Every new question read aloud ("leggi le domande ad alta voce"), where there is an Italian
+    // voice. Remembered between runs.
+    bool Voce = false;
 };
 
 // Counters are 16-bit: one that would pass 32767 stays there.

@@ -21,7 +21,8 @@ private:
     LazySoundPlayer sound_{media_};
     QtDialogs dialogs_;
     LazyPrinter printer_{media_};
-    Platform platform_{random_, sound_, dialogs_, printer_};
+    LazySpeaker speaker_{media_};
+    Platform platform_{random_, sound_, dialogs_, printer_, speaker_};
     std::unique_ptr<App> app_;
 };
 

@@ -2,6 +2,7 @@
 #include "exercises/ExerciseScreen.h"
 
 #include "app/App.h"
+#include "exercises/ExerciseVoice.h"
 #include "exercises/OnScreenKeys.h"
 #include "exercises/SummaryWindow.h"
 #include "numbers/NumberText.h"
@@ -27,17 +28,23 @@ constexpr QSize kIconSize{855, 750};
 
 ExerciseScreen::ExerciseScreen(App& app, const ScreenRow& row, QSize designTwips)
     : Page(app, QString::fromLatin1(row.name), designTwips),
-      profile_(*row.profile)
+      profile_(*row.profile),
+      voice_(std::make_unique<ExerciseVoice>(*this, app.platform.speaker, [this] { return spokenQuestion(); }))
 {
     setWindowIcon(QIcon(QStringLiteral(":/pictures/faccia_sorriso.svg")));
 }
 
-ExerciseScreen::~ExerciseScreen() = default;
+ExerciseScreen::~ExerciseScreen()
+{
+    voice_->stop();
+}
 
 // --- lifecycle -----------------------------------------------------------------------------------
 
 void ExerciseScreen::Load()
 {
+    // The family has built all its controls by now: the speaker button finds a free place.
+    voice_->placeButton();
     runStartSteps(profile_.onLoad);
 }
 
@@ -59,7 +66,14 @@ void ExerciseScreen::runStartSteps(unsigned steps)
     }
     if ((steps & kAvantiVisibility) && avanti_) avanti_->setVisible(app().state.AttendiBottone);
     if (steps & kOwnSettings) impostazioniIniziali();
-    if (steps & kNewExercise) NuovoEsercizio();
+    if (steps & kNewExercise) nuovaDomanda();
+}
+
+void ExerciseScreen::nuovaDomanda()
+{
+    solutionOnScreen_ = false;
+    NuovoEsercizio();
+    voice_->questionPosed();
 }
 
 bool ExerciseScreen::waitMode() const
@@ -101,12 +115,14 @@ void ExerciseScreen::Giusto()
         // The series has posed its next question.
     } else if (waitMode()) {
         avanti_->setEnabled(true);
+        solutionOnScreen_ = true;
         mostraSoluzione();
         setAnswerEnabled(false);
     } else {
         NuovoEsercizio();
     }
     afterRight();
+    voice_->answeredRight();
 }
 
 void ExerciseScreen::Sbagliato()
@@ -118,13 +134,14 @@ void ExerciseScreen::Sbagliato()
     app().sounds.SuonoSbagliato();
     showCounter(etichettaErrati_, contaErrati());
     if (text1_ && text1_->isEnabled()) text1_->setFocus();
+    voice_->answeredWrong();
 }
 
 void ExerciseScreen::Avanti()
 {
     setAnswerEnabled(true);
     if (avanti_) avanti_->setEnabled(false);
-    NuovoEsercizio();
+    nuovaDomanda();
 }
 
 void ExerciseScreen::Azzera()
@@ -134,6 +151,11 @@ void ExerciseScreen::Azzera()
     contaEsatti() = 0;
     contaErrati() = 0;
     answers_.clear();
+}
+
+void ExerciseScreen::Ascolta()
+{
+    voice_->readQuestion();
 }
 
 void ExerciseScreen::Informazioni()

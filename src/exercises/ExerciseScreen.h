@@ -19,6 +19,7 @@ class QMenu;
 namespace zelmora {
 
 class Button;
+class ExerciseVoice;
 class OnScreenKeys;
 
 // Where the counters and the icons stand, in twips. The defaults are the top-left row of most
@@ -50,6 +51,9 @@ public:
     const ScreenProfile& profile() const { return profile_; }
     bool waitMode() const;   // "avanti" is visible
     bool solved() const;     // wait mode, after a right answer, until "avanti"
+    // Solved, and the solved exercise still on screen: a new question posed from a menu in the
+    // solved state (a new type, a reset) shows unsolved, and is read so.
+    bool solutionOnScreen() const { return solved() && solutionOnScreen_; }
     // The value a typed answer is checked against.
     double expected() const { return expected_; }
 
@@ -63,6 +67,11 @@ public:
     // Opens FormRiepilogo over the screen: what was answered in this visit.
     void Riepilogo();
     void Esci();
+    // BottoneAscolta: reads the question on screen.
+    void Ascolta();
+
+    // What the voice reads: the question on screen, in the solved state with its answer.
+    virtual QString spokenQuestion() const = 0;
 
     // Every answer of this visit: kept with the page, emptied with the counters.
     const record::AnswerRecord& answerRecord() const { return answers_; }
@@ -91,6 +100,10 @@ protected:
     virtual QString shownQuestion() const;
     virtual QString givenAnswer() const;
     virtual QString rightAnswer() const;
+
+    // A new exercise, read aloud when the voice reads every question. Every new question the
+    // screen poses by itself goes through here (a series' next question comes with "bravo!").
+    void nuovaDomanda();
 
     // --- building the screen -----------------------------------------------------------------
     void buildCounters(const CounterLayout& layout = {});
@@ -148,9 +161,11 @@ private:
 
     const ScreenProfile& profile_;
     std::unique_ptr<OnScreenKeys> keys_;   // whiteboard mode, screens with a typed answer
+    std::unique_ptr<ExerciseVoice> voice_;
     double expected_ = 0;
     QString solution_;
     record::AnswerRecord answers_;
+    bool solutionOnScreen_ = false;
 };
 
 }   // namespace zelmora

@@ -15,6 +15,7 @@ constexpr int kLoadDelayMs = 300;
 
 using SoundFactory = SoundPlayer* (*)();
 using PrinterFactory = Printer* (*)();
+using SpeakerFactory = SpeechEngine* (*)();
 
 }   // namespace
 
@@ -33,6 +34,7 @@ MediaModule::MediaModule(QStringList paths) : paths_(std::move(paths))
 // mapped (QLibrary does not unload on destruction), as Qt's own plugins do.
 MediaModule::~MediaModule()
 {
+    speaker_.reset();
     sound_.reset();
     printer_.reset();
 }
@@ -78,6 +80,18 @@ Printer* MediaModule::printer()
     return load() ? printer_.get() : nullptr;
 }
 
+// The voice is made on first demand, not with the player: the speech engine starts only once the
+// main menu asks for it. A module without a voice still plays and prints.
+SpeechEngine* MediaModule::speaker()
+{
+    if (!load()) return nullptr;
+    if (!speaker_) {
+        if (const auto makeSpeaker = reinterpret_cast<SpeakerFactory>(library_->resolve("zelmoraCreateSpeaker")))
+            speaker_.reset(makeSpeaker());
+    }
+    return speaker_.get();
+}
+
 void LazySoundPlayer::preload(const QStringList& paths)
 {
     QTimer::singleShot(kLoadDelayMs, this, [this, paths] {
@@ -117,6 +131,28 @@ std::optional<PrintTarget> LazyPrinter::choosePrinter(QWidget* parent)
 void LazyPrinter::preview(QWidget* parent, const PrintJob& job)
 {
     if (Printer* printer = module_.printer()) printer->preview(parent, job);
+}
+
+void LazySpeaker::prepare()
+{
+    if (prepared_) return;
+    prepared_ = true;
+    QTimer::singleShot(kLoadDelayMs, this, [this] {
+        voice_ = module_.speaker();
+        if (!voice_) return;
+        voice_->onAvailabilityChanged([this](bool available) { emit availableChanged(available); });
+        if (voice_->available()) emit availableChanged(true);
+    });
+}
+
+void LazySpeaker::say(const QString& text)
+{
+    if (available()) voice_->say(text);
+}
+
+void LazySpeaker::stop()
+{
+    if (voice_) voice_->stop();
 }
 
 }   // namespace zelmora

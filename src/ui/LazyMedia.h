@@ -4,6 +4,8 @@
 // a module of their own on first use, so the program starts as fast as a plain window.
 #include "ui/Printer.h"
 #include "ui/SoundPlayer.h"
+#include "ui/Speaker.h"
+#include "ui/SpeechEngine.h"
 
 #include <QStringList>
 #include <memory>
@@ -12,8 +14,8 @@ class QLibrary;
 
 namespace zelmora {
 
-// The module with the production SoundPlayer and Printer. It is loaded on the first call of
-// soundPlayer() or printer(), from the first of `paths` that holds it; when none does, a warning
+// The module with the production SoundPlayer, Printer and Speaker. It is loaded on the first call of
+// soundPlayer(), printer() or speaker(), from the first of `paths` that holds it; when none does, a warning
 // names every path tried and why it failed, and sound and printing stay off. The player and the
 // printer made by the module live as long as this object: destroy it before the QApplication.
 class MediaModule {
@@ -28,6 +30,7 @@ public:
 
     SoundPlayer* soundPlayer();   // null when the module cannot be loaded
     Printer* printer();
+    SpeechEngine* speaker();   // null also when the module is one without a voice
 
 private:
     bool load();
@@ -37,6 +40,7 @@ private:
     std::unique_ptr<QLibrary> library_;
     std::unique_ptr<SoundPlayer> sound_;
     std::unique_ptr<Printer> printer_;
+    std::unique_ptr<SpeechEngine> speaker_;
 };
 
 class LazySoundPlayer final : public QObject, public SoundPlayer {
@@ -47,6 +51,22 @@ public:
 
 private:
     MediaModule& module_;
+};
+
+// The voice starts only when prepare() is called (by the main menu), a moment after, so that
+// neither the splash nor the menu waits for the speech engine.
+class LazySpeaker final : public Speaker {
+public:
+    explicit LazySpeaker(MediaModule& module) : module_(module) {}
+    void prepare() override;
+    bool available() const override { return voice_ && voice_->available(); }
+    void say(const QString& text) override;
+    void stop() override;
+
+private:
+    MediaModule& module_;
+    bool prepared_ = false;
+    SpeechEngine* voice_ = nullptr;
 };
 
 class LazyPrinter final : public Printer {

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Everything random, audible, modal or printed goes through these seams, so tests can drive and
+// Everything random, audible, spoken, modal or printed goes through these seams, so tests can drive and
 // observe the screens.
 #include "random/Random.h"
 #include "ui/Dialogs.h"
 #include "ui/Printer.h"
 #include "ui/SoundPlayer.h"
+#include "ui/Speaker.h"
 
 namespace zelmora {
 
@@ -14,6 +15,7 @@ struct Platform {
     SoundPlayer& sound;
     Dialogs& dialogs;
     Printer& printer;
+    Speaker& speaker;
 };
 
 }   // namespace zelmora

@@ -179,7 +179,7 @@ TEST_F(ClassroomDisplayTest, ACloseRequestWhileAQuestionIsOpenAddsNoSecondOne)
 {
     // The program with its real message boxes.
     QtDialogs boxes;
-    Platform real{random, sound, boxes, printer};
+    Platform real{random, sound, boxes, printer, Speaker::none()};
     App program(real, soundDir.path(), [this] { ++quits; });
     program.nav().window().resize(1280, 800);
     program.nav().window().show();

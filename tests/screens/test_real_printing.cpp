@@ -160,7 +160,7 @@ protected:
     RecordingSoundPlayer sound_;
     ScriptedDialogs dialogs_;
     QtPrinter printer_;
-    Platform platform_{random_, sound_, dialogs_, printer_};
+    Platform platform_{random_, sound_, dialogs_, printer_, Speaker::none()};
     QTemporaryDir sounds_;
     std::unique_ptr<App> app_;
 };

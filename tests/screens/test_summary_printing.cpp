@@ -41,7 +41,7 @@ TEST(SummaryRealPrintingTest, AVisitOfManyMissedQuestionsComesOutOnOnePage)
     RecordingSoundPlayer sound;
     ScriptedDialogs dialogs;
     QtPrinter printer;
-    Platform platform{random, sound, dialogs, printer};
+    Platform platform{random, sound, dialogs, printer, Speaker::none()};
     QTemporaryDir sounds;
     App app(platform, sounds.path(), [] {});
     app.state.AttendiBottone = false;

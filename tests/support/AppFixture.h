@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A whole program on the offscreen platform, driven through the platform seams: scripted random
-// values, scripted dialog answers, recorded sounds and prints. Controls are found by objectName.
+// values, scripted dialog answers, recorded sounds, speech and prints. Controls are found by objectName.
 #include "app/App.h"
 #include "app/MainWindow.h"
 #include "app/Page.h"
 #include "support/RecordingPrinter.h"
 #include "support/RecordingSoundPlayer.h"
+#include "support/RecordingSpeaker.h"
 #include "support/ScriptedDialogs.h"
 #include "support/ScriptedRandom.h"
 #include "ui/Platform.h"
@@ -85,7 +86,8 @@ protected:
     RecordingSoundPlayer sound;
     ScriptedDialogs dialogs;
     RecordingPrinter printer;
-    Platform platform{random, sound, dialogs, printer};
+    RecordingSpeaker speaker;
+    Platform platform{random, sound, dialogs, printer, speaker};
     QTemporaryDir soundDir;
     int quits = 0;
     std::unique_ptr<App> app;

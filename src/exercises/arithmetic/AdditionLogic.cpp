@@ -2,6 +2,7 @@
 #include "exercises/arithmetic/AdditionLogic.h"
 
 #include "numbers/NumberText.h"
+#include "numbers/SpokenArithmetic.h"
 #include "random/Random.h"
 
 namespace zelmora::arithmetic {
@@ -46,17 +47,45 @@ AdditionForm drawAdditionForm(Random& random, int tipoEsercizio)
     }
 }
 
-ArithmeticExercise additionExercise(Addends addends, AdditionForm form)
+namespace {
+
+// The blank of the written question is the term the voice asks for.
+std::string spokenAddition(Addends addends, AdditionForm form, bool solved)
+{
+    using numbers::Operation;
+    const int a = addends.a, b = addends.b, s = addends.sum();
+    if (solved)
+        return form == AdditionForm::FirstMissing ? numbers::spokenOperation(b, Operation::Plus, a, s)
+                                                  : numbers::spokenOperation(a, Operation::Plus, b, s);
+    switch (form) {
+    case AdditionForm::SecondMissing: return numbers::spokenOperation(a, Operation::Plus, std::nullopt, s);
+    case AdditionForm::FirstMissing: return numbers::spokenOperation(std::nullopt, Operation::Plus, a, s);
+    case AdditionForm::Sum: break;
+    }
+    return numbers::spokenOperation(a, Operation::Plus, b, std::nullopt);
+}
+
+ArithmeticExercise writtenAddition(Addends addends, AdditionForm form)
 {
     const int a = addends.a, b = addends.b, s = addends.sum();
     switch (form) {
     case AdditionForm::SecondMissing:
-        return {Str(a) + " + ________ = " + Str(s), b, Str(a) + " + " + Str(b) + " = " + Str(s), s};
+        return {Str(a) + " + ________ = " + Str(s), b, Str(a) + " + " + Str(b) + " = " + Str(s), s, {}, {}};
     case AdditionForm::FirstMissing:
-        return {" ________ + " + Str(a) + " = " + Str(s), b, Str(b) + " + " + Str(a) + " = " + Str(s), s};
+        return {" ________ + " + Str(a) + " = " + Str(s), b, Str(b) + " + " + Str(a) + " = " + Str(s), s, {}, {}};
     case AdditionForm::Sum: break;
     }
-    return {Str(a) + " + " + Str(b) + " = _________", s, Str(a) + " + " + Str(b) + " = " + Str(s), s};
+    return {Str(a) + " + " + Str(b) + " = _________", s, Str(a) + " + " + Str(b) + " = " + Str(s), s, {}, {}};
+}
+
+}   // namespace
+
+ArithmeticExercise additionExercise(Addends addends, AdditionForm form)
+{
+    ArithmeticExercise exercise = writtenAddition(addends, form);
+    exercise.spoken = spokenAddition(addends, form, false);
+    exercise.spokenSolved = spokenAddition(addends, form, true);
+    return exercise;
 }
 
 ArithmeticExercise newAddition(Random& random, AddendsDraw drawAddends, int tipoEsercizio)

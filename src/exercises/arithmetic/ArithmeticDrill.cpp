@@ -40,16 +40,21 @@ void ArithmeticDrill::impostazioniIniziali()
 void ArithmeticDrill::chooseType(int type)
 {
     type_ = type;
-    NuovoEsercizio();
+    nuovaDomanda();
 }
 
 void ArithmeticDrill::NuovoEsercizio()
 {
     newBackground();
-    const arithmetic::ArithmeticExercise exercise = row_.exercise(app().platform.random, type_);
-    app().state.Numero = static_cast<qint16>(exercise.numero);
-    poseTyped(QString::fromStdString(exercise.question), exercise.risultato,
-              QString::fromStdString(exercise.soluzione));
+    exercise_ = row_.exercise(app().platform.random, type_);
+    app().state.Numero = static_cast<qint16>(exercise_.numero);
+    poseTyped(QString::fromStdString(exercise_.question), exercise_.risultato,
+              QString::fromStdString(exercise_.soluzione));
+}
+
+QString ArithmeticDrill::spokenQuestion() const
+{
+    return QString::fromStdString(solutionOnScreen() ? exercise_.spokenSolved : exercise_.spoken);
 }
 
 }   // namespace zelmora

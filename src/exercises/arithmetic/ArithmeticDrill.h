@@ -46,6 +46,7 @@ public:
     ArithmeticDrill(App& app, const ScreenRow& screen, const DrillRow& row);
 
     void NuovoEsercizio() override;
+    QString spokenQuestion() const override;
 
 protected:
     void impostazioniIniziali() override;
@@ -58,6 +59,7 @@ private:
     const DrillRow& row_;
     int type_ = 0;   // tipoEsercizio - 1 on the additions; 0 when trovaResto on the subtractions
     QList<QAction*> typeItems_;
+    arithmetic::ArithmeticExercise exercise_;
 };
 
 }   // namespace zelmora

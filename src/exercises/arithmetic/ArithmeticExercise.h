@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One exercise of the arithmetic drills as the screen shows it: the question, what the pupil must
-// type, the solved exercise shown in wait mode, and the number that goes into the shared Numero.
+// type, the solved exercise shown in wait mode, and the number that goes into the shared Numero;
+// and both as the voice reads them.
 #include <string>
 
 namespace zelmora::arithmetic {
@@ -11,6 +12,8 @@ struct ArithmeticExercise {
     int risultato = 0;
     std::string soluzione;
     int numero = 0;
+    std::string spoken;         // "sette più quanto fa quindici?"
+    std::string spokenSolved;   // "sette più otto fa quindici"
 };
 
 }   // namespace zelmora::arithmetic

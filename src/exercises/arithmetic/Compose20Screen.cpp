@@ -3,6 +3,7 @@
 
 #include "app/App.h"
 #include "exercises/arithmetic/Compose20Logic.h"
+#include "numbers/SpokenArithmetic.h"
 #include "ui/Button.h"
 #include "ui/WidgetColours.h"
 
@@ -69,6 +70,11 @@ void Compose20Screen::NuovoEsercizio()
     values_.addendo = static_cast<qint16>(n);
     poseTyped(QString::fromStdString(arithmetic::compose20Question(n)), arithmetic::compose20Answer(n),
               QString::fromStdString(arithmetic::compose20Solved(n)));
+}
+
+QString Compose20Screen::spokenQuestion() const
+{
+    return QString::fromStdString(numbers::spokenCompose20(values_.addendo, solutionOnScreen()));
 }
 
 void Compose20Screen::Bottone(int k)

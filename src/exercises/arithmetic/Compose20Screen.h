@@ -23,6 +23,7 @@ public:
     Compose20Screen(App& app, const ScreenRow& row);
 
     void NuovoEsercizio() override;
+    QString spokenQuestion() const override;
 
 protected:
     qint16& contaEsatti() override { return values_.contaEsatti; }

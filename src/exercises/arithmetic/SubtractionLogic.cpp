@@ -2,6 +2,7 @@
 #include "exercises/arithmetic/SubtractionLogic.h"
 
 #include "numbers/NumberText.h"
+#include "numbers/SpokenArithmetic.h"
 #include "random/Random.h"
 
 namespace zelmora::arithmetic {
@@ -36,19 +37,53 @@ SubtractionForm drawSubtractionForm(Random& random, bool trovaResto)
     return byW[draw(random, 3, 1) - 1];
 }
 
-ArithmeticExercise subtractionExercise(Subtraction numbers, SubtractionForm form)
+namespace {
+
+// As written: the difference after the minus sign in the last two forms, the blank asked.
+std::string spokenSubtraction(Subtraction numbers, SubtractionForm form, bool solved)
+{
+    using numbers::Operation;
+    using numbers::spokenOperation;
+    const int m = numbers.m, s = numbers.s, d = numbers.d();
+    switch (form) {
+    case SubtractionForm::SubtrahendMissing:
+        return solved ? spokenOperation(m, Operation::Minus, s, d)
+                      : spokenOperation(m, Operation::Minus, std::nullopt, d);
+    case SubtractionForm::SubtrahendLast:
+        return solved ? spokenOperation(m, Operation::Minus, d, s)
+                      : spokenOperation(m, Operation::Minus, d, std::nullopt);
+    case SubtractionForm::MinuendMissing:
+        return solved ? spokenOperation(m, Operation::Minus, d, s)
+                      : spokenOperation(std::nullopt, Operation::Minus, d, s);
+    case SubtractionForm::Difference: break;
+    }
+    return solved ? spokenOperation(m, Operation::Minus, s, d) : spokenOperation(m, Operation::Minus, s, std::nullopt);
+}
+
+ArithmeticExercise writtenSubtraction(Subtraction numbers, SubtractionForm form)
 {
     const int m = numbers.m, s = numbers.s, d = numbers.d();
     // The last two forms show the difference after the minus sign: M - D = S.
     const std::string withSubtrahend = Str(m) + " - " + Str(s) + " = " + Str(d);
     const std::string withDifference = Str(m) + " - " + Str(d) + " = " + Str(s);
     switch (form) {
-    case SubtractionForm::SubtrahendMissing: return {Str(m) + " - ________ = " + Str(d), s, withSubtrahend, m};
-    case SubtractionForm::SubtrahendLast: return {Str(m) + " - " + Str(d) + " = ________  ", s, withDifference, m};
-    case SubtractionForm::MinuendMissing: return {"_____ - " + Str(d) + " = " + Str(s), m, withDifference, m};
+    case SubtractionForm::SubtrahendMissing: return {Str(m) + " - ________ = " + Str(d), s, withSubtrahend, m, {}, {}};
+    case SubtractionForm::SubtrahendLast:
+        return {Str(m) + " - " + Str(d) + " = ________  ", s, withDifference, m, {}, {}};
+    case SubtractionForm::MinuendMissing: return {"_____ - " + Str(d) + " = " + Str(s), m, withDifference, m, {}, {}};
     case SubtractionForm::Difference: break;
     }
-    return {Str(m) + " - " + Str(s) + " = _________", d, withSubtrahend, m};
+    return {Str(m) + " - " + Str(s) + " = _________", d, withSubtrahend, m, {}, {}};
+}
+
+}   // namespace
+
+ArithmeticExercise subtractionExercise(Subtraction numbers, SubtractionForm form)
+{
+    ArithmeticExercise exercise = writtenSubtraction(numbers, form);
+    exercise.spoken = spokenSubtraction(numbers, form, false);
+    exercise.spokenSolved = spokenSubtraction(numbers, form, true);
+    return exercise;
 }
 
 ArithmeticExercise newSubtraction(Random& random, SubtractionDraw drawNumbers, bool trovaResto)

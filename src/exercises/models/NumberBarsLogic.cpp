@@ -2,6 +2,7 @@
 #include "exercises/models/NumberBarsLogic.h"
 
 #include "numbers/NumberText.h"
+#include "numbers/SpokenArithmetic.h"
 #include "random/Random.h"
 
 namespace zelmora::models {
@@ -43,6 +44,22 @@ BarExercise barExercise(int totale, int primaParte, BarKind kind)
         break;
     }
     return e;
+}
+
+std::string spokenBars(const BarExercise& e, bool solved)
+{
+    using numbers::Operation;
+    switch (e.kind) {
+    case BarKind::FindSecondPart:
+        return numbers::spokenOperation(e.totale, Operation::Minus, e.primaParte,
+                                        solved ? numbers::Term(e.secondaParte) : std::nullopt);
+    case BarKind::FindFirstPart:
+        return numbers::spokenOperation(e.totale, Operation::Minus, e.secondaParte,
+                                        solved ? numbers::Term(e.primaParte) : std::nullopt);
+    case BarKind::FindWhole: break;
+    }
+    return numbers::spokenOperation(e.primaParte, Operation::Plus, e.secondaParte,
+                                    solved ? numbers::Term(e.totale) : std::nullopt);
 }
 
 BarExercise drawBarExercise(Random& random, BarKindDraw kinds)

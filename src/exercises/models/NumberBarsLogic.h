@@ -36,6 +36,9 @@ constexpr int kLargestWhole = 20;
 
 BarExercise barExercise(int totale, int primaParte, BarKind kind);
 
+// The operation of the bars as the voice reads it: "cinque più sette"; solved with its result.
+std::string spokenBars(const BarExercise& exercise, bool solved);
+
 // Draws the whole, then the first part, then the kind.
 BarExercise drawBarExercise(Random& random, BarKindDraw kinds);
 

@@ -154,7 +154,12 @@ void NumberBarsScreen::showExercise()
 void NumberBarsScreen::Azzera()
 {
     ExerciseScreen::Azzera();
-    NuovoEsercizio();
+    nuovaDomanda();
+}
+
+QString NumberBarsScreen::spokenQuestion() const
+{
+    return QString::fromStdString(spokenBars(exercise_, solutionOnScreen()));
 }
 
 void NumberBarsScreen::Bottone(int index)

@@ -39,6 +39,7 @@ public:
     NumberBarsScreen(App& app, const ScreenRow& row, const NumberBarsDesign& design);
 
     void NuovoEsercizio() override;
+    QString spokenQuestion() const override;
     // The reset also draws a new exercise, without leaving the solved state.
     void Azzera() override;
     // Command3D1: one square per unit under each bar; costs one right answer.

@@ -3,6 +3,7 @@
 
 #include "app/App.h"
 #include "numbers/NumberText.h"
+#include "numbers/SpokenOrder.h"
 #include "ui/Shapes.h"
 
 #include <QLabel>
@@ -147,6 +148,11 @@ QString NumberLineScreen::shownQuestion() const
 {
     // The red tick asked, by the number it stands for, on the line as numbered now.
     return QStringLiteral("linea graduata da %1: tacca del %2").arg(series_.numberOf(0)).arg(series_.expected());
+}
+
+QString NumberLineScreen::spokenQuestion() const
+{
+    return QString::fromStdString(numbers::spokenNumberLine(series_.expected(), solutionOnScreen()));
 }
 
 bool NumberLineScreen::continueSeries()

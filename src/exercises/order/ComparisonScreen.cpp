@@ -4,6 +4,7 @@
 #include "app/App.h"
 #include "exercises/order/OrderScreenParts.h"
 #include "numbers/NumberText.h"
+#include "numbers/SpokenOrder.h"
 #include "ui/Button.h"
 
 #include <QLabel>
@@ -49,6 +50,12 @@ void ComparisonScreen::NuovoEsercizio()
     newBackground();
     etNumero_[0]->setText(QString::fromStdString(numbers::P(confronto_.primoNumero)));
     etNumero_[1]->setText(QString::fromStdString(numbers::P(confronto_.secondoNumero)));
+}
+
+QString ComparisonScreen::spokenQuestion() const
+{
+    return QString::fromStdString(
+        numbers::spokenComparison(confronto_.primoNumero, confronto_.secondoNumero, solutionOnScreen()));
 }
 
 void ComparisonScreen::comandoClick(int index)

@@ -15,6 +15,7 @@ public:
     ComparisonScreen(App& app, const ScreenRow& row);
 
     void NuovoEsercizio() override;
+    QString spokenQuestion() const override;
     const order::Confronto& confronto() const { return confronto_; }
 
 protected:

@@ -3,6 +3,7 @@
 
 #include "app/App.h"
 #include "exercises/order/OrderScreenParts.h"
+#include "numbers/SpokenOrder.h"
 
 namespace zelmora {
 
@@ -38,6 +39,15 @@ void NeighbourScreen::NuovoEsercizio()
     if (!variant_.backgroundFirst) newBackground();
     poseTyped(QString::fromStdString(order::domandaVicino(variant_.kind, numero)), numero,
               QString::fromStdString(order::soluzioneVicino(variant_.kind, numero)));
+}
+
+QString NeighbourScreen::spokenQuestion() const
+{
+    using numbers::Neighbour;
+    const Neighbour kind = variant_.kind == Vicino::InMezzo      ? Neighbour::Between
+                           : variant_.kind == Vicino::Successivo ? Neighbour::After
+                                                                 : Neighbour::Before;
+    return QString::fromStdString(numbers::spokenNeighbour(kind, app().state.Numero, solutionOnScreen()));
 }
 
 }   // namespace zelmora

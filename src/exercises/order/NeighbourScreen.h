@@ -26,6 +26,7 @@ public:
     NeighbourScreen(App& app, const ScreenRow& row, const NeighbourVariant& variant);
 
     void NuovoEsercizio() override;
+    QString spokenQuestion() const override;
 
 private:
     const NeighbourVariant& variant_;

@@ -5,6 +5,7 @@
 #include "exercises/order/OrderLogic.h"
 #include "exercises/order/OrderScreenParts.h"
 #include "numbers/NumberText.h"
+#include "numbers/SpokenOrder.h"
 #include "ui/Button.h"
 #include "ui/OptionButton.h"
 #include "ui/WidgetColours.h"
@@ -187,7 +188,7 @@ void OrderingScreen::sceltaQuanti(int index)
 {
     app().state.QuantiNumeri = static_cast<qint16>(option3D1_[index]->text().toInt());
     etNumeri_->hide();
-    NuovoEsercizio();
+    nuovaDomanda();
 }
 
 void OrderingScreen::scegliOrdine(bool crescente)
@@ -214,6 +215,12 @@ void OrderingScreen::NuovoEsercizio()
         comandoNumero_[i]->setEnabled(true);
         comandoNumero_[i]->setText(QString::fromStdString(numbers::P(numeri[i])));
     }
+}
+
+QString OrderingScreen::spokenQuestion() const
+{
+    const std::vector<int> drawn(numeriEstratti_.begin(), numeriEstratti_.begin() + quanti());
+    return QString::fromStdString(numbers::spokenOrdering(drawn, app().state.OrdineCrescente, solutionOnScreen()));
 }
 
 void OrderingScreen::comandoNumeroClick(int index)

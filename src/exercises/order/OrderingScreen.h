@@ -19,6 +19,7 @@ public:
     OrderingScreen(App& app, const ScreenRow& row);
 
     void NuovoEsercizio() override;
+    QString spokenQuestion() const override;
     // Judges the clicked sequence once it is complete.
     void ControllaOrdine();
     // Counts a wrong order and gives the same numbers back in the same buttons.

@@ -119,6 +119,12 @@ void PictureBuildScreen::NuovoEsercizio()
     question_->setText(QString::fromStdString(numbers::NumeroInLettere(app().state.Numero)));
 }
 
+QString PictureBuildScreen::spokenQuestion() const
+{
+    return QString::fromStdString(numbers::spokenNumberExercise(app().state.Numero, numbers::NumberForm::Words,
+                                                                pictureForm(), solutionOnScreen()));
+}
+
 void PictureBuildScreen::Ricomincia()
 {
     picture().clear();

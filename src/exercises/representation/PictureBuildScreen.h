@@ -35,6 +35,7 @@ public:
     PictureBuildScreen(App& app, const ScreenRow& row, const BuildScreenLayout& layout);
 
     void NuovoEsercizio() override;
+    QString spokenQuestion() const override;
     // "Ricomincia": the picture is taken back; nothing is counted.
     void Ricomincia();
     // "Conferma": the value built against Numero.

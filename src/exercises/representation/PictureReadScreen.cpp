@@ -26,6 +26,13 @@ void PictureReadScreen::NuovoEsercizio()
     poseTyped(QString(), numero);
 }
 
+QString PictureReadScreen::spokenQuestion() const
+{
+    const auto asked = profile().check == AnswerCheck::Words ? numbers::NumberForm::Words : numbers::NumberForm::Digits;
+    return QString::fromStdString(
+        numbers::spokenNumberExercise(app().state.Numero, pictureForm(), asked, solutionOnScreen()));
+}
+
 // --- the four screens -----------------------------------------------------------------------------
 
 namespace {

@@ -25,6 +25,7 @@ public:
     PictureReadScreen(App& app, const ScreenRow& row, const ReadScreenLayout& layout);
 
     void NuovoEsercizio() override;
+    QString spokenQuestion() const override;
 };
 
 }   // namespace zelmora

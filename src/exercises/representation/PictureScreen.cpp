@@ -43,4 +43,10 @@ void PictureScreen::addMenus(const PictureSheetMenu& sheets)
     addInfoAndExit();
 }
 
+numbers::NumberForm PictureScreen::pictureForm() const
+{
+    return dynamic_cast<const AbacusDrawing*>(picture_.get()) ? numbers::NumberForm::Abacus
+                                                              : numbers::NumberForm::Drawing;
+}
+
 }   // namespace zelmora

@@ -5,6 +5,7 @@
 // worksheets. PictureBuildScreen and PictureReadScreen add the two ways of working with it.
 #include "drawings/PlaceValuePicture.h"
 #include "exercises/ExerciseScreen.h"
+#include "numbers/SpokenRepresentation.h"
 
 #include <functional>
 #include <memory>
@@ -40,6 +41,10 @@ class PictureScreen : public ExerciseScreen {
 public:
     PlaceValuePicture& picture() { return *picture_; }
     const PlaceValuePicture& picture() const { return *picture_; }
+
+protected:
+    // How the voice names the picture: the abacus or the drawing of tens and units.
+    numbers::NumberForm pictureForm() const;
 
 protected:
     PictureScreen(App& app, const ScreenRow& row, const PictureScreenLayout& layout);

@@ -2,6 +2,7 @@
 #include "exercises/representation/WrittenNumberScreen.h"
 
 #include "app/App.h"
+#include "numbers/SpokenRepresentation.h"
 
 namespace zelmora {
 
@@ -30,6 +31,26 @@ void WrittenNumberScreen::NuovoEsercizio()
     app().state.Numero = static_cast<qint16>(numero);
     const representation::WrittenExercise exercise = representation::writtenExercise(numero, shown_, asked_);
     poseTyped(QString::fromStdString(exercise.question), numero, QString::fromStdString(exercise.solution));
+}
+
+namespace {
+
+numbers::NumberForm spokenForm(WrittenForm form)
+{
+    switch (form) {
+    case WrittenForm::Words: return numbers::NumberForm::Words;
+    case WrittenForm::Digits: return numbers::NumberForm::Digits;
+    case WrittenForm::TensUnits: break;
+    }
+    return numbers::NumberForm::TensUnits;
+}
+
+}   // namespace
+
+QString WrittenNumberScreen::spokenQuestion() const
+{
+    return QString::fromStdString(
+        numbers::spokenNumberExercise(app().state.Numero, spokenForm(shown_), spokenForm(asked_), solutionOnScreen()));
 }
 
 // --- the three screens ----------------------------------------------------------------------------

@@ -32,6 +32,7 @@ public:
     WrittenNumberScreen(App& app, const ScreenRow& row, const WrittenScreenLayout& layout);
 
     void NuovoEsercizio() override;
+    QString spokenQuestion() const override;
 
 private:
     representation::WrittenForm shown_;

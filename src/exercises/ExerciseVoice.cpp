@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "exercises/ExerciseVoice.h"
+
+#include "app/App.h"
+#include "app/Page.h"
+#include "numbers/SpokenNumbers.h"
+#include "ui/Button.h"
+#include "ui/Speaker.h"
+
+namespace zelmora {
+
+namespace {
+
+// A big target for a small hand: as large as the answer icons.
+constexpr QSize kButtonSize{780, 780};
+// Room kept free around the button, and the step of the search for a free place, in twips.
+constexpr int kMargin = 60;
+constexpr int kStep = 60;
+
+QString spoken(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+}   // namespace
+
+ExerciseVoice::ExerciseVoice(Page& page, Speaker& speaker, std::function<QString()> question)
+    : page_(page),
+      speaker_(speaker),
+      question_(std::move(question))
+{
+    pending_.setSingleShot(true);
+    connect(&pending_, &QTimer::timeout, this, [this] { speaker_.say(pendingText_); });
+    connect(&speaker_, &Speaker::availableChanged, this, [this] { showButton(); });
+}
+
+void ExerciseVoice::placeButton()
+{
+    if (button_) return;
+    // The places taken: every control of the page, except a panel that covers most of it (shown
+    // over the exercise, as the choice of how many numbers to order).
+    const TwipsLayout& twips = page_.twips();
+    const QSize design = twips.designSize();
+    QList<QRect> taken;
+    for (QWidget* control : page_.canvas()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const QRect rect = twips.designRect(control);
+        if (rect.isEmpty() || 2LL * rect.width() * rect.height() > qint64(design.width()) * design.height()) continue;
+        taken.append(rect.adjusted(-kMargin, -kMargin, kMargin, kMargin));
+    }
+    // The first free place from the top right corner, row by row: where a reader's eye starts on
+    // most screens, away from the answer.
+    QRect place(QPoint(design.width() - kButtonSize.width() - kMargin, kMargin), kButtonSize);
+    bool found = false;
+    for (int top = kMargin; !found && top + kButtonSize.height() + kMargin <= design.height(); top += kStep)
+        for (int left = design.width() - kButtonSize.width() - kMargin; !found && left >= kMargin; left -= kStep) {
+            const QRect candidate(QPoint(left, top), kButtonSize);
+            found = std::none_of(taken.begin(), taken.end(), [&](const QRect& r) { return r.intersects(candidate); });
+            if (found) place = candidate;
+        }
+    button_ = page_.addControl(new Button, QStringLiteral("BottoneAscolta"), place);
+    button_->setPicture(QStringLiteral(":/pictures/altoparlante.svg"));
+    button_->setToolTip(QStringLiteral("Ascolta"));
+    button_->setAccessibleName(QStringLiteral("Ascolta la domanda"));
+    // The answer box keeps the focus: a pupil typing never lands on the speaker.
+    button_->setFocusPolicy(Qt::NoFocus);
+    connect(button_, &QPushButton::clicked, this, [this] { readQuestion(); });
+    showButton();
+}
+
+void ExerciseVoice::showButton()
+{
+    if (button_) button_->setVisible(speaker_.available());
+}
+
+bool ExerciseVoice::automatic() const
+{
+    return page_.app().state.Voce && speaker_.available();
+}
+
+void ExerciseVoice::readQuestion()
+{
+    pending_.stop();
+    speaker_.say(question_());
+}
+
+void ExerciseVoice::questionPosed()
+{
+    pending_.stop();
+    speaker_.stop();
+    if (automatic()) speaker_.say(question_());
+}
+
+void ExerciseVoice::answeredRight()
+{
+    pending_.stop();
+    speaker_.stop();
+    if (automatic()) sayAfterSound(spoken(numbers::kSpokenRight) + QLatin1Char(' ') + question_());
+}
+
+void ExerciseVoice::answeredWrong()
+{
+    pending_.stop();
+    speaker_.stop();
+    if (automatic()) sayAfterSound(spoken(numbers::kSpokenWrong));
+}
+
+void ExerciseVoice::stop()
+{
+    pending_.stop();
+    speaker_.stop();
+}
+
+void ExerciseVoice::sayAfterSound(const QString& text)
+{
+    pendingText_ = text;
+    pending_.start(kAfterFeedbackSoundMs);
+}
+
+}   // namespace zelmora

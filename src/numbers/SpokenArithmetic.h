@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The spoken questions of the additions, the subtractions, the number bars and "componi il 20".
+// No Qt.
+#include <optional>
+#include <string>
+
+namespace zelmora::numbers {
+
+// One term of an operation; an empty one is the term the pupil finds.
+using Term = std::optional<int>;
+
+enum class Operation { Plus, Minus };
+
+// "sette più otto" when the result is asked; "sette più quanto fa quindici?" when a term is;
+// with every term given, the solved operation "sette più otto fa quindici".
+std::string spokenOperation(Term left, Operation operation, Term right, Term result);
+
+// "quanto manca a venti partendo da dodici?"; solved: "da dodici a venti mancano otto".
+std::string spokenCompose20(int addendo, bool solved);
+
+}   // namespace zelmora::numbers

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The production voice from the media module as the program loads it. The real test needs a
+// speech server: run under scripts/with-speech (CTest does), which starts a private one, or says in
+// ZELMORA_NO_SPEECH why it could not.
+#include "ui/LazyMedia.h"
+
+#include <QLibrary>
+#include <QLocale>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+namespace zelmora {
+namespace {
+
+const QString kModule = QStringLiteral(ZELMORA_MEDIA_MODULE);
+
+TEST(MediaModuleSpeechTest, TheModuleOffersAVoice)
+{
+    QLibrary library(kModule);
+    ASSERT_TRUE(library.load()) << library.errorString().toStdString();
+    EXPECT_NE(library.resolve("zelmoraCreateSpeaker"), nullptr);
+}
+
+TEST(RealSpeechTest, AnItalianVoiceIsFoundAndReadsANumberToTheEnd)
+{
+    if (qEnvironmentVariableIsSet("ZELMORA_NO_SPEECH"))
+        GTEST_SKIP() << "no speech server: " << qEnvironmentVariable("ZELMORA_NO_SPEECH").toStdString();
+    if (!qEnvironmentVariableIsSet("SPEECHD_ADDRESS"))
+        GTEST_SKIP() << "no private speech server: run under scripts/with-speech";
+
+    MediaModule module({kModule});
+    SpeechEngine* engine = module.speaker();
+    ASSERT_NE(engine, nullptr);
+    // The class of the speaker is the module's own: its signals are reached by name.
+    auto* speaker = dynamic_cast<QObject*>(engine);
+    ASSERT_NE(speaker, nullptr);
+    QSignalSpy found(speaker, SIGNAL(availableChanged(bool)));
+    QSignalSpy missing(speaker, SIGNAL(unavailable(QString)));
+    for (int i = 0; i < 300 && found.isEmpty() && missing.isEmpty(); ++i) found.wait(100);
+    ASSERT_TRUE(engine->available()) << "no Italian voice: "
+                                     << (missing.isEmpty() ? std::string("no answer from the engine in 30 s")
+                                                           : missing.first().first().toString().toStdString());
+    const QLocale locale = speaker->property("voiceLocale").toLocale();
+    EXPECT_EQ(locale.language(), QLocale::Italian) << locale.name().toStdString();
+
+    QSignalSpy finished(speaker, SIGNAL(finished(QString)));
+    engine->say(QStringLiteral("diciassette"));
+    ASSERT_TRUE(finished.wait(30000)) << "the number was not read to its end in 30 s";
+    EXPECT_EQ(finished.first().first().toString(), QString());
+    EXPECT_TRUE(engine->available());
+}
+
+}   // namespace
+}   // namespace zelmora
