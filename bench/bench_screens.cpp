@@ -49,7 +49,7 @@ protected:
 
 class Program {
 public:
-    Program() : app_(platform_, QStringLiteral("/nonexistent/zelmora-bench-sounds"), [] {})
+    Program() : app_(quiet_.platform, QStringLiteral("/nonexistent/zelmora-bench-sounds"), [] {})
     {
         app_.nav().window().resize(1280, 800);
         app_.nav().window().show();
@@ -100,10 +100,7 @@ public:
 
 private:
     SeededRandom random_{20240611};
-    SilentSound sound_;
-    DismissingDialogs dialogs_;
-    NoPrinter printer_;
-    Platform platform_{random_, sound_, dialogs_, printer_, Speaker::none()};
+    QuietPlatform quiet_{random_};
     App app_;
 };
 

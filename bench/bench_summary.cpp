@@ -57,7 +57,7 @@ void BM_SummaryText(benchmark::State& state, Visit visit)
 // The program with Form21 open in automatic mode, answered through its own protocol.
 class Program {
 public:
-    explicit Program(Visit visit) : app_(platform_, QStringLiteral("/nonexistent/zelmora-bench-sounds"), [] {})
+    explicit Program(Visit visit) : app_(quiet_.platform, QStringLiteral("/nonexistent/zelmora-bench-sounds"), [] {})
     {
         app_.state.AttendiBottone = false;
         app_.nav().window().resize(1920, 1080);
@@ -76,10 +76,7 @@ public:
 
 private:
     SeededRandom random_{20240611};
-    SilentSound sound_;
-    DismissingDialogs dialogs_;
-    NoPrinter printer_;
-    Platform platform_{random_, sound_, dialogs_, printer_, Speaker::none()};
+    QuietPlatform quiet_{random_};
     App app_;
     ExerciseScreen* screen_ = nullptr;
 };

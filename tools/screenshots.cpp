@@ -73,11 +73,8 @@ int main(int argc, char** argv)
     }
 
     SeededRandom random{20};
-    SilentSound sound;
-    DismissingDialogs dialogs;
-    NoPrinter printer;
-    Platform platform{random, sound, dialogs, printer, Speaker::none()};
-    App app(platform, QStringLiteral("/nonexistent"), [] {});
+    QuietPlatform quiet{random};
+    App app(quiet.platform, QStringLiteral("/nonexistent"), [] {});
     app.nav().window().resize(1280, 720);
     app.nav().window().show();
 

@@ -33,26 +33,20 @@ FormMenu::FormMenu(App& app, const ScreenRow& row) : Page(app, QString::fromLati
     // Under the two advance options, in their style (in the room left above "Esci", a little
     // smaller type): whiteboard mode for every screen, remembered.
     // The room is shared with the option that reads the questions aloud, one line each.
-    lavagna_ = addControl(new CheckButton(QStringLiteral("lavagna interattiva (LIM)")), QStringLiteral("CheckLIM"),
-                          {6480, 5535, 3015, 232});
-    twips().setFont(lavagna_, {QStringLiteral("Arial"), 10, true});
-    lavagna_->setAutoFillBackground(true);
-    connect(lavagna_, &QCheckBox::toggled, this, [this](bool on) {
-        this->app().state.Lavagna = on;
-        this->app().settings.setWhiteboard(on);
-    });
+    lavagna_ = addSwitch(QStringLiteral("CheckLIM"), QStringLiteral("lavagna interattiva (LIM)"),
+                         {6480, 5535, 3015, 232}, 10, [this](bool on) {
+                             this->app().state.Lavagna = on;
+                             this->app().settings.setWhiteboard(on);
+                         });
 
     // Below it, in its style: every new question read aloud, remembered. It shows only while
     // there is an Italian voice, which the speech engine may find some moments after the menu.
-    voce_ = addControl(new CheckButton(QStringLiteral("leggi le domande ad alta voce")), QStringLiteral("CheckVoce"),
-                       {6480, 5767, 3255, 233});
     // A point smaller and reaching the page's edge, so that its longer caption keeps to one line.
-    twips().setFont(voce_, {QStringLiteral("Arial"), 9, true});
-    voce_->setAutoFillBackground(true);
-    connect(voce_, &QCheckBox::toggled, this, [this](bool on) {
-        this->app().state.Voce = on;
-        this->app().settings.setVoice(on);
-    });
+    voce_ = addSwitch(QStringLiteral("CheckVoce"), QStringLiteral("leggi le domande ad alta voce"),
+                      {6480, 5767, 3255, 233}, 9, [this](bool on) {
+                          this->app().state.Voce = on;
+                          this->app().settings.setVoice(on);
+                      });
     Speaker& speaker = app.platform.speaker;
     voce_->setVisible(speaker.available());
     connect(&speaker, &Speaker::availableChanged, voce_, &QWidget::setVisible);
@@ -60,6 +54,16 @@ FormMenu::FormMenu(App& app, const ScreenRow& row) : Page(app, QString::fromLati
     Button* esci = addButton(QStringLiteral("Command1"), QStringLiteral("Esci"), {6480, 6000, 3000, 630},
                              {QStringLiteral("Arial"), 18, true});
     connect(esci, &QPushButton::clicked, this, [this] { this->app().ChiediUscita(this); });
+}
+
+QCheckBox* FormMenu::addSwitch(const QString& name, const QString& caption, const QRect& place, double points,
+                               std::function<void(bool)> toggled)
+{
+    auto* check = addControl(new CheckButton(caption), name, place);
+    twips().setFont(check, {QStringLiteral("Arial"), points, true});
+    check->setAutoFillBackground(true);
+    connect(check, &QCheckBox::toggled, this, std::move(toggled));
+    return check;
 }
 
 void FormMenu::addExerciseButtons()

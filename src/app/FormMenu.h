@@ -3,6 +3,8 @@
 // The main menu: a button for each of the 27 exercises, the advance mode and "Esci".
 #include "app/Page.h"
 
+#include <functional>
+
 class QCheckBox;
 class QRadioButton;
 
@@ -17,6 +19,9 @@ public:
 private:
     void addExerciseButtons();
     QRadioButton* addOption(int index, const QString& caption, const QRect& place);
+    // A check box drawn like the options, for a mode of the whole program.
+    QCheckBox* addSwitch(const QString& name, const QString& caption, const QRect& place, double points,
+                         std::function<void(bool)> toggled);
 
     QRadioButton* option_[2] = {};
     QCheckBox* lavagna_ = nullptr;

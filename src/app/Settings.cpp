@@ -26,27 +26,34 @@ auto Settings::withSettings(Use use) const
 
 bool Settings::whiteboard() const
 {
-    return withSettings([](QSettings& settings) { return settings.value(kWhiteboard, false).toBool(); });
+    return flag(kWhiteboard);
 }
 
 void Settings::setWhiteboard(bool on)
 {
-    // A file that cannot be written leaves the choice in force for this run only.
-    withSettings([on](QSettings& settings) {
-        settings.setValue(kWhiteboard, on);
-        settings.sync();
-    });
+    setFlag(kWhiteboard, on);
 }
 
 bool Settings::voice() const
 {
-    return withSettings([](QSettings& settings) { return settings.value(kVoice, false).toBool(); });
+    return flag(kVoice);
 }
 
 void Settings::setVoice(bool on)
 {
-    withSettings([on](QSettings& settings) {
-        settings.setValue(kVoice, on);
+    setFlag(kVoice, on);
+}
+
+bool Settings::flag(const QString& key) const
+{
+    return withSettings([&key](QSettings& settings) { return settings.value(key, false).toBool(); });
+}
+
+void Settings::setFlag(const QString& key, bool on)
+{
+    // A file that cannot be written leaves the choice in force for this run only.
+    withSettings([&key, on](QSettings& settings) {
+        settings.setValue(key, on);
         settings.sync();
     });
 }

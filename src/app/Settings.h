@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the program remembers between runs: whether it runs in whiteboard mode and whether it reads
-// the questions aloud. It is the only
-// thing the program writes; a settings file that is missing, unreadable or read-only is no error,
-// the program simply runs as it would without it.
+// the questions aloud. It is the only thing the program writes; a settings file that is missing,
+// unreadable or read-only is no error, the program simply runs as it would without it.
 #include <QString>
 
 namespace zelmora {
@@ -22,6 +21,8 @@ public:
     void setVoice(bool on);
 
 private:
+    bool flag(const QString& key) const;
+    void setFlag(const QString& key, bool on);
     template <class Use>
     auto withSettings(Use use) const;
 
