@@ -149,6 +149,37 @@ TEST_F(ClassroomDisplayTest, MessageBoxesTakeThePageScale)
     EXPECT_NEAR(double(looks[2].smallestButtonHeight) / looks[1].smallestButtonHeight, 2.0, 0.1);
 }
 
+// How many lines the open box shows its text on.
+int linesOfBoxText(QWidget* page, const QString& text)
+{
+    int lines = 0;
+    QTimer::singleShot(0, [&lines] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        if (label) lines = static_cast<int>(std::lround(double(label->height()) / label->fontMetrics().lineSpacing()));
+        box->button(QMessageBox::Ok)->click();
+    });
+    QtDialogs().inform(page, App::kBoxTitle, text);
+    return lines;
+}
+
+TEST_F(ClassroomDisplayTest, MessageBoxesKeepEachLineWholeUpTo4K)
+{
+    // Two lines of a length the program asks, wider than 1000 pixels on a 4K board.
+    const QString text =
+        QStringLiteral("Questo codice non \u00e8 giusto: forse un carattere \u00e8 sbagliato\no due sono scambiati. "
+                       "Controlla il codice in fondo alla scheda.");
+    Page* page = openAny(QStringLiteral("Form21"));
+    ASSERT_NE(page, nullptr);
+    // On a laptop the first line is a little wider than four fifths of the page, and wraps once.
+    const QList<int> lines{3, 2, 2};
+    for (int i = 0; i < kSizes.size(); ++i) {
+        resizeTo(kSizes[i]);
+        EXPECT_EQ(linesOfBoxText(page, text), lines[i]) << kSizes[i].width() << "x" << kSizes[i].height();
+    }
+}
+
 TEST_F(ClassroomDisplayTest, EveryNumberWordFitsWholeInItsCell)
 {
     for (const char* window : {"formStampa1", "formStampa2"}) {
