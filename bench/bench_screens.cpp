@@ -10,10 +10,10 @@
 //                       27 exercise screens, each opened from the menu and left for the menu again
 //   BM_OpenWarm/FormN   one screen shown and painted, with Qt's font cache warm
 //   BM_OpenCold/FormN   the same with Qt's font cache emptied before each opening
-#include "app/App.h"
-#include "app/MainWindow.h"
-#include "app/Page.h"
 #include "app/ScreenRegistry.h"
+#include "base/App.h"
+#include "base/MainWindow.h"
+#include "base/Page.h"
 #include "support/QuietSeams.h"
 #include "support/SeededRandom.h"
 #include "ui/Platform.h"
@@ -49,7 +49,7 @@ protected:
 
 class Program {
 public:
-    Program() : app_(quiet_.platform, QStringLiteral("/nonexistent/zelmora-bench-sounds"), [] {})
+    Program() : app_(quiet_.platform, screenRegistry(), QStringLiteral("/nonexistent/zelmora-bench-sounds"), [] {})
     {
         app_.nav().window().resize(1280, 800);
         app_.nav().window().show();

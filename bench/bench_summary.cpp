@@ -6,8 +6,9 @@
 //
 // Two visits: "spread", each question answered wrong once then right (16384 questions to list),
 // and "stubborn", one question answered wrong 32767 times (one line of many answers).
-#include "app/App.h"
-#include "app/MainWindow.h"
+#include "app/ScreenRegistry.h"
+#include "base/App.h"
+#include "base/MainWindow.h"
 #include "exercises/AnswerRecord.h"
 #include "exercises/ExerciseScreen.h"
 #include "exercises/SummaryText.h"
@@ -57,7 +58,8 @@ void BM_SummaryText(benchmark::State& state, Visit visit)
 // The program with Form21 open in automatic mode, answered through its own protocol.
 class Program {
 public:
-    explicit Program(Visit visit) : app_(quiet_.platform, QStringLiteral("/nonexistent/zelmora-bench-sounds"), [] {})
+    explicit Program(Visit visit)
+        : app_(quiet_.platform, screenRegistry(), QStringLiteral("/nonexistent/zelmora-bench-sounds"), [] {})
     {
         app_.state.AttendiBottone = false;
         app_.nav().window().resize(1920, 1080);

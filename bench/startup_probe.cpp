@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starts Zelmora exactly as the program does and exits as soon as the splash screen is painted.
-#include "app/App.h"
-#include "app/Page.h"
 #include "app/Startup.h"
+#include "base/App.h"
+#include "base/Page.h"
 
 #include "ExitOnPaint.h"
 

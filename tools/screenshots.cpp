@@ -5,9 +5,10 @@
 // every build draws the same exercise, and silent stand-ins for sound, message boxes and printer.
 // Usage: zelmora_screenshots output-folder
 //   writes output-folder/menu.png and output-folder/addizioni.png
-#include "app/App.h"
-#include "app/MainWindow.h"
-#include "app/Page.h"
+#include "app/ScreenRegistry.h"
+#include "base/App.h"
+#include "base/MainWindow.h"
+#include "base/Page.h"
 #include "support/QuietSeams.h"
 #include "support/SeededRandom.h"
 #include "ui/Platform.h"
@@ -74,7 +75,7 @@ int main(int argc, char** argv)
 
     SeededRandom random{20};
     QuietPlatform quiet{random};
-    App app(quiet.platform, QStringLiteral("/nonexistent"), [] {});
+    App app(quiet.platform, screenRegistry(), QStringLiteral("/nonexistent"), [] {});
     app.nav().window().resize(1280, 720);
     app.nav().window().show();
 

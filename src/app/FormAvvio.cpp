@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/FormAvvio.h"
 
-#include "app/App.h"
 #include "app/ScreenRegistry.h"
+#include "base/App.h"
 #include "ui/Button.h"
 
 #include <QIcon>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The splash screen: the program's name and the "Avvio" button that opens the main menu.
-#include "app/Page.h"
+#include "base/Page.h"
 
 namespace zelmora {
 

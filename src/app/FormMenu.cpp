@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/FormMenu.h"
 
-#include "app/App.h"
 #include "app/ScreenRegistry.h"
+#include "base/App.h"
 #include "ui/Button.h"
 #include "ui/Contrast.h"
 #include "ui/OptionButton.h"

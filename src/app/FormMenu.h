@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main menu: a button for each of the 27 exercises, the advance mode and "Esci".
-#include "app/Page.h"
+#include "base/Page.h"
 
 #include <functional>
 

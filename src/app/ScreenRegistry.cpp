@@ -155,16 +155,14 @@ static_assert(tableIsSound(), "every page needs one row of its own; menu rows ne
 
 }   // namespace
 
-std::span<const ScreenRow> screenRegistry()
+ScreenTable screenRegistry()
 {
     return kScreens;
 }
 
 const ScreenRow* findScreen(const QString& name)
 {
-    for (const ScreenRow& row : kScreens)
-        if (name == QLatin1String(row.name)) return &row;
-    return nullptr;
+    return findRow(kScreens, name);
 }
 
 }   // namespace zelmora

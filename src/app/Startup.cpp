@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Startup.h"
 
-#include "app/MainWindow.h"
+#include "app/ScreenRegistry.h"
+#include "base/MainWindow.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,7 +11,7 @@ namespace zelmora {
 
 ProductionProgram::ProductionProgram()
 {
-    app_ = std::make_unique<App>(platform_, FeedbackSounds::defaultFolder(), [] {
+    app_ = std::make_unique<App>(platform_, screenRegistry(), FeedbackSounds::defaultFolder(), [] {
         // Ends at once: no further event is handled, nothing is left to save.
         std::fflush(nullptr);
         std::_Exit(0);

@@ -2,7 +2,7 @@
 #pragma once
 // The program as it runs for real: production seams, the App, its window on screen, the splash.
 // Everything here, the media module included, is gone before the QApplication is.
-#include "app/App.h"
+#include "base/App.h"
 #include "ui/LazyMedia.h"
 #include "ui/Platform.h"
 

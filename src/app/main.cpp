@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Zelmora: number exercises within 20 for the first school year.
 #include "app/Startup.h"
-#include "app/Translations.h"
+#include "base/Translations.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "drawings/PlaceValuePicture.h"
 
-#include "app/Page.h"
+#include "base/Page.h"
 #include "numbers/TensUnits.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/ExerciseScreen.h"
 
-#include "app/App.h"
+#include "base/App.h"
 #include "exercises/ExerciseVoice.h"
 #include "exercises/OnScreenKeys.h"
 #include "exercises/SummaryWindow.h"
@@ -29,6 +29,7 @@ constexpr QSize kIconSize{855, 750};
 ExerciseScreen::ExerciseScreen(App& app, const ScreenRow& row, QSize designTwips)
     : Page(app, QString::fromLatin1(row.name), designTwips),
       profile_(*row.profile),
+      menuCaption_(row.menu ? QString::fromUtf8(row.menu->caption).simplified() : QString()),
       voice_(std::make_unique<ExerciseVoice>(*this, app.platform.speaker, [this] { return spokenQuestion(); }))
 {
     setWindowIcon(QIcon(QStringLiteral(":/pictures/faccia_sorriso.svg")));
@@ -165,9 +166,7 @@ void ExerciseScreen::Informazioni()
 
 void ExerciseScreen::Riepilogo()
 {
-    const ScreenRow* row = findScreen(objectName());
-    const QString exercise =
-        row && row->menu ? QString::fromUtf8(row->menu->caption).simplified() : windowTitle().simplified();
+    const QString exercise = menuCaption_.isEmpty() ? windowTitle().simplified() : menuCaption_;
     (new SummaryWindow(*this, exercise, answers_.summary(SummaryWindow::kQuestionsListed)))->open();
 }
 

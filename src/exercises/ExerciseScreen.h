@@ -4,8 +4,8 @@
 // "avanti", the menu bar, the start / new-exercise / check / right / wrong / advance / reset /
 // about / leave / print steps, wait and automatic mode, and the four checks of a typed answer.
 // A family only says what it draws, shows and expects.
-#include "app/Page.h"
-#include "app/ScreenRegistry.h"
+#include "base/Page.h"
+#include "base/ScreenRow.h"
 #include "exercises/AnswerRecord.h"
 
 #include <QPoint>
@@ -160,6 +160,7 @@ private:
     void recordAnswer(bool right);
 
     const ScreenProfile& profile_;
+    const QString menuCaption_;            // the caption of its button on the main menu, if any
     std::unique_ptr<OnScreenKeys> keys_;   // whiteboard mode, screens with a typed answer
     std::unique_ptr<ExerciseVoice> voice_;
     double expected_ = 0;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/OnScreenKeys.h"
 
-#include "app/Page.h"
+#include "base/Page.h"
 #include "ui/Button.h"
 
 #include <QCoreApplication>

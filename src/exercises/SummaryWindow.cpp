@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/SummaryWindow.h"
 
-#include "app/App.h"
-#include "app/Page.h"
+#include "base/App.h"
+#include "base/Page.h"
 #include "exercises/SummaryText.h"
 #include "ui/Button.h"
 #include "ui/Contrast.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "worksheets/FormStampa.h"
 
-#include "app/App.h"
-#include "app/ScreenRegistry.h"
+#include "base/App.h"
+#include "base/ScreenRow.h"
 #include "ui/Button.h"
 #include "ui/OptionButton.h"
 #include "worksheets/PrintableText.h"

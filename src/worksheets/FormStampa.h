@@ -5,7 +5,7 @@
 // the rows or the columns change, sets the print size, and prints the sheet or the correction:
 // straight away, after a preview, into a PDF or on a printer of the teacher's choice. Each sheet is
 // made from a seed of its own and shows its code, from which "Ricrea" makes it again.
-#include "app/Page.h"
+#include "base/Page.h"
 #include "ui/PrintJob.h"
 #include "worksheets/generators/SheetCode.h"
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "worksheets/PictureSheetWindow.h"
 
-#include "app/App.h"
-#include "app/ScreenRegistry.h"
+#include "base/App.h"
+#include "base/ScreenRow.h"
 #include "drawings/AbacusDrawing.h"
 #include "drawings/TensUnitsDrawing.h"
 #include "random/SheetRandom.h"

@@ -4,7 +4,7 @@
 // of four, each a picture above a box to write in, filled with random numbers and printed as the
 // image of the page. One class; a layout row says what each window's cells show. Under the page,
 // which is what prints, the sheet's code and the field to make a sheet again from its code.
-#include "app/Page.h"
+#include "base/Page.h"
 #include "ui/PrintJob.h"
 #include "worksheets/generators/SheetCode.h"
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "worksheets/SheetOutput.h"
 
-#include "app/App.h"
-#include "app/Page.h"
+#include "base/App.h"
+#include "base/Page.h"
 #include "worksheets/generators/SheetFooter.h"
 
 #include <QDate>

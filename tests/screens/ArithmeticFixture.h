@@ -3,7 +3,7 @@
 // Helpers for the tests of the arithmetic drills: the r values that give a chosen draw, queued
 // backgrounds and sounds, and the texts of the controls every drill shows. Expected texts are
 // written with a middle dot for each blank, as the exercises are usually written down.
-#include "app/Palettes.h"
+#include "base/Palettes.h"
 #include "support/AppFixture.h"
 #include "unit/test_sheet_support.h"
 

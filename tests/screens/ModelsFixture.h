@@ -2,7 +2,7 @@
 #pragma once
 // Helpers for the tests of the number bars and the number line: queued draws of an exercise,
 // the right-answer sound, what a control shows and where it stands in pixels.
-#include "app/Palettes.h"
+#include "base/Palettes.h"
 #include "support/AppFixture.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Opening the number-order screens with scripted draws, and reading their controls.
-#include "app/Palettes.h"
+#include "base/Palettes.h"
 #include "exercises/order/OrderLogic.h"
 #include "support/AppFixture.h"
 

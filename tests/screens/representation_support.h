@@ -2,7 +2,7 @@
 #pragma once
 // What the tests of the number-representation screens share: opening a screen with a chosen
 // number, scripting the next exercise, and reading which shapes of a control array are shown.
-#include "app/Palettes.h"
+#include "base/Palettes.h"
 #include "support/AppFixture.h"
 
 #include <QLabel>

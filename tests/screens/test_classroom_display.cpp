@@ -2,7 +2,7 @@
 // What the teacher needs at every window size: menu bars and message boxes that grow with the
 // page, number words that fit their cells, one question box at a time, Qt's texts in Italian.
 #include "app/ScreenRegistry.h"
-#include "app/Translations.h"
+#include "base/Translations.h"
 #include "support/AppFixture.h"
 #include "worksheets/generators/PictureSheetNumbers.h"
 
@@ -211,7 +211,7 @@ TEST_F(ClassroomDisplayTest, ACloseRequestWhileAQuestionIsOpenAddsNoSecondOne)
     // The program with its real message boxes.
     QtDialogs boxes;
     Platform real{random, sound, boxes, printer, Speaker::none()};
-    App program(real, soundDir.path(), [this] { ++quits; });
+    App program(real, screenRegistry(), soundDir.path(), [this] { ++quits; });
     program.nav().window().resize(1280, 800);
     program.nav().window().show();
     withAnyDraws([&] { program.nav().show(QStringLiteral("FormMenu")); });

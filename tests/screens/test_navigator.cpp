@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The navigator: Load and Activate in the documented order, unloading, the page beneath coming
 // back to life, and form-level values that outlive a visit.
-#include "app/Navigator.h"
+#include "base/Navigator.h"
 #include "support/AppFixture.h"
 
 #include <QAction>

@@ -4,8 +4,9 @@
 // its own whose default printer writes PDFs, and says in ZELMORA_PDF_DIR where they land; the text
 // of each PDF is read back with pdftotext and compared with what the window printed. Every page
 // ends with the date, the sheet's code and, over several pages, its number.
-#include "app/App.h"
-#include "app/MainWindow.h"
+#include "app/ScreenRegistry.h"
+#include "base/App.h"
+#include "base/MainWindow.h"
 #include "random/SheetRandom.h"
 #include "support/RecordingSoundPlayer.h"
 #include "support/ScriptedDialogs.h"
@@ -93,7 +94,7 @@ protected:
         ASSERT_TRUE(sounds_.isValid());
         // The items of the sheets: a fixed, varied sequence.
         for (int i = 0; i < 1000; ++i) random_.push(std::fmod(0.137 + i * 0.6180339887, 1.0));
-        app_ = std::make_unique<App>(platform_, sounds_.path(), [] {});
+        app_ = std::make_unique<App>(platform_, screenRegistry(), sounds_.path(), [] {});
         app_->nav().window().resize(1280, 800);
         app_->nav().window().show();
     }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The application shell: splash, main menu, navigation, the exit question, palettes and sounds.
-#include "app/Navigator.h"
-#include "app/Palettes.h"
 #include "app/ScreenRegistry.h"
+#include "base/Navigator.h"
+#include "base/Palettes.h"
 #include "support/AppFixture.h"
 #include "support/ScriptedRandom.h"
 
@@ -134,7 +134,7 @@ TEST_F(ShellTest, InformationBoxShowsTheFourCreditLines)
     const Credits credits{QStringLiteral("Maestra Ada"), QStringLiteral("https://scuola.example"),
                           QStringLiteral("ada@scuola.example")};
     app = std::make_unique<App>(
-        platform, soundDir.path(), [] {}, credits);
+        platform, screenRegistry(), soundDir.path(), [] {}, credits);
     app->MostraInformazioni(nullptr);
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_FALSE(dialogs.shown[0].question);

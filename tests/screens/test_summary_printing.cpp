@@ -2,8 +2,9 @@
 // "Stampa" on FormRiepilogo printing for real, through the production printer to the private
 // spooler of scripts/with-printer: a visit with more questions missed than a sheet holds comes
 // out on one page, the first questions in order and how many more there were.
-#include "app/App.h"
-#include "app/MainWindow.h"
+#include "app/ScreenRegistry.h"
+#include "base/App.h"
+#include "base/MainWindow.h"
 #include "exercises/ExerciseScreen.h"
 #include "exercises/SummaryWindow.h"
 #include "support/RecordingSoundPlayer.h"
@@ -43,7 +44,7 @@ TEST(SummaryRealPrintingTest, AVisitOfManyMissedQuestionsComesOutOnOnePage)
     QtPrinter printer;
     Platform platform{random, sound, dialogs, printer, Speaker::none()};
     QTemporaryDir sounds;
-    App app(platform, sounds.path(), [] {});
+    App app(platform, screenRegistry(), sounds.path(), [] {});
     app.state.AttendiBottone = false;
     app.nav().window().resize(1280, 800);
     app.nav().window().show();

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Whiteboard mode: every typed answer by on-screen keys, the abacus without a right click, text that
 // reads from the back of the room, all by touch alone; the choice remembered between runs.
-#include "app/Palettes.h"
-#include "app/Settings.h"
+#include "base/Palettes.h"
+#include "base/Settings.h"
 #include "exercises/ExerciseScreen.h"
 #include "numbers/NumberWords.h"
 #include "support/AppFixture.h"

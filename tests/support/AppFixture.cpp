@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/AppFixture.h"
 
+#include "app/ScreenRegistry.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
@@ -26,7 +28,7 @@ void AppFixture::restartWithSoundFolder(const QString& folder)
 {
     app.reset();
     settle();
-    app = std::make_unique<App>(platform, folder, [this] { ++quits; });
+    app = std::make_unique<App>(platform, screenRegistry(), folder, [this] { ++quits; });
     window().resize(1280, 800);
     window().show();
 }

@@ -2,9 +2,9 @@
 #pragma once
 // A whole program on the offscreen platform, driven through the platform seams: scripted random
 // values, scripted dialog answers, recorded sounds, speech and prints. Controls are found by objectName.
-#include "app/App.h"
-#include "app/MainWindow.h"
-#include "app/Page.h"
+#include "base/App.h"
+#include "base/MainWindow.h"
+#include "base/Page.h"
 #include "support/RecordingPrinter.h"
 #include "support/RecordingSoundPlayer.h"
 #include "support/RecordingSpeaker.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/arithmetic/ArithmeticDrill.h"
 
-#include "app/App.h"
+#include "base/App.h"
 
 namespace zelmora {
 

@@ -4,7 +4,7 @@
 // of the drill table, that shows an exercise of its family in EtichettaNumero and takes the typed
 // answer in Text1. Which numbers a screen draws and where its controls stand is in its row.
 #include "exercises/ExerciseScreen.h"
-#include "exercises/arithmetic/ArithmeticExercise.h"
+#include "exercises/arithmetic/ArithmeticLogic.h"
 
 #include <QList>
 #include <utility>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/arithmetic/Compose20Screen.h"
 
-#include "app/App.h"
+#include "base/App.h"
 #include "exercises/arithmetic/Compose20Logic.h"
 #include "numbers/SpokenArithmetic.h"
 #include "ui/Button.h"

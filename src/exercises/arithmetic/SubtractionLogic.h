@@ -2,7 +2,7 @@
 #pragma once
 // Subtractions within 20: how each screen draws its numbers, the four question forms and the
 // worksheet each exercise type prints. Plain functions of the random source, no widgets.
-#include "exercises/arithmetic/ArithmeticExercise.h"
+#include "exercises/arithmetic/ArithmeticLogic.h"
 
 namespace zelmora {
 class Random;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/models/NumberBarsScreen.h"
 
-#include "app/App.h"
+#include "base/App.h"
 #include "exercises/models/Bar.h"
 #include "numbers/NumberText.h"
 #include "ui/Button.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/models/NumberLineScreen.h"
 
-#include "app/App.h"
+#include "base/App.h"
 #include "numbers/NumberText.h"
 #include "numbers/SpokenOrder.h"
 #include "ui/Shapes.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/order/OrderScreenParts.h"
 
-#include "app/Page.h"
+#include "base/Page.h"
 #include "ui/WidgetColours.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/order/OrderingScreen.h"
 
-#include "app/App.h"
+#include "base/App.h"
 #include "exercises/order/OrderLogic.h"
 #include "exercises/order/OrderScreenParts.h"
 #include "numbers/NumberText.h"

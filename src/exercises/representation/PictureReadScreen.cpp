@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/representation/PictureReadScreen.h"
 
-#include "app/App.h"
+#include "base/App.h"
 #include "drawings/AbacusDrawing.h"
 #include "drawings/TensUnitsDrawing.h"
 #include "exercises/representation/RepresentationLogic.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/representation/PictureScreen.h"
 
-#include "app/App.h"
+#include "base/App.h"
 #include "drawings/AbacusDrawing.h"
 #include "exercises/representation/ScreenParts.h"
 

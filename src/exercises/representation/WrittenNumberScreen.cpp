@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/representation/WrittenNumberScreen.h"
 
-#include "app/App.h"
+#include "base/App.h"
 #include "numbers/SpokenRepresentation.h"
 
 namespace zelmora {

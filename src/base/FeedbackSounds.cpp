@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/FeedbackSounds.h"
+#include "base/FeedbackSounds.h"
 
 #include "random/Random.h"
 #include "ui/SoundPlayer.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/Palettes.h"
+#include "base/Palettes.h"
 
 #include "random/Random.h"
 

@@ -2,10 +2,11 @@
 #pragma once
 // The running program: the platform seams, the shared state, the navigator and the services
 // every screen calls (sounds, the information box, the exit question).
-#include "app/FeedbackSounds.h"
-#include "app/Navigator.h"
-#include "app/Settings.h"
-#include "app/SharedState.h"
+#include "base/FeedbackSounds.h"
+#include "base/Navigator.h"
+#include "base/ScreenRow.h"
+#include "base/Settings.h"
+#include "base/SharedState.h"
 #include "ui/Platform.h"
 
 #include <functional>
@@ -23,8 +24,9 @@ struct Credits {
 
 class App {
 public:
-    // `quit` ends the program at once; tests pass a recorder.
-    App(Platform& platform, const QString& soundFolder, std::function<void()> quit,
+    // `pages` is the table of pages the navigator shows; `quit` ends the program at once (tests pass a
+    // recorder).
+    App(Platform& platform, ScreenTable pages, const QString& soundFolder, std::function<void()> quit,
         Credits credits = Credits::fromBuild());
 
     Platform& platform;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/Page.h"
+#include "base/Page.h"
 
-#include "app/App.h"
+#include "base/App.h"
 #include "ui/Button.h"
 #include "ui/Contrast.h"
 #include "ui/WidgetColours.h"

@@ -2,7 +2,7 @@
 #pragma once
 // How each exercise screen splits its start step between Load and Activate, whether it reseeds the
 // generator, how it checks a typed answer and which palette it paints with: one row per screen.
-#include "app/Palettes.h"
+#include "base/Palettes.h"
 
 namespace zelmora {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/App.h"
+#include "base/App.h"
 
-#include "app/MainWindow.h"
+#include "base/MainWindow.h"
 
 #include <QPixmapCache>
 
@@ -14,12 +14,13 @@ Credits Credits::fromBuild()
     return {QStringLiteral(ZELMORA_MAKER_NAME), QStringLiteral(ZELMORA_MAKER_WEB), QStringLiteral(ZELMORA_MAKER_MAIL)};
 }
 
-App::App(Platform& platform_, const QString& soundFolder, std::function<void()> quit, Credits credits)
+App::App(Platform& platform_, ScreenTable pages, const QString& soundFolder, std::function<void()> quit,
+         Credits credits)
     : platform(platform_),
       sounds(platform_.sound, platform_.random, soundFolder),
       quit_(std::move(quit)),
       credits_(std::move(credits)),
-      navigator_(*this)
+      navigator_(*this, pages)
 {
     // Qt keeps drawn pictures for reuse (the bevels of the buttons, above all) up to 10 MB. A
     // page's buttons come in one colour per background, and the backgrounds are drawn at random, so

@@ -2,6 +2,8 @@
 #pragma once
 // Shows and unloads pages in the one top-level window, running their Load and Activate handlers
 // in the documented order, and keeps the form-level values that outlive a visit of a screen.
+#include "base/ScreenRow.h"
+
 #include <QList>
 #include <QMap>
 #include <QPointer>
@@ -17,7 +19,7 @@ class Page;
 
 class Navigator {
 public:
-    explicit Navigator(App& app);
+    Navigator(App& app, ScreenTable pages);
     ~Navigator();
 
     MainWindow& window() { return *window_; }
@@ -51,6 +53,7 @@ private:
     void bringToTop(Page* page);
 
     App& app_;
+    ScreenTable table_;
     MainWindow* window_;
     QList<QPointer<Page>> pages_;          // bottom first
     QMap<QString, std::any> formValues_;   // map nodes stay put: references to values stay valid

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/Navigator.h"
+#include "base/Navigator.h"
 
-#include "app/MainWindow.h"
-#include "app/Page.h"
-#include "app/ScreenRegistry.h"
+#include "base/MainWindow.h"
+#include "base/Page.h"
 
 namespace zelmora {
 
-Navigator::Navigator(App& app) : app_(app), window_(new MainWindow(app))
+Navigator::Navigator(App& app, ScreenTable pages) : app_(app), table_(pages), window_(new MainWindow(app))
 {}
 
 Navigator::~Navigator()
@@ -42,7 +41,7 @@ Page* Navigator::show(const QString& name)
         if (const auto extra = extraPages_.constFind(name); extra != extraPages_.constEnd()) {
             page = (*extra)(app_);
         } else {
-            const ScreenRow* row = findScreen(name);
+            const ScreenRow* row = findRow(table_, name);
             if (!row) return nullptr;
             page = row->factory(app_, *row);
         }

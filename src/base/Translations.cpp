@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/Translations.h"
+#include "base/Translations.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

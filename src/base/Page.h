@@ -3,7 +3,7 @@
 // One screen of the program: the splash, the menu, an exercise or a worksheet window. A page
 // brings its own menu bar and title, lays its controls out in twips, and has the two lifecycle
 // handlers the navigator runs: Load when it is created, Activate each time it comes on top.
-#include "app/Palettes.h"
+#include "base/Palettes.h"
 #include "ui/TwipsLayout.h"
 
 #include <QMainWindow>
