@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The tests that print, speak or package for real need something outside the program: a print
-// spooler, a speech server. Where it is missing they are skipped on a developer's machine, saying
-// why; on CI they fail instead, saying the same, so that a CI run cannot pass by skipping.
+// The tests that print or speak for real need something outside the program: a print spooler, a
+// speech server, the tools that read a PDF back. Where it is missing they are skipped on a
+// developer's machine, saying why; on CI they fail instead, saying the same, so that a CI run
+// cannot pass by skipping.
 #include <QString>
 #include <gtest/gtest.h>
 #include <string>
