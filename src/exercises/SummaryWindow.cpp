@@ -120,7 +120,8 @@ void SummaryWindow::open()
 void SummaryWindow::Stampa()
 {
     // As with the text worksheets, a print that fails goes on silently: the window stays.
-    page_.app().platform.printer.printText(kPrintFont, kPrintPoints, QString::fromStdString(printed_));
+    page_.app().platform.printer.print(PrintJob::ofText(kPrintFont, kPrintPoints, QString::fromStdString(printed_)),
+                                       PrintTarget::defaultPrinter());
 }
 
 void SummaryWindow::paintEvent(QPaintEvent* event)

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/LazyMedia.h"
 
+#include "ui/MediaInterface.h"
+
 #include <QCoreApplication>
 #include <QDir>
-#include <QLibrary>
+#include <QJsonObject>
+#include <QPluginLoader>
 #include <QTimer>
 
 namespace zelmora {
@@ -13,9 +16,15 @@ namespace {
 // Loading waits until the first screen is on display; a child answers seconds later.
 constexpr int kLoadDelayMs = 300;
 
-using SoundFactory = SoundPlayer* (*)();
-using PrinterFactory = Printer* (*)();
-using SpeakerFactory = SpeechEngine* (*)();
+// Why a plugin with the interface id `iid` is not this program's module.
+QString otherInterface(const QString& iid)
+{
+    const QLatin1StringView prefix(ZELMORA_MEDIA_IID_PREFIX);
+    if (!iid.startsWith(prefix)) return QStringLiteral("a Qt plugin of something else (%1), left unloaded").arg(iid);
+    return QStringLiteral("a module of another version of Zelmora, left unloaded: it was built for media interface "
+                          "%1, this program needs media interface %2")
+        .arg(iid.mid(prefix.size()), QString::number(ZELMORA_MEDIA_ABI));
+}
 
 }   // namespace
 
@@ -30,8 +39,8 @@ QStringList MediaModule::defaultPaths()
 MediaModule::MediaModule(QStringList paths) : paths_(std::move(paths))
 {}
 
-// The player and the printer go first: their code is in the library. The library itself stays
-// mapped (QLibrary does not unload on destruction), as Qt's own plugins do.
+// What the module made goes first: its code is in the library. The library itself stays mapped
+// (QPluginLoader does not unload on destruction), as Qt's own plugins do.
 MediaModule::~MediaModule()
 {
     speaker_.reset();
@@ -41,31 +50,42 @@ MediaModule::~MediaModule()
 
 bool MediaModule::load()
 {
-    if (tried_) return library_ != nullptr;
+    if (tried_) return factory_ != nullptr;
     tried_ = true;
     QStringList failures;
     for (const QString& path : std::as_const(paths_)) {
-        auto library = std::make_unique<QLibrary>(path);
-        if (!library->load()) {
-            failures.append(QStringLiteral("  %1: %2").arg(path, library->errorString()));
+        auto loader = std::make_unique<QPluginLoader>(path);
+        // The file found there (with its suffix, links followed), named too where it differs.
+        const QString found = loader->fileName();
+        const QString named = found.isEmpty() || found == path ? path : QStringLiteral("%1 (%2)").arg(path, found);
+        const auto fail = [&](const QString& reason) {
+            failures.append(QStringLiteral("  %1: %2").arg(named, reason));
+        };
+        // The interface id is read from the file without loading it: a module of another version
+        // never runs.
+        const QString iid = loader->metaData().value(QLatin1StringView("IID")).toString();
+        if (iid.isEmpty()) {
+            fail(found.isEmpty() ? QStringLiteral("no such file") : loader->errorString());
             continue;
         }
-        const auto makeSound = reinterpret_cast<SoundFactory>(library->resolve("zelmoraCreateSoundPlayer"));
-        const auto makePrinter = reinterpret_cast<PrinterFactory>(library->resolve("zelmoraCreatePrinter"));
-        if (makeSound && makePrinter) {
-            library_ = std::move(library);
-            sound_.reset(makeSound());
-            printer_.reset(makePrinter());
-            return true;
+        if (iid != QLatin1StringView(ZELMORA_MEDIA_IID)) {
+            fail(otherInterface(iid));
+            continue;
         }
-        // QLibrary gives no reason of its own for a missing symbol.
-        failures.append(QStringLiteral("  %1: loaded, but it has no %2")
-                            .arg(path, makeSound ? QStringLiteral("zelmoraCreatePrinter")
-                                                 : QStringLiteral("zelmoraCreateSoundPlayer")));
-        library->unload();
+        auto* factory = qobject_cast<MediaFactory*>(loader->instance());
+        if (!factory) {
+            fail(loader->errorString());
+            loader->unload();
+            continue;
+        }
+        loader_ = std::move(loader);
+        factory_ = factory;
+        sound_.reset(factory_->createSoundPlayer());
+        printer_.reset(factory_->createPrinter());
+        return true;
     }
-    qWarning().noquote() << QStringLiteral(
-                                "zelmora: the media module could not be loaded, sound and printing are off. Tried:\n")
+    qWarning().noquote() << QStringLiteral("zelmora: the media module could not be loaded, sound, printing and the "
+                                           "voice are off. Tried:\n")
                                 + failures.join(QLatin1Char('\n'));
     return false;
 }
@@ -81,14 +101,11 @@ Printer* MediaModule::printer()
 }
 
 // The voice is made on first demand, not with the player: the speech engine starts only once the
-// main menu asks for it. A module without a voice still plays and prints.
+// main menu asks for it.
 SpeechEngine* MediaModule::speaker()
 {
     if (!load()) return nullptr;
-    if (!speaker_) {
-        if (const auto makeSpeaker = reinterpret_cast<SpeakerFactory>(library_->resolve("zelmoraCreateSpeaker")))
-            speaker_.reset(makeSpeaker());
-    }
+    if (!speaker_) speaker_.reset(factory_->createSpeaker());
     return speaker_.get();
 }
 
@@ -102,18 +119,6 @@ void LazySoundPlayer::preload(const QStringList& paths)
 void LazySoundPlayer::play(const QString& path)
 {
     if (SoundPlayer* player = module_.soundPlayer()) player->play(path);
-}
-
-bool LazyPrinter::printText(const QString& fontName, double pointSize, const QString& text)
-{
-    Printer* printer = module_.printer();
-    return printer && printer->printText(fontName, pointSize, text);
-}
-
-bool LazyPrinter::printWidget(QWidget& widget, const QRect& part)
-{
-    Printer* printer = module_.printer();
-    return printer && printer->printWidget(widget, part);
 }
 
 bool LazyPrinter::print(const PrintJob& job, const PrintTarget& target)

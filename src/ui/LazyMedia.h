@@ -10,14 +10,18 @@
 #include <QStringList>
 #include <memory>
 
-class QLibrary;
+class QPluginLoader;
 
 namespace zelmora {
 
-// The module with the production SoundPlayer, Printer and Speaker. It is loaded on the first call of
-// soundPlayer(), printer() or speaker(), from the first of `paths` that holds it; when none does, a warning
-// names every path tried and why it failed, and sound and printing stay off. The player and the
-// printer made by the module live as long as this object: destroy it before the QApplication.
+class MediaFactory;
+
+// The module with the production SoundPlayer, Printer and Speaker (ui/MediaInterface.h). It is
+// loaded on the first call of soundPlayer(), printer() or speaker(), from the first of `paths` that
+// holds a module of this program's interface number; a module of another number is never loaded.
+// When none is found, one warning names every path tried and why it failed (for a module of
+// another version, both numbers), and sound, printing and the voice stay off. What the module made
+// lives as long as this object: destroy it before the QApplication.
 class MediaModule {
 public:
     // Beside the program in the build tree; in the library folder once installed.
@@ -30,14 +34,15 @@ public:
 
     SoundPlayer* soundPlayer();   // null when the module cannot be loaded
     Printer* printer();
-    SpeechEngine* speaker();   // null also when the module is one without a voice
+    SpeechEngine* speaker();
 
 private:
     bool load();
 
     QStringList paths_;
     bool tried_ = false;
-    std::unique_ptr<QLibrary> library_;
+    std::unique_ptr<QPluginLoader> loader_;
+    MediaFactory* factory_ = nullptr;   // the module's own object, kept by the loader
     std::unique_ptr<SoundPlayer> sound_;
     std::unique_ptr<Printer> printer_;
     std::unique_ptr<SpeechEngine> speaker_;
@@ -72,8 +77,6 @@ private:
 class LazyPrinter final : public Printer {
 public:
     explicit LazyPrinter(MediaModule& module) : module_(module) {}
-    bool printText(const QString& fontName, double pointSize, const QString& text) override;
-    bool printWidget(QWidget& widget, const QRect& part) override;
     bool print(const PrintJob& job, const PrintTarget& target) override;
     std::optional<PrintTarget> choosePrinter(QWidget* parent) override;
     void preview(QWidget* parent, const PrintJob& job) override;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What a worksheet prints and where to: the same pages go to the default printer, to a printer
-// chosen in the print dialog, to a PDF file and to the preview.
+// What is printed (a worksheet, the summary of a visit) and where to: the same pages go to the
+// default printer, to a printer chosen in the print dialog, to a PDF file and to the preview.
 #include <QRect>
 #include <QString>
 #include <functional>

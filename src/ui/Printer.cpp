@@ -153,16 +153,6 @@ bool QtPrinter::makePages(QPrinter& printer, const PrintJob& job)
     return job.widget ? paintWidget(printer, job) : paintText(printer, job);
 }
 
-bool QtPrinter::printText(const QString& fontName, double pointSize, const QString& text)
-{
-    return print(PrintJob::ofText(fontName, pointSize, text), PrintTarget::defaultPrinter());
-}
-
-bool QtPrinter::printWidget(QWidget& widget, const QRect& part)
-{
-    return print(PrintJob::ofWidget(widget, part), PrintTarget::defaultPrinter());
-}
-
 bool QtPrinter::print(const PrintJob& job, const PrintTarget& target)
 {
     const auto now = [&] {

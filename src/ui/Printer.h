@@ -4,10 +4,6 @@
 // print dialog, the preview, and the same pages into a PDF file.
 #include "ui/PrintJob.h"
 
-#include <QImage>
-#include <QList>
-#include <QRect>
-#include <QString>
 #include <optional>
 
 class QPrinter;
@@ -18,15 +14,9 @@ namespace zelmora {
 class Printer {
 public:
     virtual ~Printer() = default;
-    // Prints a block of plain text in the given font, flowing onto further pages as needed.
-    // False when nothing could be printed (no printer, an error, a cancelled job).
-    virtual bool printText(const QString& fontName, double pointSize, const QString& text) = 0;
-    // Prints the image of a part of a widget (in the widget's pixels) as one page, as large as
-    // the printable area allows; the paper is turned when the part is wider than tall.
-    virtual bool printWidget(QWidget& widget, const QRect& part) = 0;
-
-    // The pages of `job` (see makePages), with their foot, to `target`. False when nothing could be
-    // printed or written.
+    // The pages of `job` (see makePages), with their foot, to `target`: a text flows onto further
+    // pages as needed; the part of a widget fills one page, turned when it is wider than tall.
+    // False when nothing could be printed or written (no printer, an error, a cancelled job).
     virtual bool print(const PrintJob& job, const PrintTarget& target) = 0;
     // The system's print dialog (printer, copies); nothing when it is cancelled.
     virtual std::optional<PrintTarget> choosePrinter(QWidget* parent) = 0;
@@ -38,8 +28,6 @@ public:
 // the window stays painted.
 class QtPrinter final : public Printer {
 public:
-    bool printText(const QString& fontName, double pointSize, const QString& text) override;
-    bool printWidget(QWidget& widget, const QRect& part) override;
     bool print(const PrintJob& job, const PrintTarget& target) override;
     std::optional<PrintTarget> choosePrinter(QWidget* parent) override;
     void preview(QWidget* parent, const PrintJob& job) override;
@@ -47,10 +35,6 @@ public:
     // The one page maker of every printing: sets up the paper for `job` and paints all its pages
     // with their foot. False when the printer cannot be painted on.
     static bool makePages(QPrinter& printer, const PrintJob& job);
-
-private:
-    static bool printTextNow(const QString& fontName, double pointSize, const QString& text);
-    static bool printWidgetNow(QWidget& widget, const QRect& part);
 };
 
 }   // namespace zelmora

@@ -1,20 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The production sound player and printer as the program gets them: from the media module the
 // build made, loaded at run time. Also the feedback sounds the build synthesised, and what happens
-// when the module is missing or no print spooler answers.
+// when the module is missing or of another version, or no print spooler answers.
+#include "support/NeededOnCi.h"
 #include "support/SpoolerPdfs.h"
 #include "ui/LazyMedia.h"
+#include "ui/MediaInterface.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QSoundEffect>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -268,7 +272,7 @@ TEST(MediaModuleTest, MissingModuleWarnsNamingEveryPathTried)
     junk.write(QByteArray(4096, 'z'));
     junk.close();
     const QString nowhere = dir.filePath(QStringLiteral("nowhere/zelmora_media"));
-    // A library that loads but holds no factory.
+    // A library that is no Qt plugin.
     const QString qtCore =
         QDir(QLibraryInfo::path(QLibraryInfo::LibrariesPath)).filePath(QStringLiteral("libQt6Core.so.6"));
     ASSERT_TRUE(QFile::exists(qtCore)) << qtCore.toStdString();
@@ -288,8 +292,9 @@ TEST(MediaModuleTest, MissingModuleWarnsNamingEveryPathTried)
     EXPECT_EQ(module.printer(), nullptr);
     sound.play(QDir(kSoundDir).filePath(QStringLiteral("si1.wav")));
     QLabel widget(QStringLiteral("3 + 4"));
-    EXPECT_FALSE(printer.printText(QStringLiteral("Arial"), 12, QStringLiteral("3 + 4 = 7")));
-    EXPECT_FALSE(printer.printWidget(widget, widget.rect()));
+    const PrintTarget paper = PrintTarget::defaultPrinter();
+    EXPECT_FALSE(printer.print(PrintJob::ofText(QStringLiteral("Arial"), 12, QStringLiteral("3 + 4 = 7")), paper));
+    EXPECT_FALSE(printer.print(PrintJob::ofWidget(widget, widget.rect()), paper));
 
     ASSERT_EQ(warnings.messages.size(), 1) << "one warning, once:\n"
                                            << warnings.messages.join(QLatin1Char('\n')).toStdString();
@@ -300,20 +305,94 @@ TEST(MediaModuleTest, MissingModuleWarnsNamingEveryPathTried)
         QString path;
         QString reason;
     } tried[] = {
-        {nowhere, QStringLiteral("No such file or directory")},
-        {junk.fileName(), QStringLiteral("invalid ELF header")},
-        {qtCore, QStringLiteral("zelmoraCreateSoundPlayer")},
+        {nowhere, QStringLiteral("no such file")},
+        {junk.fileName(), QStringLiteral("not a valid ELF object")},
+        {qtCore, QStringLiteral("not a Qt plugin")},
     };
     qsizetype from = 0;
     for (const auto& [path, reason] : tried) {
-        const qsizetype at = warning.indexOf(path + QStringLiteral(": "), from);
-        ASSERT_GE(at, 0) << path.toStdString() << " is not named (in order) in:\n" << text;
+        // Each on a line of its own.
+        const qsizetype at = warning.indexOf(QStringLiteral("\n  ") + path, from) + 1;
+        ASSERT_GT(at, 0) << path.toStdString() << " is not named (in order) in:\n" << text;
         const qsizetype lineEnd = warning.indexOf(QLatin1Char('\n'), at);
         EXPECT_TRUE(warning.mid(at, lineEnd < 0 ? -1 : lineEnd - at).contains(reason))
             << "no reason \"" << reason.toStdString() << "\" for " << path.toStdString() << " in:\n"
             << text;
         from = at + path.size();
     }
+}
+
+// Whether the file at `path` is mapped into this process, that is whether it was ever loaded:
+// nothing unloads the media module.
+bool mapped(const QString& path)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly)) return false;
+    const QByteArray canonical = QFileInfo(path).canonicalFilePath().toLocal8Bit();
+    for (const QByteArray& line : maps.readAll().split('\n'))
+        if (line.endsWith(' ' + canonical)) return true;
+    return false;
+}
+
+// A module that another version of the program left where this one looks, built from the same
+// source for another interface number: it is never loaded, one warning names the file and both
+// numbers, nothing is made, and the program's seams stay silent.
+TEST(MediaModuleTest, ModuleOfAnotherVersionIsNeverLoaded)
+{
+    static_assert(ZELMORA_STALE_MEDIA_ABI != ZELMORA_MEDIA_ABI);
+    const QString stale = QStringLiteral(ZELMORA_STALE_MEDIA_MODULE);
+    ASSERT_TRUE(QFileInfo(stale).isFile()) << stale.toStdString();
+    ASSERT_EQ(QFileInfo(stale).fileName(), QFileInfo(kModule).fileName()) << "the same name as the program's";
+    const QString si1 = QDir(kSoundDir).filePath(QStringLiteral("si1.wav"));
+
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    const QString pdf = out.filePath(QStringLiteral("sheet.pdf"));
+
+    CapturedWarnings warnings;
+    MediaModule module({stale});
+    LazySoundPlayer sound(module);
+    LazyPrinter printer(module);
+    LazySpeaker speaker(module);
+    QSignalSpy voice(&speaker, &Speaker::availableChanged);
+    sound.preload({si1});
+    speaker.prepare();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !warnings.messages.isEmpty(); }, 10'000))
+        << "the module was never looked for";
+    QTest::qWait(500);   // the voice's own look, a moment after
+
+    EXPECT_EQ(module.soundPlayer(), nullptr);
+    EXPECT_EQ(module.printer(), nullptr);
+    EXPECT_EQ(module.speaker(), nullptr);
+    sound.play(si1);
+    QLabel widget(QStringLiteral("3 + 4"));
+    const PrintTarget paper = PrintTarget::defaultPrinter();
+    const PrintJob text = PrintJob::ofText(QStringLiteral("Arial"), 12, QStringLiteral("3 + 4 = 7"));
+    EXPECT_FALSE(printer.print(text, paper));
+    EXPECT_FALSE(printer.print(PrintJob::ofWidget(widget, widget.rect()), PrintTarget::pdf(pdf)));
+    EXPECT_EQ(printer.choosePrinter(&widget), std::nullopt);
+    printer.preview(&widget, text);
+    speaker.say(QStringLiteral("diciassette"));
+    speaker.stop();
+    EXPECT_FALSE(speaker.available());
+    EXPECT_TRUE(voice.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+    EXPECT_FALSE(mapped(stale)) << "the module of another version was loaded";
+
+    ASSERT_EQ(warnings.messages.size(), 1) << "one warning, once:\n"
+                                           << warnings.messages.join(QLatin1Char('\n')).toStdString();
+    const QString& warning = warnings.messages.first();
+    EXPECT_TRUE(warning.contains(QStringLiteral("\n  ") + stale)) << warning.toStdString();
+    EXPECT_TRUE(warning.contains(QStringLiteral("another version"))) << warning.toStdString();
+    EXPECT_TRUE(warning.contains(QStringLiteral("media interface %1,").arg(ZELMORA_STALE_MEDIA_ABI)))
+        << warning.toStdString();
+    EXPECT_TRUE(warning.contains(QStringLiteral("needs media interface %1").arg(ZELMORA_MEDIA_ABI)))
+        << warning.toStdString();
+
+    // The same look finds the program's own module mapped once it is loaded.
+    MediaModule own({kModule});
+    ASSERT_NE(own.printer(), nullptr);
+    EXPECT_TRUE(mapped(kModule));
 }
 
 // --- printing through the module --------------------------------------------------------------
@@ -385,11 +464,13 @@ TEST(MediaModuleTest, PrinterWithoutASpoolerFailsAndChangesNothing)
     const QRect geometry = widget.geometry();
 
     bool printed = true;
-    EXPECT_NO_THROW(printed =
-                        printer->printText(QStringLiteral("Arial"), 12, QStringLiteral("3 + 4 = 7\r\n5 - 2 = 3")));
+    const PrintTarget paper = PrintTarget::defaultPrinter();
+    EXPECT_NO_THROW(
+        printed = printer->print(
+            PrintJob::ofText(QStringLiteral("Arial"), 12, QStringLiteral("3 + 4 = 7\r\n5 - 2 = 3")), paper));
     EXPECT_FALSE(printed);
     printed = true;
-    EXPECT_NO_THROW(printed = printer->printWidget(widget, QRect(0, 0, 300, 100)));
+    EXPECT_NO_THROW(printed = printer->print(PrintJob::ofWidget(widget, QRect(0, 0, 300, 100)), paper));
     EXPECT_FALSE(printed);
     EXPECT_EQ(widget.geometry(), geometry);
     EXPECT_TRUE(widget.isVisible());
@@ -403,7 +484,7 @@ protected:
     void SetUp() override
     {
         pdfDir_ = spoolerPdfFolder();
-        if (pdfDir_.isEmpty()) GTEST_SKIP() << kNoSpooler;
+        if (pdfDir_.isEmpty()) ZELMORA_SKIP_UNLESS_CI(noSpooler());
         for (const char* tool : {"pdftotext", "pdfinfo", "lpstat"})
             ASSERT_FALSE(QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) << tool << " is missing";
         ASSERT_TRUE(QDir().mkpath(pdfDir_));
@@ -419,7 +500,9 @@ TEST_F(MediaModuleRealPrintingTest, TextAndWidgetReachThePrinter)
     ASSERT_NE(printer, nullptr);
 
     auto before = pdfsIn(pdfDir_);
-    ASSERT_TRUE(printer->printText(QStringLiteral("Arial"), 14, QStringLiteral("3 + 4 = 7\r\nventi meno due\r\n18")));
+    const PrintTarget paper = PrintTarget::defaultPrinter();
+    ASSERT_TRUE(printer->print(
+        PrintJob::ofText(QStringLiteral("Arial"), 14, QStringLiteral("3 + 4 = 7\r\nventi meno due\r\n18")), paper));
     const QString text = newPdfSince(pdfDir_, before);
     ASSERT_FALSE(text.isEmpty());
     static const QRegularExpression blanks(QStringLiteral("\\s+"));
@@ -430,7 +513,7 @@ TEST_F(MediaModuleRealPrintingTest, TextAndWidgetReachThePrinter)
     QLabel widget(QStringLiteral("12"));
     widget.resize(400, 200);
     before = pdfsIn(pdfDir_);
-    ASSERT_TRUE(printer->printWidget(widget, widget.rect()));
+    ASSERT_TRUE(printer->print(PrintJob::ofWidget(widget, widget.rect()), paper));
     const QString page = newPdfSince(pdfDir_, before);
     ASSERT_FALSE(page.isEmpty());
     EXPECT_TRUE(

@@ -8,6 +8,7 @@
 #include "base/App.h"
 #include "base/MainWindow.h"
 #include "random/SheetRandom.h"
+#include "support/NeededOnCi.h"
 #include "support/RecordingSoundPlayer.h"
 #include "support/ScriptedDialogs.h"
 #include "support/ScriptedRandom.h"
@@ -85,7 +86,7 @@ protected:
     void SetUp() override
     {
         pdfDir_ = spoolerPdfFolder();
-        if (pdfDir_.isEmpty()) GTEST_SKIP() << kNoSpooler;
+        if (pdfDir_.isEmpty()) ZELMORA_SKIP_UNLESS_CI(noSpooler());
         ASSERT_FALSE(QPrinterInfo::defaultPrinter().isNull())
             << "the spooler of scripts/with-printer has no default printer";
         ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) << "pdftotext is missing";

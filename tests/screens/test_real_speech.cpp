@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The production voice from the media module as the program loads it. The real test needs a
 // speech server: run under scripts/with-speech (CTest does), which starts a private one, or says in
-// ZELMORA_NO_SPEECH why it could not.
+// ZELMORA_NO_SPEECH why it could not; on CI a test that cannot speak fails.
+#include "support/NeededOnCi.h"
 #include "ui/LazyMedia.h"
+#include "ui/MediaInterface.h"
 
-#include <QLibrary>
+#include <QJsonObject>
 #include <QLocale>
+#include <QPluginLoader>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -14,19 +17,20 @@ namespace {
 
 const QString kModule = QStringLiteral(ZELMORA_MEDIA_MODULE);
 
+// The module built is of this program's interface, whose factory makes the voice.
 TEST(MediaModuleSpeechTest, TheModuleOffersAVoice)
 {
-    QLibrary library(kModule);
-    ASSERT_TRUE(library.load()) << library.errorString().toStdString();
-    EXPECT_NE(library.resolve("zelmoraCreateSpeaker"), nullptr);
+    QPluginLoader loader(kModule);
+    EXPECT_EQ(loader.metaData().value(QLatin1StringView("IID")).toString(), QLatin1StringView(ZELMORA_MEDIA_IID));
+    EXPECT_NE(qobject_cast<MediaFactory*>(loader.instance()), nullptr) << loader.errorString().toStdString();
 }
 
 TEST(RealSpeechTest, AnItalianVoiceIsFoundAndReadsANumberToTheEnd)
 {
     if (qEnvironmentVariableIsSet("ZELMORA_NO_SPEECH"))
-        GTEST_SKIP() << "no speech server: " << qEnvironmentVariable("ZELMORA_NO_SPEECH").toStdString();
+        ZELMORA_SKIP_UNLESS_CI("no speech server: " + qEnvironmentVariable("ZELMORA_NO_SPEECH").toStdString());
     if (!qEnvironmentVariableIsSet("SPEECHD_ADDRESS"))
-        GTEST_SKIP() << "no private speech server: run under scripts/with-speech";
+        ZELMORA_SKIP_UNLESS_CI("no private speech server: run under scripts/with-speech");
 
     MediaModule module({kModule});
     SpeechEngine* engine = module.speaker();

@@ -3,6 +3,7 @@
 // the preview, the PDF and the print dialog, on formStampa and on the picture sheets.
 #include "random/SheetRandom.h"
 #include "support/AppFixture.h"
+#include "support/NeededOnCi.h"
 #include "support/SpoolerPdfs.h"
 #include "ui/Printer.h"
 #include "worksheets/FormStampa.h"
@@ -279,7 +280,8 @@ TEST_P(KeepingButtonsTest, PreviewAndPrintDialogShowTheSamePagesAsTheDirectPrint
 
 TEST_P(KeepingButtonsTest, SalvaPdfWritesTheSamePagesIntoTheFileChosen)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "pdftotext is missing";
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        ZELMORA_SKIP_UNLESS_CI("pdftotext is missing");
     QtPrinter pdfPrinter;
     printer.pdfWriter = &pdfPrinter;
     openText(5, 99);
@@ -380,7 +382,8 @@ TEST_F(SheetKeepingTest, PictureSheetMenuKeepsTheSamePageAsStampa)
 TEST_F(SheetKeepingTest, ThePreviewShowsAsManyPagesAsArePrinted)
 {
     for (const char* tool : {"pdfinfo", "pdftotext"})
-        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) GTEST_SKIP() << tool << " is missing";
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            ZELMORA_SKIP_UNLESS_CI(std::string(tool) + " is missing");
     openText(5, 3);
     withAnyDraws([this] { click(QStringLiteral("OptionRighe(5)")); });
     withAnyDraws([this] { click(QStringLiteral("OptionColonne(5)")); });

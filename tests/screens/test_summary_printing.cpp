@@ -7,6 +7,7 @@
 #include "base/MainWindow.h"
 #include "exercises/ExerciseScreen.h"
 #include "exercises/SummaryWindow.h"
+#include "support/NeededOnCi.h"
 #include "support/RecordingSoundPlayer.h"
 #include "support/ScriptedDialogs.h"
 #include "support/SeededRandom.h"
@@ -33,7 +34,7 @@ namespace {
 TEST(SummaryRealPrintingTest, AVisitOfManyMissedQuestionsComesOutOnOnePage)
 {
     const QString pdfDir = spoolerPdfFolder();
-    if (pdfDir.isEmpty()) GTEST_SKIP() << kNoSpooler;
+    if (pdfDir.isEmpty()) ZELMORA_SKIP_UNLESS_CI(noSpooler());
     ASSERT_FALSE(QPrinterInfo::defaultPrinter().isNull());
     for (const char* tool : {"pdfinfo", "pdftotext"})
         ASSERT_FALSE(QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) << tool << " is missing";

@@ -14,10 +14,14 @@
 #include <QCheckBox>
 #include <QCursor>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPointingDevice>
 #include <QTimer>
 #include <chrono>
+#include <csignal>
+#include <string>
+#include <sys/resource.h>
 #include <thread>
 
 namespace zelmora::testing {
@@ -322,18 +326,55 @@ TEST(WhiteboardSettings, AMissingOrReadOnlyFileIsNoError)
     ASSERT_TRUE(dir.isValid());
     EXPECT_FALSE(
         Settings(dir.filePath(QStringLiteral("nowhere/zelmora.conf"))).isOn(*findSwitch(QStringLiteral("lavagna"))));
+
     const QString readOnly = dir.filePath(QStringLiteral("read-only.conf"));
+    const std::string written = "[General]\nlavagna=true\n";
+    const auto onDisk = [&] {
+        QFile file(readOnly);
+        return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+    };
     {
         QFile file(readOnly);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("[General]\nlavagna=true\n");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << file.errorString().toStdString();
+        file.write(written.data(), qint64(written.size()));
     }
     QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
     Settings settings(readOnly);
     EXPECT_TRUE(settings.isOn(*findSwitch(QStringLiteral("lavagna"))));
-    settings.store(*findSwitch(QStringLiteral("lavagna")),
-                   false);   // cannot be written (unless run as root): no error either way
+    {
+        // Root ignores permissions: while the setting changes, no file of this process may grow by
+        // a byte, so the write fails whoever runs the test.
+        struct NoFileGrows {
+            rlimit before{};
+            void (*handler)(int) = nullptr;
+            NoFileGrows()
+            {
+                getrlimit(RLIMIT_FSIZE, &before);
+                rlimit none = before;
+                none.rlim_cur = 0;
+                setrlimit(RLIMIT_FSIZE, &none);
+                handler = std::signal(SIGXFSZ, SIG_IGN);
+            }
+            ~NoFileGrows()
+            {
+                setrlimit(RLIMIT_FSIZE, &before);
+                std::signal(SIGXFSZ, handler);
+            }
+        } noFileGrows;
+        settings.store(*findSwitch(QStringLiteral("lavagna")), false);
+    }
+    EXPECT_EQ(onDisk(), written) << "the file was written after all";
     QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+
+    // A file whose folder is a regular file: nothing to read, and nothing is written.
+    const QString plain = dir.filePath(QStringLiteral("plain"));
+    ASSERT_TRUE(QFile(plain).open(QIODevice::WriteOnly));
+    const QString underAFile = plain + QStringLiteral("/zelmora.conf");
+    Settings blocked(underAFile);
+    EXPECT_FALSE(blocked.isOn(*findSwitch(QStringLiteral("lavagna"))));
+    blocked.store(*findSwitch(QStringLiteral("lavagna")), true);
+    EXPECT_FALSE(Settings(underAFile).isOn(*findSwitch(QStringLiteral("lavagna"))));
+    EXPECT_EQ(QFileInfo(plain).size(), 0);
 }
 
 // --- busy while printing -------------------------------------------------------------------------

@@ -25,8 +25,6 @@ public:
 
 class NoPrinter final : public Printer {
 public:
-    bool printText(const QString&, double, const QString&) override { return false; }
-    bool printWidget(QWidget&, const QRect&) override { return false; }
     bool print(const PrintJob&, const PrintTarget&) override { return false; }
     std::optional<PrintTarget> choosePrinter(QWidget*) override { return std::nullopt; }
     void preview(QWidget*, const PrintJob&) override {}

@@ -5,20 +5,6 @@
 
 namespace zelmora {
 
-bool RecordingPrinter::printText(const QString& fontName, double pointSize, const QString& text)
-{
-    if (fail) return false;
-    textJobs.append({fontName, pointSize, text});
-    return true;
-}
-
-bool RecordingPrinter::printWidget(QWidget& widget, const QRect& part)
-{
-    if (fail) return false;
-    pages.append(widget.grab(part).toImage());
-    return true;
-}
-
 bool RecordingPrinter::print(const PrintJob& job, const PrintTarget& target)
 {
     if (fail) return false;

@@ -9,8 +9,8 @@
 
 namespace zelmora {
 
-// Test double: records every job; can be told to fail. Text jobs and widget pages are recorded
-// whichever way they come (printText/printWidget or print); PDF files are really written by
+// Test double: records every job; can be told to fail. Each job is recorded as it came, and also
+// as a text job or as the image of its widget page; PDF files are really written by
 // `pdfWriter` when a test sets one (the production printer), and the print dialog answers from
 // `printerChoices` (nothing scripted: cancelled).
 class RecordingPrinter final : public Printer {
@@ -21,14 +21,12 @@ public:
         QString text;
     };
 
-    bool printText(const QString& fontName, double pointSize, const QString& text) override;
-    bool printWidget(QWidget& widget, const QRect& part) override;
     bool print(const PrintJob& job, const PrintTarget& target) override;
     std::optional<PrintTarget> choosePrinter(QWidget* parent) override;
     void preview(QWidget* parent, const PrintJob& job) override;
 
     QList<TextJob> textJobs;
-    QList<QImage> pages;   // the image of each printWidget
+    QList<QImage> pages;   // the image of each widget job
     bool fail = false;
 
     // Every job sent through print(), with where it went, and every preview shown.

@@ -31,6 +31,16 @@ QString spoolerPdfFolder()
     return qEnvironmentVariable("ZELMORA_PDF_DIR");
 }
 
+std::string noSpooler()
+{
+    const QString why = qEnvironmentVariableIsSet("ZELMORA_NO_PRINTER")
+                            ? QStringLiteral("scripts/with-printer: ") + qEnvironmentVariable("ZELMORA_NO_PRINTER")
+                            : QStringLiteral("not run under scripts/with-printer");
+    return "no print spooler to print to (" + why.toStdString()
+           + "): scripts/with-printer starts one (it needs root, cupsd and cups-pdf) and sets ZELMORA_PDF_DIR; real "
+             "printing is NOT tested in this run";
+}
+
 PdfFiles pdfsIn(const QString& folder)
 {
     PdfFiles files;

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <map>
+#include <string>
 
 namespace zelmora::testing {
 
@@ -14,9 +15,8 @@ QString output(const QString& program, const QStringList& arguments);
 
 // The folder the spooler writes its PDFs to; empty when the run has no spooler of its own.
 QString spoolerPdfFolder();
-inline constexpr const char* kNoSpooler =
-    "no print spooler to print to: scripts/with-printer starts one (it needs root, cupsd and cups-pdf) and sets "
-    "ZELMORA_PDF_DIR; real printing is NOT tested in this run";
+// Why there is none, with what scripts/with-printer said when it could not start one.
+std::string noSpooler();
 
 using PdfFiles = std::map<QString, QDateTime>;
 PdfFiles pdfsIn(const QString& folder);

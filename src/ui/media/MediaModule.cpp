@@ -1,20 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Entry points of the module that holds the production sound player, printer and voice.
+// The module that holds the production sound player, printer and voice: a Qt plugin whose one
+// object makes them.
+#include "ui/MediaInterface.h"
 #include "ui/Printer.h"
 #include "ui/QtSpeaker.h"
 #include "ui/SoundPlayer.h"
 
-extern "C" Q_DECL_EXPORT zelmora::SoundPlayer* zelmoraCreateSoundPlayer()
-{
-    return new zelmora::QtSoundPlayer;
-}
+#include <QObject>
 
-extern "C" Q_DECL_EXPORT zelmora::Printer* zelmoraCreatePrinter()
-{
-    return new zelmora::QtPrinter;
-}
+namespace zelmora {
 
-extern "C" Q_DECL_EXPORT zelmora::SpeechEngine* zelmoraCreateSpeaker()
-{
-    return new zelmora::QtSpeaker;
-}
+class MediaPlugin final : public QObject, public MediaFactory {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID ZELMORA_MEDIA_IID)
+    Q_INTERFACES(zelmora::MediaFactory)
+
+public:
+    SoundPlayer* createSoundPlayer() override { return new QtSoundPlayer; }
+    Printer* createPrinter() override { return new QtPrinter; }
+    SpeechEngine* createSpeaker() override { return new QtSpeaker; }
+};
+
+}   // namespace zelmora
+
+#include "MediaModule.moc"
