@@ -13,15 +13,34 @@ children in their first school year, with all numbers from 0 to 20: additions
 and subtractions, composing 20, numbers in digits and in words, tens-and-units
 drawings, an abacus, comparing, neighbours, ordering, number bars and a number
 line. Each exercise asks one question at a time, shows a happy or a sad face,
-plays a sound and counts right and wrong answers. Teachers print random
-worksheets with their corrections, and picture worksheets.")
+plays a sound and counts right and wrong answers, and keeps a summary of the
+questions missed, which can be printed. Questions are read aloud where the
+system has an Italian voice; whiteboard mode puts keys on the screen.
+Teachers print random worksheets with their corrections, and picture
+worksheets, or save them as PDF; a code on each sheet makes it again.")
 set(CPACK_PACKAGING_INSTALL_PREFIX "${CMAKE_INSTALL_PREFIX}")
 set(CPACK_STRIP_FILES ON)
+# Stripped as Debian's dh_strip strips: CMake's plain strip leaves the compilers' notes in .comment
+# and .note (the C runtime's objects bring their own, whatever the flags).
+find_program(ZELMORA_STRIP NAMES ${CMAKE_STRIP} strip REQUIRED)
+set(_stripped "${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:zelmora>"
+              "${CMAKE_INSTALL_LIBDIR}/zelmora/$<TARGET_FILE_NAME:zelmora_media>")
+string(CONFIGURE [[
+if(CMAKE_INSTALL_DO_STRIP)
+    foreach(file IN ITEMS @_stripped@)
+        execute_process(COMMAND "@ZELMORA_STRIP@" --remove-section=.comment --remove-section=.note
+                                "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${file}" COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
+endif()
+]] _strip_notes @ONLY)
+install(CODE "${_strip_notes}")
 
 set(CPACK_DEBIAN_PACKAGE_NAME zelmora)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)   # zelmora_<version>_<arch>.deb
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# control and md5sums with the modes Debian wants (0644), whatever the umask of the build.
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 # The libraries the program and its module link come from dpkg-shlibdeps (libqt6svg6 among them,
 # which also brings the SVG icon and image plugins); what they load at run time is named here: Qt's
