@@ -48,12 +48,12 @@ public:
             close(fds[0]);
             return false;
         }
-        // Xvfb writes its display number once it accepts clients.
+        // Xvfb writes its display number once it accepts clients, then a new line in a write of
+        // its own: the pipe stays open for it as long as the server runs.
+        told_ = fds[0];
         char number[16] = {};
-        pollfd ready{fds[0], POLLIN, 0};
-        const bool told = poll(&ready, 1, 10000) == 1 && read(fds[0], number, sizeof number - 1) > 0;
-        close(fds[0]);
-        if (!told) return false;
+        pollfd ready{told_, POLLIN, 0};
+        if (poll(&ready, 1, 30000) != 1 || read(told_, number, sizeof number - 1) <= 0) return false;
         display_ = ":" + std::string(number, std::strcspn(number, "\n"));
         return true;
     }
@@ -64,10 +64,12 @@ public:
             kill(pid_, SIGTERM);
             waitpid(pid_, nullptr, 0);
         }
+        if (told_ >= 0) close(told_);
     }
 
 private:
     pid_t pid_ = 0;
+    int told_ = -1;
     std::string display_;
 };
 
