@@ -80,7 +80,8 @@ public:
         // The module loads a moment after prepare(); the engine then looks for an Italian voice.
         QElapsedTimer waited;
         waited.start();
-        while (!speaker_->available() && waited.elapsed() < 15000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        while (!speaker_->available() && waited.elapsed() < 15000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     }
     Speaker& speaker() { return speaker_ ? static_cast<Speaker&>(*speaker_) : Speaker::none(); }
     bool loaded() const { return speaker_ && speaker_->available(); }
@@ -98,10 +99,15 @@ public:
           app_(platform_, screenRegistry(), QStringLiteral("/nonexistent/zelmora-bench-sounds"), [] {})
     {
         app_.state.Voce = voice_.loaded();
+        app_.warmUp().enable();   // as the program does
         app_.nav().window().resize(1280, 800);
         app_.nav().window().show();
         app_.nav().show(QStringLiteral("FormMenu"));
         settle();
+        // A pupil takes a moment to choose a screen: long enough for the warm-up behind the menu.
+        QElapsedTimer waited;
+        waited.start();
+        while (!app_.warmUp().done() && waited.elapsed() < 60000) QCoreApplication::processEvents();
     }
 
     Navigator& nav() { return app_.nav(); }
@@ -252,9 +258,10 @@ void BM_Memory(benchmark::State& state, bool voice)
             if (session.at("voice_loaded") != 0)
                 state.SetLabel("voice loaded");
             else
-                state.SetLabel(std::string("voice missing: ") +
-                               (std::getenv("ZELMORA_NO_SPEECH") ? std::getenv("ZELMORA_NO_SPEECH")
-                                                                 : "no speech server answered (see scripts/with-speech)"));
+                state.SetLabel(std::string("voice missing: ")
+                               + (std::getenv("ZELMORA_NO_SPEECH")
+                                      ? std::getenv("ZELMORA_NO_SPEECH")
+                                      : "no speech server answered (see scripts/with-speech)"));
         }
     }
 }

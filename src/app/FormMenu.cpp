@@ -104,6 +104,7 @@ void FormMenu::Load()
     }
     // The voice starts once the menu is up; the splash never waits for it.
     app().platform.speaker.prepare();
+    app().warmUp().startAfterPaint(*this);
     CaricaColori(Palette::A);
     for (QAbstractButton* option :
          {static_cast<QAbstractButton*>(option_[0]), static_cast<QAbstractButton*>(option_[1]),

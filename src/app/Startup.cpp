@@ -23,6 +23,7 @@ std::unique_ptr<ProductionProgram> startProgram(StartOptions options)
     auto program = std::make_unique<ProductionProgram>();
     program->app().state.Lavagna = options.whiteboard || program->app().settings.whiteboard();
     program->app().state.Voce = program->app().settings.voice();
+    program->app().warmUp().enable();
     program->app().nav().window().showOnScreen();
     program->app().AvvioProgramma();
     return program;
