@@ -3,6 +3,7 @@
 
 #include "app/ScreenRegistry.h"
 #include "base/App.h"
+#include "base/Switches.h"
 #include "ui/Button.h"
 #include "ui/Contrast.h"
 #include "ui/OptionButton.h"
@@ -30,40 +31,31 @@ FormMenu::FormMenu(App& app, const ScreenRow& row) : Page(app, QString::fromLati
     option_[0] = addOption(0, QStringLiteral("prosegue automaticamente  negli esercizi"), {6480, 4320, 3015, 1215});
     option_[1]->setChecked(true);
 
-    // Under the two advance options, in their style (in the room left above "Esci", a little
-    // smaller type): whiteboard mode for every screen, remembered.
-    // The room is shared with the option that reads the questions aloud, one line each.
-    lavagna_ = addSwitch(QStringLiteral("CheckLIM"), QStringLiteral("lavagna interattiva (LIM)"),
-                         {6480, 5535, 3015, 232}, 10, [this](bool on) {
-                             this->app().state.Lavagna = on;
-                             this->app().settings.setWhiteboard(on);
-                         });
-
-    // Below it, in its style: every new question read aloud, remembered. It shows only while
-    // there is an Italian voice, which the speech engine may find some moments after the menu.
-    // A point smaller and reaching the page's edge, so that its longer caption keeps to one line.
-    voce_ = addSwitch(QStringLiteral("CheckVoce"), QStringLiteral("leggi le domande ad alta voce"),
-                      {6480, 5767, 3255, 233}, 9, [this](bool on) {
-                          this->app().state.Voce = on;
-                          this->app().settings.setVoice(on);
-                      });
-    Speaker& speaker = app.platform.speaker;
-    voce_->setVisible(speaker.available());
-    connect(&speaker, &Speaker::availableChanged, voce_, &QWidget::setVisible);
+    addSwitches();
 
     Button* esci = addButton(QStringLiteral("Command1"), QStringLiteral("Esci"), {6480, 6000, 3000, 630},
                              {QStringLiteral("Arial"), 18, true});
     connect(esci, &QPushButton::clicked, this, [this] { this->app().ChiediUscita(this); });
 }
 
-QCheckBox* FormMenu::addSwitch(const QString& name, const QString& caption, const QRect& place, double points,
-                               std::function<void(bool)> toggled)
+void FormMenu::addSwitches()
 {
-    auto* check = addControl(new CheckButton(caption), name, place);
-    twips().setFont(check, {QStringLiteral("Arial"), points, true});
-    check->setAutoFillBackground(true);
-    connect(check, &QCheckBox::toggled, this, std::move(toggled));
-    return check;
+    Speaker& speaker = app().platform.speaker;
+    for (const SwitchRow& row : switchTable()) {
+        auto* check =
+            addControl(new CheckButton(QString::fromUtf8(row.caption)), QString::fromLatin1(row.control), row.place);
+        twips().setFont(check, {QStringLiteral("Arial"), row.points, true});
+        check->setAutoFillBackground(true);
+        connect(check, &QCheckBox::toggled, this, [this, &row](bool on) {
+            app().state.*row.flag = on;
+            app().settings.store(row, on);
+        });
+        if (row.needsVoice) {
+            check->setVisible(speaker.available());
+            connect(&speaker, &Speaker::availableChanged, check, &QWidget::setVisible);
+        }
+        switches_.append(check);
+    }
 }
 
 void FormMenu::addExerciseButtons()
@@ -94,21 +86,17 @@ void FormMenu::Load()
 {
     // Selecting the option here only shows the mode in force; it stores nothing new.
     option_[app().state.AttendiBottone ? 1 : 0]->setChecked(true);
-    {
-        const QSignalBlocker quiet(lavagna_);   // shows the mode in force; stores nothing
-        lavagna_->setChecked(app().state.Lavagna);
-    }
-    {
-        const QSignalBlocker quiet(voce_);
-        voce_->setChecked(app().state.Voce);
+    for (int i = 0; i < switches_.size(); ++i) {
+        const QSignalBlocker quiet(switches_[i]);   // shows the mode in force; stores nothing
+        switches_[i]->setChecked(app().state.*switchTable()[size_t(i)].flag);
     }
     // The voice starts once the menu is up; the splash never waits for it.
     app().platform.speaker.prepare();
     app().warmUp().startAfterPaint(*this);
     CaricaColori(Palette::A);
-    for (QAbstractButton* option :
-         {static_cast<QAbstractButton*>(option_[0]), static_cast<QAbstractButton*>(option_[1]),
-          static_cast<QAbstractButton*>(lavagna_), static_cast<QAbstractButton*>(voce_)}) {
+    QList<QAbstractButton*> options{option_[0], option_[1]};
+    for (QCheckBox* check : switches_) options.append(check);
+    for (QAbstractButton* option : options) {
         QPalette p = option->palette();
         p.setColor(QPalette::Window, background());
         if (app().state.Lavagna) p.setColor(QPalette::WindowText, readableTextOn(background()));

@@ -3,7 +3,7 @@
 // The main menu: a button for each of the 27 exercises, the advance mode and "Esci".
 #include "base/Page.h"
 
-#include <functional>
+#include <QList>
 
 class QCheckBox;
 class QRadioButton;
@@ -19,13 +19,11 @@ public:
 private:
     void addExerciseButtons();
     QRadioButton* addOption(int index, const QString& caption, const QRect& place);
-    // A check box drawn like the options, for a mode of the whole program.
-    QCheckBox* addSwitch(const QString& name, const QString& caption, const QRect& place, double points,
-                         std::function<void(bool)> toggled);
+    // A check box drawn like the options, for each mode of the whole program that is remembered.
+    void addSwitches();
 
     QRadioButton* option_[2] = {};
-    QCheckBox* lavagna_ = nullptr;
-    QCheckBox* voce_ = nullptr;
+    QList<QCheckBox*> switches_;   // one per row of the table of switches
 };
 
 }   // namespace zelmora

@@ -21,8 +21,7 @@ ProductionProgram::ProductionProgram()
 std::unique_ptr<ProductionProgram> startProgram(StartOptions options)
 {
     auto program = std::make_unique<ProductionProgram>();
-    program->app().state.Lavagna = options.whiteboard || program->app().settings.whiteboard();
-    program->app().state.Voce = program->app().settings.voice();
+    program->app().settings.loadSwitches(program->app().state, options.switchesOn);
     program->app().warmUp().enable();
     program->app().nav().window().showOnScreen();
     program->app().AvvioProgramma();

@@ -28,7 +28,9 @@ private:
 
 // What the command line asks for beyond the settings.
 struct StartOptions {
-    bool whiteboard = false;   // --lim: whiteboard mode for this run, whatever the settings say
+    // The switches turned on for this run, whatever the settings say, by settings key ("lavagna"
+    // for --lim).
+    QStringList switchesOn;
 };
 
 // Reads the settings, shows the main window and runs AvvioProgramma. Needs a QApplication.

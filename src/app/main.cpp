@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Zelmora: number exercises within 20 for the first school year.
 #include "app/Startup.h"
+#include "base/Switches.h"
 #include "base/Translations.h"
 
 #include <QApplication>
@@ -18,9 +19,9 @@ void describe(QCommandLineParser& parser)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addOption(
-        QCommandLineOption(QStringLiteral("lim"),
-                           QStringLiteral("Modo lavagna interattiva (LIM): tasti sullo schermo, colori per l'aula.")));
+    for (const zelmora::SwitchRow& row : zelmora::switchTable())
+        if (row.option)
+            parser.addOption(QCommandLineOption(QString::fromLatin1(row.option), QString::fromUtf8(row.optionHelp)));
     // Qt's own option, named here so that --help lists it and a parse without a display accepts it.
     parser.addOption(QCommandLineOption(
         QStringLiteral("platform"), QStringLiteral("Piattaforma grafica di Qt (xcb, wayland, offscreen, eglfs...)."),
@@ -81,7 +82,9 @@ int main(int argc, char** argv)
     zelmora::installItalianTranslations(application);
 
     zelmora::StartOptions options;
-    options.whiteboard = parser.isSet(QStringLiteral("lim"));
+    for (const zelmora::SwitchRow& row : zelmora::switchTable())
+        if (row.option && parser.isSet(QString::fromLatin1(row.option)))
+            options.switchesOn.append(QString::fromLatin1(row.key));
     const auto program = zelmora::startProgram(options);
     return QApplication::exec();
 }

@@ -1,16 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/Settings.h"
 
+#include "base/SharedState.h"
+#include "base/Switches.h"
+
 #include <QSettings>
 
 namespace zelmora {
-
-namespace {
-
-const QString kWhiteboard = QStringLiteral("lavagna");
-const QString kVoice = QStringLiteral("voce");
-
-}   // namespace
 
 template <class Use>
 auto Settings::withSettings(Use use) const
@@ -24,38 +20,26 @@ auto Settings::withSettings(Use use) const
     return use(settings);
 }
 
-bool Settings::whiteboard() const
+bool Settings::isOn(const SwitchRow& row) const
 {
-    return flag(kWhiteboard);
+    const QString key = QString::fromLatin1(row.key);
+    return withSettings([&](QSettings& settings) { return settings.value(key, row.byDefault).toBool(); });
 }
 
-void Settings::setWhiteboard(bool on)
-{
-    setFlag(kWhiteboard, on);
-}
-
-bool Settings::voice() const
-{
-    return flag(kVoice);
-}
-
-void Settings::setVoice(bool on)
-{
-    setFlag(kVoice, on);
-}
-
-bool Settings::flag(const QString& key) const
-{
-    return withSettings([&key](QSettings& settings) { return settings.value(key, false).toBool(); });
-}
-
-void Settings::setFlag(const QString& key, bool on)
+void Settings::store(const SwitchRow& row, bool on)
 {
     // A file that cannot be written leaves the choice in force for this run only.
-    withSettings([&key, on](QSettings& settings) {
+    const QString key = QString::fromLatin1(row.key);
+    withSettings([&](QSettings& settings) {
         settings.setValue(key, on);
         settings.sync();
     });
+}
+
+void Settings::loadSwitches(SharedState& state, const QStringList& onForThisRun) const
+{
+    for (const SwitchRow& row : switchTable())
+        state.*row.flag = onForThisRun.contains(QLatin1String(row.key)) || isOn(row);
 }
 
 }   // namespace zelmora

@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What the program remembers between runs: whether it runs in whiteboard mode and whether it reads
-// the questions aloud. It is the only thing the program writes; a settings file that is missing,
+// What the program remembers between runs: the switches of the main menu (base/Switches.h). It is
+// the only thing the program writes; a settings file that is missing,
 // unreadable or read-only is no error, the program simply runs as it would without it.
 #include <QString>
+#include <QStringList>
 
 namespace zelmora {
+
+struct SharedState;
+struct SwitchRow;
 
 class Settings {
 public:
@@ -14,15 +18,14 @@ public:
     // A settings file of its own, for a test or a kiosk set-up.
     explicit Settings(QString file) : file_(std::move(file)) {}
 
-    bool whiteboard() const;
-    void setWhiteboard(bool on);
-    // Whether every new question is read aloud.
-    bool voice() const;
-    void setVoice(bool on);
+    // A switch as remembered, or its default.
+    bool isOn(const SwitchRow& row) const;
+    void store(const SwitchRow& row, bool on);
+    // Every switch into the running program's state; those named in `onForThisRun` (by settings
+    // key: the command line's choice) are on whatever the file says.
+    void loadSwitches(SharedState& state, const QStringList& onForThisRun = {}) const;
 
 private:
-    bool flag(const QString& key) const;
-    void setFlag(const QString& key, bool on);
     template <class Use>
     auto withSettings(Use use) const;
 

@@ -33,6 +33,13 @@ ExerciseScreen::ExerciseScreen(App& app, const ScreenRow& row, QSize designTwips
       voice_(std::make_unique<ExerciseVoice>(*this, app.platform.speaker, [this] { return spokenQuestion(); }))
 {
     setWindowIcon(QIcon(QStringLiteral(":/pictures/faccia_sorriso.svg")));
+    // The parts that follow every answer; the order is the order they are heard and seen in, and
+    // the sound draws from the generator before the screen draws its next question.
+    connect(this, &ExerciseScreen::answered, this, &ExerciseScreen::recordAnswer);
+    connect(this, &ExerciseScreen::answered, this,
+            [this](bool right) { right ? this->app().sounds.SuonoGiusto() : this->app().sounds.SuonoSbagliato(); });
+    connect(this, &ExerciseScreen::answered, this, &ExerciseScreen::showScore);
+    connect(this, &ExerciseScreen::answered, voice_.get(), &ExerciseVoice::answered);
 }
 
 ExerciseScreen::~ExerciseScreen()
@@ -104,14 +111,18 @@ void ExerciseScreen::showCounter(QLabel* label, qint16 value)
     if (label) label->setText(QString::fromStdString(numbers::Str(value)));
 }
 
+void ExerciseScreen::showScore(bool right)
+{
+    if (iconaSi_) iconaSi_->setVisible(right);
+    if (iconaNo_) iconaNo_->setVisible(!right);
+    qint16& counter = right ? contaEsatti() : contaErrati();
+    increaseCounter(counter);
+    showCounter(right ? etichettaEsatti_ : etichettaErrati_, counter);
+}
+
 void ExerciseScreen::Giusto()
 {
-    recordAnswer(true);
-    if (iconaSi_) iconaSi_->show();
-    if (iconaNo_) iconaNo_->hide();
-    increaseCounter(contaEsatti());
-    app().sounds.SuonoGiusto();
-    showCounter(etichettaEsatti_, contaEsatti());
+    emit answered(true);
     if (continueSeries()) {
         // The series has posed its next question.
     } else if (waitMode()) {
@@ -123,19 +134,12 @@ void ExerciseScreen::Giusto()
         NuovoEsercizio();
     }
     afterRight();
-    voice_->answeredRight();
 }
 
 void ExerciseScreen::Sbagliato()
 {
-    recordAnswer(false);
-    if (iconaSi_) iconaSi_->hide();
-    if (iconaNo_) iconaNo_->show();
-    increaseCounter(contaErrati());
-    app().sounds.SuonoSbagliato();
-    showCounter(etichettaErrati_, contaErrati());
+    emit answered(false);
     if (text1_ && text1_->isEnabled()) text1_->setFocus();
-    voice_->answeredWrong();
 }
 
 void ExerciseScreen::Avanti()

@@ -76,6 +76,12 @@ public:
     // Every answer of this visit: kept with the page, emptied with the counters.
     const record::AnswerRecord& answerRecord() const { return answers_; }
 
+signals:
+    // An answer was judged. Emitted first, while the question answered is still on screen: the
+    // record, the sound, the counters and faces, and the voice subscribe to it, in that order; then
+    // the screen moves on (the next question, the solved exercise or the next step of a series).
+    void answered(bool right);
+
 protected:
     // --- what a family adds -------------------------------------------------------------------
     // Step 5 of the start: the screen's own settings take their start values.
@@ -156,6 +162,7 @@ protected:
 private:
     void runStartSteps(unsigned steps);
     void showCounter(QLabel* label, qint16 value);
+    void showScore(bool right);   // the face and the counter of the answer
     void checkText1();
     void recordAnswer(bool right);
 

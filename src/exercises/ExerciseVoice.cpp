@@ -30,7 +30,10 @@ ExerciseVoice::ExerciseVoice(Page& page, Speaker& speaker, std::function<QString
       question_(std::move(question))
 {
     pending_.setSingleShot(true);
-    connect(&pending_, &QTimer::timeout, this, [this] { speaker_.say(pendingText_); });
+    connect(&pending_, &QTimer::timeout, this, [this] {
+        speaker_.say(pendingRight_ ? spoken(numbers::kSpokenRight) + QLatin1Char(' ') + question_()
+                                   : spoken(numbers::kSpokenWrong));
+    });
     connect(&speaker_, &Speaker::availableChanged, this, [this] { showButton(); });
 }
 
@@ -90,18 +93,11 @@ void ExerciseVoice::questionPosed()
     if (automatic()) speaker_.say(question_());
 }
 
-void ExerciseVoice::answeredRight()
+void ExerciseVoice::answered(bool right)
 {
     pending_.stop();
     speaker_.stop();
-    if (automatic()) sayAfterSound(spoken(numbers::kSpokenRight) + QLatin1Char(' ') + question_());
-}
-
-void ExerciseVoice::answeredWrong()
-{
-    pending_.stop();
-    speaker_.stop();
-    if (automatic()) sayAfterSound(spoken(numbers::kSpokenWrong));
+    if (automatic()) sayAfterSound(right);
 }
 
 void ExerciseVoice::stop()
@@ -110,9 +106,9 @@ void ExerciseVoice::stop()
     speaker_.stop();
 }
 
-void ExerciseVoice::sayAfterSound(const QString& text)
+void ExerciseVoice::sayAfterSound(bool right)
 {
-    pendingText_ = text;
+    pendingRight_ = right;
     pending_.start(kAfterFeedbackSoundMs);
 }
 

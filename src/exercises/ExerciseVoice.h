@@ -29,11 +29,11 @@ public:
     void readQuestion();
     // A new question is on screen: it stops the one being read and, with the option on, is read.
     void questionPosed();
-    // After a right answer, once the screen shows what comes next (the solved exercise or the
-    // next question): "bravo!" followed by it, with the option on.
-    void answeredRight();
-    // "riprova", with the option on.
-    void answeredWrong();
+    // An answer, with the option on: after the feedback sound, "bravo!" followed by what the screen
+    // shows by then (the solved exercise or the next question), or "riprova". Called as the answer
+    // is judged, before the screen moves on; what follows "bravo!" is read off the screen when
+    // the word is said.
+    void answered(bool right);
     // Silence, as the page goes.
     void stop();
 
@@ -43,7 +43,7 @@ public:
 
 private:
     bool automatic() const;
-    void sayAfterSound(const QString& text);
+    void sayAfterSound(bool right);
     void showButton();
 
     Page& page_;
@@ -51,7 +51,7 @@ private:
     std::function<QString()> question_;
     QPointer<Button> button_;
     QTimer pending_;   // the word after an answer, waiting for the sound
-    QString pendingText_;
+    bool pendingRight_ = false;
 };
 
 }   // namespace zelmora

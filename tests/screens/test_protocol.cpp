@@ -2,6 +2,7 @@
 // The steps every exercise screen shares, driven through a real screen (Form21, "addizioni ")
 // with scripted draws: answers, counters, icons and sounds, wait and automatic mode, reset,
 // leaving, the information box and the return from a window opened over the screen.
+#include "exercises/ExerciseScreen.h"
 #include "screens/ArithmeticFixture.h"
 
 using namespace zelmora;
@@ -183,6 +184,41 @@ TEST_F(ProtocolTest, AutomaticModeGoesOnAtOnceAndNeverShowsAvanti)
         expected = a + b;
     }
     EXPECT_EQ(esatti(), QStringLiteral(" 2"));
+}
+
+TEST_F(ProtocolTest, EveryAnswerIsOneEventSeenWhileTheAnsweredQuestionIsOnScreen)
+{
+    // A part that subscribes to the answers, as the record, the sounds and the voice do: it hears
+    // each answer once, with its verdict, before the screen moves on, and after the counters of
+    // the screen's own subscribers have changed.
+    app->state.AttendiBottone = false;
+    openSeven();
+    auto* screen = qobject_cast<ExerciseScreen*>(top());
+    ASSERT_NE(screen, nullptr);
+    struct Heard {
+        bool right;
+        QString question;
+        qint16 esatti, errati;
+    };
+    std::vector<Heard> heard;
+    QObject::connect(screen, &ExerciseScreen::answered, screen, [&](bool right) {
+        heard.push_back({right, question(), app->state.Esatti, app->state.Errati});
+    });
+    answer(QStringLiteral("6"));
+    queueRightSound();
+    queueExercise(sumOf(9, 2));
+    answer(QStringLiteral("7"));
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_FALSE(heard[0].right);
+    EXPECT_TRUE(heard[1].right);
+    for (const Heard& h : heard) EXPECT_EQ(h.question, withBlanks("·4·+··3·=·_________"));
+    EXPECT_EQ(std::make_pair(heard[0].esatti, heard[0].errati), std::make_pair(qint16(0), qint16(1)));
+    EXPECT_EQ(std::make_pair(heard[1].esatti, heard[1].errati), std::make_pair(qint16(1), qint16(1)));
+    EXPECT_EQ(question(), withBlanks("·9·+··2·=·_________"));
+    // The record took both as one question, the one that was answered.
+    ASSERT_EQ(screen->answerRecord().questions().size(), 1u);
+    EXPECT_EQ(screen->answerRecord().right(), 1u);
+    EXPECT_EQ(screen->answerRecord().wrong(), 1u);
 }
 
 TEST_F(ProtocolTest, ResetInTheSolvedStateKeepsTheSolvedExercise)

@@ -4,6 +4,7 @@
 // "bravo!", a wrong one "riprova"), a new question stops the one being read, and without an
 // Italian voice neither the button nor the option shows.
 #include "app/ScreenRegistry.h"
+#include "base/Switches.h"
 #include "exercises/ExerciseScreen.h"
 #include "exercises/ExerciseVoice.h"
 #include "exercises/models/NumberLineScreen.h"
@@ -254,10 +255,10 @@ TEST_F(SpokenQuestionsTest, TheOptionIsRememberedAndShowsTheModeInForce)
     EXPECT_FALSE(check->isChecked());
     check->click();
     EXPECT_TRUE(app->state.Voce);
-    EXPECT_TRUE(Settings(soundDir.filePath(QStringLiteral("zelmora.conf"))).voice());
+    EXPECT_TRUE(Settings(soundDir.filePath(QStringLiteral("zelmora.conf"))).isOn(*findSwitch(QStringLiteral("voce"))));
     check->click();
     EXPECT_FALSE(app->state.Voce);
-    EXPECT_FALSE(Settings(soundDir.filePath(QStringLiteral("zelmora.conf"))).voice());
+    EXPECT_FALSE(Settings(soundDir.filePath(QStringLiteral("zelmora.conf"))).isOn(*findSwitch(QStringLiteral("voce"))));
     window().resize(1920, 1080);
     QCoreApplication::processEvents();
     EXPECT_EQ(layoutProblems(top()), "");

@@ -3,6 +3,7 @@
 // reads from the back of the room, all by touch alone; the choice remembered between runs.
 #include "base/Palettes.h"
 #include "base/Settings.h"
+#include "base/Switches.h"
 #include "exercises/ExerciseScreen.h"
 #include "numbers/NumberWords.h"
 #include "support/AppFixture.h"
@@ -307,17 +308,20 @@ TEST_F(WhiteboardTest, TheCheckBoxSetsTheModeAndASecondRunRemembersIt)
     tap(QStringLiteral("CheckLIM"));
     EXPECT_TRUE(app->state.Lavagna);
     // The next run reads what this one chose.
-    EXPECT_TRUE(Settings(soundDir.filePath(QStringLiteral("zelmora.conf"))).whiteboard());
+    EXPECT_TRUE(
+        Settings(soundDir.filePath(QStringLiteral("zelmora.conf"))).isOn(*findSwitch(QStringLiteral("lavagna"))));
     tap(QStringLiteral("CheckLIM"));
     EXPECT_FALSE(app->state.Lavagna);
-    EXPECT_FALSE(Settings(soundDir.filePath(QStringLiteral("zelmora.conf"))).whiteboard());
+    EXPECT_FALSE(
+        Settings(soundDir.filePath(QStringLiteral("zelmora.conf"))).isOn(*findSwitch(QStringLiteral("lavagna"))));
 }
 
 TEST(WhiteboardSettings, AMissingOrReadOnlyFileIsNoError)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    EXPECT_FALSE(Settings(dir.filePath(QStringLiteral("nowhere/zelmora.conf"))).whiteboard());
+    EXPECT_FALSE(
+        Settings(dir.filePath(QStringLiteral("nowhere/zelmora.conf"))).isOn(*findSwitch(QStringLiteral("lavagna"))));
     const QString readOnly = dir.filePath(QStringLiteral("read-only.conf"));
     {
         QFile file(readOnly);
@@ -326,8 +330,9 @@ TEST(WhiteboardSettings, AMissingOrReadOnlyFileIsNoError)
     }
     QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
     Settings settings(readOnly);
-    EXPECT_TRUE(settings.whiteboard());
-    settings.setWhiteboard(false);   // cannot be written (unless run as root): no error either way
+    EXPECT_TRUE(settings.isOn(*findSwitch(QStringLiteral("lavagna"))));
+    settings.store(*findSwitch(QStringLiteral("lavagna")),
+                   false);   // cannot be written (unless run as root): no error either way
     QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
