@@ -4,7 +4,9 @@
 #include "base/App.h"
 #include "base/Page.h"
 #include "ui/Button.h"
+#include "ui/SvgPicture.h"
 
+#include <QDir>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QImage>
@@ -86,12 +88,22 @@ void WarmUp::step()
         building_ = nullptr;
         ++next_;
         if (done()) {
+            parseEveryPicture();
             running_ = false;
             emit finished();
             return;
         }
     }
     scheduleNext();
+}
+
+void WarmUp::parseEveryPicture()
+{
+    // Some pictures only come up as a screen is loaded (the speaker of the voice, for one), which
+    // building alone never reaches; there are few, and each is parsed once for the whole run.
+    const QDir pictures(QStringLiteral(":/pictures"));
+    for (const QString& file : pictures.entryList({QStringLiteral("*.svg")}, QDir::Files))
+        sharedSvg(pictures.filePath(file));
 }
 
 void WarmUp::keepFontsOf(QWidget& page)

@@ -50,6 +50,7 @@ private:
     void scheduleNext();
     void step();
     void keepFontsOf(QWidget& page);
+    void parseEveryPicture();
 
     App& app_;
     bool enabled_ = false;

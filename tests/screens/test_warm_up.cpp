@@ -64,7 +64,10 @@ protected:
     }
     Page* showMenu()
     {
-        Page* menu = app->nav().show(QStringLiteral("FormMenu"));
+        // The menu draws its background; the warm-up after it must draw nothing at all, so the
+        // scripted source is left empty and any later draw fails the test.
+        Page* menu = nullptr;
+        withAnyDraws([&] { menu = app->nav().show(QStringLiteral("FormMenu")); });
         menu->canvas()->installEventFilter(&paints);
         return menu;
     }
@@ -109,6 +112,8 @@ TEST_F(WarmUpTest, StartsAfterTheMenusFirstPaintAndWarmsEveryScreenUnseen)
     // scripted random source (which fails the test when drawn from) was left alone.
     EXPECT_EQ(app->nav().stack(), QStringList{QStringLiteral("FormMenu")});
     EXPECT_EQ(windowsOnShow(), 1);
+    EXPECT_TRUE(speaker.events.isEmpty()) << speaker.events.join(QLatin1Char(',')).toStdString();
+    EXPECT_TRUE(sound.played.isEmpty());
     // The pictures of the screens are parsed already.
     const int parsed = svgFilesParsed();
     withAnyDraws([&] { open(QStringLiteral("Form10")); });
