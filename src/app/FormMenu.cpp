@@ -92,6 +92,7 @@ void FormMenu::Load()
     }
     // The voice starts once the menu is up; the splash never waits for it.
     app().platform.speaker.prepare();
+    app().warmUp().startAfterPaint(*this);
     CaricaColori(Palette::A);
     QList<QAbstractButton*> options{option_[0], option_[1]};
     for (QCheckBox* check : switches_) options.append(check);

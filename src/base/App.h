@@ -7,6 +7,7 @@
 #include "base/ScreenRow.h"
 #include "base/Settings.h"
 #include "base/SharedState.h"
+#include "base/WarmUp.h"
 #include "ui/Platform.h"
 
 #include <functional>
@@ -34,6 +35,8 @@ public:
     Settings settings;
     FeedbackSounds sounds;
     Navigator& nav() { return navigator_; }
+    // Off unless the program turns it on; the menu starts it.
+    WarmUp& warmUp() { return warmUp_; }
     const Credits& credits() const { return credits_; }
 
     // The entry point: seeds the generator, wait mode, the splash screen.
@@ -49,6 +52,7 @@ private:
     std::function<void()> quit_;
     Credits credits_;
     Navigator navigator_;
+    WarmUp warmUp_{*this};   // after the navigator: gone before it
 };
 
 }   // namespace zelmora

@@ -23,6 +23,7 @@ public:
     ~Navigator();
 
     MainWindow& window() { return *window_; }
+    ScreenTable table() const { return table_; }
 
     // Creates the page if it is not loaded (its Load runs), puts it on top, then runs its Activate.
     Page* show(const QString& name);

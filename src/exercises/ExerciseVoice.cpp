@@ -103,6 +103,9 @@ void ExerciseVoice::answered(bool right)
 void ExerciseVoice::stop()
 {
     pending_.stop();
+    // A screen never loaded has said nothing, and may be one built unseen behind the menu: it
+    // leaves the voice alone.
+    if (!button_) return;
     speaker_.stop();
 }
 

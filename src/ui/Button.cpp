@@ -2,11 +2,14 @@
 #include "ui/Button.h"
 
 #include "ui/CaptionBreaks.h"
+#include "ui/SvgPicture.h"
 
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QSvgRenderer>
+
+#include <QHash>
 
 #include <deque>
 
@@ -20,8 +23,7 @@ Button::Button(const QString& caption, QWidget* parent) : QPushButton(caption, p
 void Button::setPicture(const QString& resourcePath)
 {
     picturePath_ = resourcePath;
-    delete renderer_;
-    renderer_ = resourcePath.isEmpty() ? nullptr : new QSvgRenderer(resourcePath, this);
+    renderer_ = resourcePath.isEmpty() ? nullptr : sharedSvg(resourcePath);
     update();
 }
 
@@ -75,6 +77,21 @@ QFont fitCaption(QFont font, const QRect& area, const QString& caption)
     return font;
 }
 
+// The fitted fonts worked out so far, for every caption, box and font. Pages come and go and ask
+// for the same ones again, and each size tried means a font engine found anew, which is slow once
+// Qt's font cache has let it go after a pause. The table is small; when full it starts over.
+QFont rememberedFit(const QFont& font, const QRect& area, const QString& caption)
+{
+    constexpr qsizetype kMostKept = 2048;
+    static QHash<QString, QFont> fits;
+    const QString key = caption + QChar(0) + QString::number(area.width()) + QLatin1Char('x')
+                        + QString::number(area.height()) + QChar(0) + font.key();
+    const auto found = fits.constFind(key);
+    if (found != fits.constEnd()) return *found;
+    if (fits.size() >= kMostKept) fits.clear();
+    return fits.insert(key, fitCaption(font, area, caption)).value();
+}
+
 // Qt's styles keep the bevels they draw in QPixmapCache, under the identity of the palette they
 // were drawn with. Every widget resolves a palette of its own, so the bevels of a page that is gone
 // could never be found again and each new page filled the cache further with pictures nobody would
@@ -101,7 +118,7 @@ QFont Button::captionFont() const
     const QString caption = keepOperatorsWithNumbers(text());
     const QFont own = font();
     if (!fitted_ || fitted_->text != caption || fitted_->area != area || fitted_->font != own)
-        fitted_ = FittedCaption{caption, area, own, fitCaption(own, contentRect(), caption)};
+        fitted_ = FittedCaption{caption, area, own, rememberedFit(own, contentRect(), caption)};
     return fitted_->fitted;
 }
 

@@ -21,6 +21,8 @@ public:
     // A picture from the resources (an SVG path such as ":/pictures/stop.svg").
     void setPicture(const QString& resourcePath);
     QString picture() const { return picturePath_; }
+    // The renderer the picture is drawn with: one per file, shared by every button showing it.
+    const QSvgRenderer* pictureRenderer() const { return renderer_; }
 
     QSize sizeHint() const override;
 
@@ -45,7 +47,7 @@ private:
     };
 
     QString picturePath_;
-    QSvgRenderer* renderer_ = nullptr;
+    QSvgRenderer* renderer_ = nullptr;   // shared, not owned
     mutable std::optional<FittedCaption> fitted_;
 };
 

@@ -1,12 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture from the resources, stretched to fill its whole box, as a picture control with
-// stretching shows its image.
+// stretching shows its image. Every SVG file is parsed once for the whole run: the controls that
+// show it, on every page, draw from one renderer.
 #include <QWidget>
 
 class QSvgRenderer;
 
 namespace zelmora {
+
+// The one renderer of an SVG file such as ":/pictures/stop.svg", parsed on first use and kept
+// until the application ends. Stretches the picture to whatever box it is drawn in.
+QSvgRenderer* sharedSvg(const QString& resourcePath);
+// How many times an SVG file has been parsed so far (once per file).
+int svgFilesParsed();
 
 class SvgPicture : public QWidget {
     Q_OBJECT
@@ -15,6 +22,7 @@ public:
     explicit SvgPicture(const QString& resourcePath, QWidget* parent = nullptr);
 
     QString picture() const { return path_; }
+    const QSvgRenderer* renderer() const { return renderer_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

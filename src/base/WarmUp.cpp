@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "base/WarmUp.h"
+
+#include "base/App.h"
+#include "base/Page.h"
+#include "ui/Button.h"
+#include "ui/SvgPicture.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QImage>
+#include <QTimer>
+
+#include <vector>
+
+namespace zelmora {
+
+namespace {
+
+// The pages the main menu opens, in the order of the table.
+std::vector<const ScreenRow*> exerciseRows(ScreenTable table)
+{
+    std::vector<const ScreenRow*> rows;
+    for (const ScreenRow& row : table)
+        if (row.menu) rows.push_back(&row);
+    return rows;
+}
+
+}   // namespace
+
+WarmUp::~WarmUp()
+{
+    delete building_;
+}
+
+int WarmUp::screenCount() const
+{
+    return static_cast<int>(exerciseRows(app_.nav().table()).size());
+}
+
+void WarmUp::startAfterPaint(Page& menu)
+{
+    if (!enabled_ || done()) return;
+    menu_ = &menu;
+    menu.canvas()->installEventFilter(this);
+}
+
+bool WarmUp::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Paint && menu_ && watched == menu_->canvas()) {
+        watched->removeEventFilter(this);
+        if (!running_) {
+            running_ = true;
+            scheduleNext();
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void WarmUp::scheduleNext()
+{
+    // A zero timer: the work waits for the events already queued, clicks and key presses included.
+    QTimer::singleShot(0, this, &WarmUp::step);
+}
+
+void WarmUp::step()
+{
+    if (!menu_ || app_.nav().top() != menu_) {
+        running_ = false;   // picked up again the next time the menu is shown
+        return;
+    }
+    if (!startedOnce_) {
+        startedOnce_ = true;
+        emit started();
+    }
+    // Two halves per screen, each its own turn of the event loop: building, then painting.
+    if (!building_) {
+        const ScreenRow& row = *exerciseRows(app_.nav().table())[static_cast<std::size_t>(next_)];
+        building_ = row.factory(app_, row);
+        building_->setAttribute(Qt::WA_DontShowOnScreen);
+        building_->resize(menu_->size());
+    } else {
+        QImage unseen(building_->size(), QImage::Format_ARGB32_Premultiplied);
+        building_->render(&unseen);
+        keepFontsOf(*building_);
+        delete building_;
+        building_ = nullptr;
+        ++next_;
+        if (done()) {
+            parseEveryPicture();
+            running_ = false;
+            emit finished();
+            return;
+        }
+    }
+    scheduleNext();
+}
+
+void WarmUp::parseEveryPicture()
+{
+    // Some pictures only come up as a screen is loaded (the speaker of the voice, for one), which
+    // building alone never reaches; there are few, and each is parsed once for the whole run.
+    const QDir pictures(QStringLiteral(":/pictures"));
+    for (const QString& file : pictures.entryList({QStringLiteral("*.svg")}, QDir::Files))
+        sharedSvg(pictures.filePath(file));
+}
+
+void WarmUp::keepFontsOf(QWidget& page)
+{
+    const auto keep = [this](const QFont& font) {
+        const QString key = font.key();
+        if (kept_.contains(key)) return;
+        // A font holds its engine once measured with; Qt's cache never drops an engine still held.
+        (void)QFontMetrics(font).height();
+        kept_.insert(key, font);
+    };
+    QList<QWidget*> widgets = page.findChildren<QWidget*>();
+    widgets.prepend(&page);
+    for (QWidget* widget : widgets) {
+        keep(QFont(widget->font(), widget));
+        if (auto* button = qobject_cast<Button*>(widget)) keep(QFont(button->captionFont(), button));
+    }
+}
+
+}   // namespace zelmora
