@@ -4,12 +4,11 @@
 #include "ui/CaptionBreaks.h"
 #include "ui/SvgPicture.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QSvgRenderer>
-
-#include <QHash>
 
 #include <deque>
 
