@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one record of values every screen can read and write. Created at start, never saved.
+#include "numbers/Percorso.h"
+
 #include <QtGlobal>
 
 namespace zelmora {
@@ -19,6 +21,8 @@ struct SharedState {
     // Every new question read aloud ("leggi le domande ad alta voce"), where there is an Italian
     // voice. Remembered between runs.
     bool Voce = false;
+    // The range and the facts the teacher has chosen for the class. Remembered between runs.
+    Percorso percorso;
 };
 
 // Counters are 16-bit: one that would pass 32767 stays there.
