@@ -9,6 +9,8 @@
 #include "ui/OptionButton.h"
 #include "ui/Speaker.h"
 
+#include <QLabel>
+
 namespace zelmora {
 
 namespace {
@@ -17,6 +19,11 @@ constexpr int kColumnLeft[] = {240, 3360, 6480};
 constexpr int kButtonWidth = 3000;
 constexpr int kButtonHeight = 550;
 const FontSpec kButtonFont{QStringLiteral("Arial"), 11.25, true};
+// The mark "fino a 20": a small box in the lower right corner of its button.
+constexpr int kMarkWidth = 780;
+constexpr int kMarkHeight = 195;
+constexpr int kMarkInset = 45;
+const FontSpec kMarkFont{QStringLiteral("Arial"), 6.75, true};
 
 }   // namespace
 
@@ -70,6 +77,32 @@ void FormMenu::addExerciseButtons()
             app().nav().show(screen);
             app().nav().unload(QStringLiteral("FormMenu"));
         });
+        QLabel* mark = nullptr;
+        if (row.keepsRange) {
+            mark = addLabel(QStringLiteral("FinoA20(%1)").arg(QString::fromLatin1(row.menu->name)),
+                            QStringLiteral("fino a 20"),
+                            {place.right() + 1 - kMarkWidth - kMarkInset, place.bottom() + 1 - kMarkHeight - kMarkInset,
+                             kMarkWidth, kMarkHeight},
+                            kMarkFont);
+            mark->setAlignment(Qt::AlignCenter);
+            mark->setAutoFillBackground(true);
+            mark->setPalette(QPalette(QColor(255, 255, 255)));
+            mark->setFrameShape(QFrame::Box);
+            mark->setAccessibleName(QStringLiteral("fino a 20"));
+            // A click on the mark is a click on its button.
+            mark->setAttribute(Qt::WA_TransparentForMouseEvents);
+            mark->raise();
+        }
+        exerciseButtons_.append({&row, button, mark});
+    }
+}
+
+void FormMenu::showRange()
+{
+    const int limite = app().state.percorso.limite;
+    for (const ExerciseButton& exercise : exerciseButtons_) {
+        exercise.button->setText(menuCaption(*exercise.row->menu, limite));
+        if (exercise.finoA20) exercise.finoA20->setVisible(limite < kLimiteMassimo);
     }
 }
 
@@ -84,6 +117,7 @@ QRadioButton* FormMenu::addOption(int index, const QString& caption, const QRect
 
 void FormMenu::Load()
 {
+    showRange();
     // Selecting the option here only shows the mode in force; it stores nothing new.
     option_[app().state.AttendiBottone ? 1 : 0]->setChecked(true);
     for (int i = 0; i < switches_.size(); ++i) {

@@ -6,9 +6,13 @@
 #include <QList>
 
 class QCheckBox;
+class QLabel;
 class QRadioButton;
 
 namespace zelmora {
+
+class Button;
+struct ScreenRow;
 
 class FormMenu final : public Page {
     Q_OBJECT
@@ -24,6 +28,15 @@ private:
 
     QRadioButton* option_[2] = {};
     QList<QCheckBox*> switches_;   // one per row of the table of switches
+    // Shows each exercise button as the class's range has it: its caption, and the mark
+    // "fino a 20" on the screens that keep their range while the class counts to 10.
+    void showRange();
+    struct ExerciseButton {
+        const ScreenRow* row;
+        Button* button;
+        QLabel* finoA20;   // null on the screens that follow the class's range
+    };
+    QList<ExerciseButton> exerciseButtons_;
 };
 
 }   // namespace zelmora

@@ -39,6 +39,8 @@ constexpr auto Words = AnswerCheck::Words;
 constexpr auto A = Palette::A;
 constexpr auto B = Palette::B;
 constexpr auto C = Palette::C;
+// The screens whose subject is the numbers from 10 to 20 keep them for a class that counts to 10.
+constexpr bool kKeepsRange = true;
 
 using models::NumberBarsScreen;
 using models::NumberLineScreen;
@@ -104,18 +106,19 @@ constexpr std::array kScreens{
     ScreenRow{"Form19", makePageFrom<NumberLineScreen, models::kForm19>,
               MenuButton{"Command30", "linea graduata non da 0", 1, kRow[7]},
               ScreenProfile{kNone, kStartWithoutZeroing, RawValue, false, false, A}},
-    ScreenRow{"Form20", makePage<Compose20Screen>, MenuButton{"Command27", "componi il  20", 1, kRow[8]},
+    ScreenRow{"Form20", makePage<Compose20Screen>, MenuButton{"Command27", "componi il  20", 1, kRow[8], "componi il  10"},
               ScreenProfile{kShowZero | kAvantiVisibility | kNewExercise, kNone, Buttons, false, true, A}},
     ScreenRow{"Form23", makePageFrom<ArithmeticDrill, kForm23Drill>,
               MenuButton{"Command5", "addizioni: entrambe gli addendi entro il 10", 1, kRow[9]},
               ScreenProfile{kReseed | kLoadCounters | kOwnSettings, kActivateAsking, Standard, false, true, A}},
     ScreenRow{"Form24", makePageFrom<ArithmeticDrill, kForm24Drill>,
               MenuButton{"Command9", "addizioni: primo addendo = 10", 1, kRow[10]},
-              ScreenProfile{kReseed | kLoadCounters | kOwnSettings, kActivateAsking, Standard, false, true, A}},
+              ScreenProfile{kReseed | kLoadCounters | kOwnSettings, kActivateAsking, Standard, false, true, A},
+              kKeepsRange},
 
     ScreenRow{"Form25", makePageFrom<ArithmeticDrill, kForm25Drill>,
               MenuButton{"Command10", "addizioni: primo addendo    = > 10", 2, kRow[0]},
-              ScreenProfile{kLoadCounters | kOwnSettings, kActivateAsking, Standard, false, true, A}},
+              ScreenProfile{kLoadCounters | kOwnSettings, kActivateAsking, Standard, false, true, A}, kKeepsRange},
     ScreenRow{"Form21", makePageFrom<ArithmeticDrill, kForm21Drill>, MenuButton{"Command3", "addizioni ", 2, kRow[1]},
               ScreenProfile{kReseed | kLoadCounters | kOwnSettings, kActivateAsking, Standard, false, true, A}},
     ScreenRow{"Form26", makePageFrom<ArithmeticDrill, kForm26Drill>,
@@ -123,7 +126,8 @@ constexpr std::array kScreens{
               ScreenProfile{kReseed | kLoadCounters | kOwnSettings, kActivateAsking, Standard, false, true, A}},
     ScreenRow{"Form27", makePageFrom<ArithmeticDrill, kForm27Drill>,
               MenuButton{"Command23", "sottrazioni : sottraendo    =>10", 2, kRow[3]},
-              ScreenProfile{kReseed | kLoadCounters | kOwnSettings, kActivateAsking, Standard, false, true, A}},
+              ScreenProfile{kReseed | kLoadCounters | kOwnSettings, kActivateAsking, Standard, false, true, A},
+              kKeepsRange},
     ScreenRow{"Form22", makePageFrom<ArithmeticDrill, kForm22Drill>,
               MenuButton{"Command18", "sottrazioni ", 2, kRow[4]},
               ScreenProfile{kReseed | kLoadCounters | kOwnSettings, kActivateAsking, Standard, false, true, A}},
@@ -143,6 +147,7 @@ constexpr bool tableIsSound()
         const ScreenRow& row = kScreens[i];
         if (std::string_view(row.name).empty()) return false;
         if (row.menu.has_value() != row.profile.has_value()) return false;
+        if (row.keepsRange && !row.menu) return false;
         for (std::size_t j = i + 1; j < kScreens.size(); ++j) {
             if (std::string_view(row.name) == kScreens[j].name) return false;
             if (row.menu && kScreens[j].menu && std::string_view(row.menu->name) == kScreens[j].menu->name)

@@ -5,6 +5,7 @@
 // and the factory that builds it from its family's layout row. The table itself belongs to the
 // program that assembles the pages; the navigator is handed it.
 #include "base/ScreenProfiles.h"
+#include "numbers/Percorso.h"
 
 #include <QString>
 #include <optional>
@@ -23,14 +24,32 @@ struct MenuButton {
     const char* caption;
     int column;   // 0, 1, 2
     int top;      // row top in twips
+    // The caption while the class counts only to 10, where it says something else.
+    const char* captionFinoA10 = nullptr;
 };
+
+// What the button says under the class's range.
+inline QString menuCaption(const MenuButton& button, int limite)
+{
+    const bool own = limite < kLimiteMassimo && button.captionFinoA10;
+    return QString::fromUtf8(own ? button.captionFinoA10 : button.caption);
+}
 
 struct ScreenRow {
     const char* name;
     PageFactory factory;
     std::optional<MenuButton> menu;         // pages opened from the main menu
     std::optional<ScreenProfile> profile;   // exercise screens
+    // A screen whose subject is the numbers from 10 to 20 keeps them when the class counts only to
+    // 10 (the facts still follow the class), and the main menu marks it "fino a 20".
+    bool keepsRange = false;
 };
+
+// The class's choice as the screen of `row` applies it.
+inline Percorso percorsoOf(const ScreenRow& row, const Percorso& classChoice)
+{
+    return row.keepsRange ? keepingRange(classChoice) : classChoice;
+}
 
 using ScreenTable = std::span<const ScreenRow>;
 

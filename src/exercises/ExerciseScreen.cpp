@@ -29,7 +29,7 @@ constexpr QSize kIconSize{855, 750};
 ExerciseScreen::ExerciseScreen(App& app, const ScreenRow& row, QSize designTwips)
     : Page(app, QString::fromLatin1(row.name), designTwips),
       profile_(*row.profile),
-      menuCaption_(row.menu ? QString::fromUtf8(row.menu->caption).simplified() : QString()),
+      row_(row),
       voice_(std::make_unique<ExerciseVoice>(*this, app.platform.speaker, [this] { return spokenQuestion(); }))
 {
     setWindowIcon(QIcon(QStringLiteral(":/pictures/faccia_sorriso.svg")));
@@ -163,6 +163,11 @@ void ExerciseScreen::Ascolta()
     voice_->readQuestion();
 }
 
+Percorso ExerciseScreen::percorso() const
+{
+    return percorsoOf(row_, app().state.percorso);
+}
+
 void ExerciseScreen::Informazioni()
 {
     app().MostraInformazioni(this);
@@ -170,7 +175,10 @@ void ExerciseScreen::Informazioni()
 
 void ExerciseScreen::Riepilogo()
 {
-    const QString exercise = menuCaption_.isEmpty() ? windowTitle().simplified() : menuCaption_;
+    // The caption of its button on the main menu, if any, as the menu shows it now.
+    const QString menuCaption =
+        row_.menu ? zelmora::menuCaption(*row_.menu, app().state.percorso.limite).simplified() : QString();
+    const QString exercise = menuCaption.isEmpty() ? windowTitle().simplified() : menuCaption;
     (new SummaryWindow(*this, exercise, answers_.summary(SummaryWindow::kQuestionsListed)))->open();
 }
 

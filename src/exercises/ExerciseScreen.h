@@ -49,6 +49,8 @@ public:
     void Activate() override;
 
     const ScreenProfile& profile() const { return profile_; }
+    // The class's range and facts as this screen applies them (see ScreenRow::keepsRange).
+    Percorso percorso() const;
     bool waitMode() const;   // "avanti" is visible
     bool solved() const;     // wait mode, after a right answer, until "avanti"
     // Solved, and the solved exercise still on screen: a new question posed from a menu in the
@@ -167,7 +169,7 @@ private:
     void recordAnswer(bool right);
 
     const ScreenProfile& profile_;
-    const QString menuCaption_;            // the caption of its button on the main menu, if any
+    const ScreenRow& row_;
     std::unique_ptr<OnScreenKeys> keys_;   // whiteboard mode, screens with a typed answer
     std::unique_ptr<ExerciseVoice> voice_;
     double expected_ = 0;

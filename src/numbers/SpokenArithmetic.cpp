@@ -22,11 +22,11 @@ std::string spokenOperation(Term left, Operation operation, Term right, Term res
     return sum + " fa " + spokenNumber(*result) + (left && right ? "" : "?");
 }
 
-std::string spokenCompose20(int addendo, bool solved)
+std::string spokenCompose20(int addendo, bool solved, int target)
 {
-    const int missing = 20 - addendo;
-    if (!solved) return "quanto manca a venti partendo da " + spokenNumber(addendo) + "?";
-    return "da " + spokenNumber(addendo) + " a venti "
+    const int missing = target - addendo;
+    if (!solved) return "quanto manca a " + spokenNumber(target) + " partendo da " + spokenNumber(addendo) + "?";
+    return "da " + spokenNumber(addendo) + " a " + spokenNumber(target) + " "
            + (missing == 1 ? "manca uno" : "mancano " + spokenNumber(missing));
 }
 

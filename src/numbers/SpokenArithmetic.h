@@ -16,7 +16,8 @@ enum class Operation { Plus, Minus };
 // with every term given, the solved operation "sette più otto fa quindici".
 std::string spokenOperation(Term left, Operation operation, Term right, Term result);
 
-// "quanto manca a venti partendo da dodici?"; solved: "da dodici a venti mancano otto".
-std::string spokenCompose20(int addendo, bool solved);
+// "quanto manca a venti partendo da dodici?"; solved: "da dodici a venti mancano otto". The number
+// to make is 20, or 10 for a class that counts to 10.
+std::string spokenCompose20(int addendo, bool solved, int target = 20);
 
 }   // namespace zelmora::numbers

@@ -223,6 +223,8 @@ void FormStampa::Activate()
         recipe_.quantiNumeri = state.QuantiNumeri;
         recipe_.ordineCrescente = state.OrdineCrescente;
     }
+    // A new sheet follows the class's range and facts; one made again from its code, the code's.
+    recipe_.percorso = worksheets::percorsoOfSheet(0, recipe_.tipoScheda, state.percorso);
     // The option buttons keep their selection.
     righe_ = 5;
     colonne_ = 2;

@@ -253,18 +253,20 @@ void PictureSheetWindow::Activate()
 void PictureSheetWindow::Genera8Numeri()
 {
     // One draw gives the sheet its seed; its numbers come from that seed alone.
-    fill(static_cast<std::uint32_t>(draw(app().platform.random, static_cast<int>(worksheets::kSeedCount))));
+    fill(static_cast<std::uint32_t>(draw(app().platform.random, static_cast<int>(worksheets::kSeedCount))),
+         worksheets::percorsoOfSheet(layout_.scheda, 0, app().state.percorso));
 }
 
-void PictureSheetWindow::fill(std::uint32_t seed)
+void PictureSheetWindow::fill(std::uint32_t seed, const Percorso& percorso)
 {
-    recipe_ = {.picture = layout_.scheda, .seed = seed};
+    recipe_ = {.picture = layout_.scheda, .seed = seed, .percorso = percorso};
+    const int limite = percorso.limite;
     etichettaCodice_->setText(codice());
     SheetRandom random(seed);
     switch (layout_.picture) {
     case CellPicture::EmptyBox:
     case CellPicture::EmptyAbacus: {
-        const auto numeri = worksheets::ottoNumeriDiversi(random);
+        const auto numeri = worksheets::ottoNumeriDiversi(random, limite);
         for (std::size_t k = 0; k < numeri.size(); ++k)
             text1_[k]->setText(QString::fromStdString(worksheets::numeroDaScrivere(numeri[k])));
         break;
@@ -274,7 +276,7 @@ void PictureSheetWindow::fill(std::uint32_t seed)
             text1_[k]->clear();
             drawings_[k]->clear();
         }
-        const auto abachi = worksheets::ottoAbachi(random);
+        const auto abachi = worksheets::ottoAbachi(random, limite);
         for (std::size_t k = 0; k < abachi.size(); ++k) {
             drawings_[k]->tens().setShown(abachi[k].decine);
             drawings_[k]->units().setShown(abachi[k].unita);
@@ -283,7 +285,7 @@ void PictureSheetWindow::fill(std::uint32_t seed)
     }
     case CellPicture::TensUnitsDrawing: {
         for (const auto& drawing : drawings_) drawing->clear();
-        const auto numeri = worksheets::ottoNumeriDaDisegnare(random);
+        const auto numeri = worksheets::ottoNumeriDaDisegnare(random, limite);
         for (std::size_t k = 0; k < numeri.size(); ++k) drawings_[k]->showNumber(numeri[k]);
         break;
     }
@@ -293,7 +295,7 @@ void PictureSheetWindow::fill(std::uint32_t seed)
 void PictureSheetWindow::Ricrea()
 {
     if (const auto recipe = recipeFromTyped(*this, textCodice_->text(), layout_.scheda)) {
-        fill(recipe->seed);
+        fill(recipe->seed, recipe->percorso);
         textCodice_->clear();
     }
 }

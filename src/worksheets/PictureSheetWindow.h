@@ -70,8 +70,8 @@ public:
 private:
     void buildCell(int k);
     void buildCodeStrip(int top);
-    // The eight cells of the sheet with this seed.
-    void fill(std::uint32_t seed);
+    // The eight cells of the sheet with this seed, for the class's range.
+    void fill(std::uint32_t seed, const Percorso& percorso);
     PrintJob printJob();
     // formStampa1 and formStampa2 give each cell a number in words to write in digits.
     bool holdsWords() const;

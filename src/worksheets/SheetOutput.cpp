@@ -29,7 +29,7 @@ QString sheetName(const worksheets::SheetRecipe& recipe)
     default: break;
     }
     switch (recipe.tipoScheda) {
-    case 2: return QStringLiteral("componi-20");
+    case 2: return recipe.percorso.limite < kLimiteMassimo ? QStringLiteral("componi-10") : QStringLiteral("componi-20");
     case 5:
     case 6: return QStringLiteral("addizioni");
     case 7: return QStringLiteral("numeri-in-cifre");
@@ -56,8 +56,8 @@ QString codeProblem(const worksheets::CodeReading& reading)
 {
     switch (reading.error) {
     case worksheets::CodeError::Length:
-        return QStringLiteral("Il codice ha 8 caratteri, lettere e cifre:\ncopialo come \u00e8 stampato in fondo alla "
-                              "scheda.");
+        return QStringLiteral("Il codice ha 8 caratteri (9 sulle schede fatte per la classe), lettere e cifre:\n"
+                              "copialo come \u00e8 stampato in fondo alla scheda.");
     case worksheets::CodeError::Character:
         return QStringLiteral("Il carattere \u00ab%1\u00bb non c'\u00e8 nei codici delle schede\n(non usano 0, O, 1, "
                               "I e L).\nControlla il codice in fondo alla scheda.")

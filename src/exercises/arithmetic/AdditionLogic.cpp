@@ -3,7 +3,9 @@
 
 #include "numbers/NumberText.h"
 #include "numbers/SpokenArithmetic.h"
-#include "random/Random.h"
+#include "random/DrawAmong.h"
+
+#include <vector>
 
 namespace zelmora::arithmetic {
 
@@ -33,6 +35,40 @@ Addends drawAddendFromTen(Random& random)
     const int k = draw(random, 11);
     const int p = draw(random, k);   // still a draw when k is 0, and then 0
     return {10 + p, k - p};
+}
+
+bool anyAddends(Addends x)
+{
+    return x.a >= 1 && x.b >= 0 && x.sum() >= 4 && x.sum() <= 20;
+}
+
+bool addendsWithinTen(Addends x)
+{
+    return x.a >= 0 && x.a <= 10 && x.b >= 0 && x.b <= 10;
+}
+
+bool tenPlusAddend(Addends x)
+{
+    return x.a == 10 && x.b >= 0 && x.b <= 10;
+}
+
+bool addendFromTen(Addends x)
+{
+    // 10 + 0 when k is 0; otherwise A from 10 to 19 and B at least 1.
+    return (x.a == 10 && x.b == 0) || (x.a >= 10 && x.a <= 19 && x.b >= 1 && x.sum() <= 20);
+}
+
+Addends drawAddends(Random& random, const AdditionSet& set, const Percorso& percorso)
+{
+    if (percorso == Percorso{}) return set.draw(random);
+    std::vector<Addends> all;
+    for (int a = 0; a <= kLimiteMassimo; ++a)
+        for (int b = 0; a + b <= kLimiteMassimo; ++b)
+            if (set.holds({a, b})) all.push_back({a, b});
+    const Percorso inRange{percorso.limite, Fatti::Tutti};
+    return drawAmong(
+        random, all, [&](Addends x) { return admitsAddition(percorso, x.a, x.b); },
+        [&](Addends x) { return admitsAddition(inRange, x.a, x.b); });
 }
 
 AdditionForm drawAdditionForm(Random& random, int tipoEsercizio)
@@ -91,6 +127,12 @@ ArithmeticExercise additionExercise(Addends addends, AdditionForm form)
 ArithmeticExercise newAddition(Random& random, AddendsDraw drawAddends, int tipoEsercizio)
 {
     const Addends addends = drawAddends(random);
+    return additionExercise(addends, drawAdditionForm(random, tipoEsercizio));
+}
+
+ArithmeticExercise newAddition(Random& random, const AdditionSet& set, int tipoEsercizio, const Percorso& percorso)
+{
+    const Addends addends = drawAddends(random, set, percorso);
     return additionExercise(addends, drawAdditionForm(random, tipoEsercizio));
 }
 

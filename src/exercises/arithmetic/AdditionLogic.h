@@ -3,6 +3,7 @@
 // Additions with results up to 20: how each screen draws its addends, the three question forms and
 // the worksheet each exercise type prints. Plain functions of the random source, no widgets.
 #include "exercises/arithmetic/ArithmeticLogic.h"
+#include "numbers/Percorso.h"
 
 namespace zelmora {
 class Random;
@@ -27,6 +28,28 @@ Addends drawTenPlusAddend(Random& random);
 // Form25: k from 0 to 10 gives the sum 10 + k; A from 10 to 9 + k (10 when k is 0), B the rest.
 Addends drawAddendFromTen(Random& random);
 
+// Whether an addition is one the screen can ask, whatever the class's choice.
+bool anyAddends(Addends addends);
+bool addendsWithinTen(Addends addends);
+bool tenPlusAddend(Addends addends);
+bool addendFromTen(Addends addends);
+
+// The additions of one screen: how it draws them with the defaults, and the whole set that draw can
+// give, from which a choice of range or facts draws instead.
+struct AdditionSet {
+    AddendsDraw draw;
+    bool (*holds)(Addends);
+};
+inline constexpr AdditionSet kAnyAddends{drawAnyAddends, anyAddends};
+inline constexpr AdditionSet kAddendsWithinTen{drawAddendsWithinTen, addendsWithinTen};
+inline constexpr AdditionSet kTenPlusAddend{drawTenPlusAddend, tenPlusAddend};
+inline constexpr AdditionSet kAddendFromTen{drawAddendFromTen, addendFromTen};
+
+// With the defaults, the set's own draw, r for r. Otherwise one draw among the additions of the set
+// within the range that the facts admit; when the facts admit none there (no addition within 10
+// crosses the ten), among all of the set within the range.
+Addends drawAddends(Random& random, const AdditionSet& set, const Percorso& percorso);
+
 // The values of tipoEsercizio.
 constexpr int kFindSum = 1;
 constexpr int kFindAddend = 2;
@@ -40,6 +63,8 @@ AdditionForm drawAdditionForm(Random& random, int tipoEsercizio);
 ArithmeticExercise additionExercise(Addends addends, AdditionForm form);
 // A whole new exercise: the addends, then the form. Its numero is the sum.
 ArithmeticExercise newAddition(Random& random, AddendsDraw drawAddends, int tipoEsercizio);
+// The same from a screen's set, as the class's choice allows.
+ArithmeticExercise newAddition(Random& random, const AdditionSet& set, int tipoEsercizio, const Percorso& percorso);
 
 // The worksheet kind (TipoScheda) of an exercise type: 5 for sums, 6 for the others.
 int additionSheetKind(int tipoEsercizio);

@@ -46,7 +46,7 @@ void ArithmeticDrill::chooseType(int type)
 void ArithmeticDrill::NuovoEsercizio()
 {
     newBackground();
-    exercise_ = row_.exercise(app().platform.random, type_);
+    exercise_ = row_.exercise(app().platform.random, type_, percorso());
     app().state.Numero = static_cast<qint16>(exercise_.numero);
     poseTyped(QString::fromStdString(exercise_.question), exercise_.risultato,
               QString::fromStdString(exercise_.soluzione));

@@ -5,6 +5,7 @@
 // answer in Text1. Which numbers a screen draws and where its controls stand is in its row.
 #include "exercises/ExerciseScreen.h"
 #include "exercises/arithmetic/ArithmeticLogic.h"
+#include "numbers/Percorso.h"
 
 #include <QList>
 #include <utility>
@@ -25,8 +26,9 @@ struct DrillFamily {
 
 struct DrillRow {
     const DrillFamily& family;
-    // A new exercise of the chosen type (the index of the checked item of the type menu).
-    arithmetic::ArithmeticExercise (*exercise)(Random& random, int type);
+    // A new exercise of the chosen type (the index of the checked item of the type menu), as the
+    // class's range and facts allow.
+    arithmetic::ArithmeticExercise (*exercise)(Random& random, int type, const Percorso& percorso);
     QPoint text1;
     QPoint avanti;
     bool printable;   // has "Stampa scheda"

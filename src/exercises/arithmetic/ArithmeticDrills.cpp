@@ -8,22 +8,22 @@ namespace zelmora {
 
 namespace {
 
-using arithmetic::AddendsDraw;
+using arithmetic::AdditionSet;
 using arithmetic::ArithmeticExercise;
-using arithmetic::SubtractionDraw;
+using arithmetic::SubtractionSet;
 
 // The type menu's items are, in order, tipoEsercizio 1, 2, 3.
-template <AddendsDraw drawAddends>
-ArithmeticExercise addition(Random& random, int type)
+template <const AdditionSet& set>
+ArithmeticExercise addition(Random& random, int type, const Percorso& percorso)
 {
-    return arithmetic::newAddition(random, drawAddends, type + 1);
+    return arithmetic::newAddition(random, set, type + 1, percorso);
 }
 
 // The type menu's first item is trovaResto.
-template <SubtractionDraw drawNumbers>
-ArithmeticExercise subtraction(Random& random, int type)
+template <const SubtractionSet& set>
+ArithmeticExercise subtraction(Random& random, int type, const Percorso& percorso)
 {
-    return arithmetic::newSubtraction(random, drawNumbers, type == 0);
+    return arithmetic::newSubtraction(random, set, type == 0, percorso);
 }
 
 const DrillFamily kAdditions{
@@ -50,15 +50,15 @@ const DrillFamily kSubtractions{
 }   // namespace
 
 //                       family        exercise                                         Text1         BottoneAvanti  print
-const DrillRow kForm21Drill{kAdditions, addition<arithmetic::drawAnyAddends>, {1305, 2835}, {5160, 4200}, true};
-const DrillRow kForm23Drill{kAdditions, addition<arithmetic::drawAddendsWithinTen>, {1320, 2640}, {5760, 3960}, false};
-const DrillRow kForm24Drill{kAdditions, addition<arithmetic::drawTenPlusAddend>, {1320, 2640}, {5640, 3960}, false};
-const DrillRow kForm25Drill{kAdditions, addition<arithmetic::drawAddendFromTen>, {1200, 2835}, {5160, 4080}, false};
+const DrillRow kForm21Drill{kAdditions, addition<arithmetic::kAnyAddends>, {1305, 2835}, {5160, 4200}, true};
+const DrillRow kForm23Drill{kAdditions, addition<arithmetic::kAddendsWithinTen>, {1320, 2640}, {5760, 3960}, false};
+const DrillRow kForm24Drill{kAdditions, addition<arithmetic::kTenPlusAddend>, {1320, 2640}, {5640, 3960}, false};
+const DrillRow kForm25Drill{kAdditions, addition<arithmetic::kAddendFromTen>, {1200, 2835}, {5160, 4080}, false};
 const DrillRow kForm22Drill{
-    kSubtractions, subtraction<arithmetic::drawAnySubtraction>, {1200, 2760}, {5040, 4080}, true};
+    kSubtractions, subtraction<arithmetic::kAnySubtraction>, {1200, 2760}, {5040, 4080}, true};
 const DrillRow kForm26Drill{
-    kSubtractions, subtraction<arithmetic::drawSubtrahendWithinTen>, {1200, 2835}, {5160, 4200}, true};
+    kSubtractions, subtraction<arithmetic::kSubtrahendWithinTen>, {1200, 2835}, {5160, 4200}, true};
 const DrillRow kForm27Drill{
-    kSubtractions, subtraction<arithmetic::drawSubtrahendFromTen>, {960, 2880}, {5040, 4200}, true};
+    kSubtractions, subtraction<arithmetic::kSubtrahendFromTen>, {960, 2880}, {5040, 4200}, true};
 
 }   // namespace zelmora

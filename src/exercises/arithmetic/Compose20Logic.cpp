@@ -8,20 +8,20 @@ namespace zelmora::arithmetic {
 
 using numbers::P;
 
-int drawAddendo(Random& random, int addendoPrecedente)
+int drawAddendo(Random& random, int addendoPrecedente, int target)
 {
-    const int n = draw(random, 20, 1);
+    const int n = draw(random, target, 1);
     return n == addendoPrecedente ? n - 1 : n;
 }
 
-std::string compose20Question(int addendo)
+std::string compose20Question(int addendo, int target)
 {
-    return " " + P(addendo) + " + ___ = 20 ";
+    return " " + P(addendo) + " + ___ = " + P(target) + " ";
 }
 
-std::string compose20Solved(int addendo)
+std::string compose20Solved(int addendo, int target)
 {
-    return " " + P(addendo) + " + " + P(compose20Answer(addendo)) + " = 20 ";
+    return " " + P(addendo) + " + " + P(compose20Answer(addendo, target)) + " = " + P(target) + " ";
 }
 
 }   // namespace zelmora::arithmetic

@@ -47,7 +47,7 @@ Compose20Screen::Compose20Screen(App& app, const ScreenRow& row)
     buildAvanti({6480, 4680});
 
     addMenuAzzera();
-    // Its worksheet is always "COMPONI IL 20".
+    // Its worksheet is always "COMPONI IL 20" ("IL 10" for a class that counts to 10).
     addTextSheetItem(QStringLiteral("mnuStampa"), QStringLiteral("Stampa scheda        "), [] { return 2; });
     addInfoAndExit();
 }
@@ -66,21 +66,25 @@ void Compose20Screen::buildNumberButtons()
 void Compose20Screen::NuovoEsercizio()
 {
     newBackground();
-    const int n = arithmetic::drawAddendo(app().platform.random, values_.addendoPrecedente);
+    target_ = arithmetic::composeTarget(percorso().limite);
+    // Only the numbers up to the one to make are offered.
+    for (std::size_t k = 0; k < bottoni_.size(); ++k) bottoni_[k]->setVisible(static_cast<int>(k) <= target_);
+    const int n = arithmetic::drawAddendo(app().platform.random, values_.addendoPrecedente, target_);
     values_.addendo = static_cast<qint16>(n);
-    poseTyped(QString::fromStdString(arithmetic::compose20Question(n)), arithmetic::compose20Answer(n),
-              QString::fromStdString(arithmetic::compose20Solved(n)));
+    poseTyped(QString::fromStdString(arithmetic::compose20Question(n, target_)),
+              arithmetic::compose20Answer(n, target_),
+              QString::fromStdString(arithmetic::compose20Solved(n, target_)));
 }
 
 QString Compose20Screen::spokenQuestion() const
 {
-    return QString::fromStdString(numbers::spokenCompose20(values_.addendo, solutionOnScreen()));
+    return QString::fromStdString(numbers::spokenCompose20(values_.addendo, solutionOnScreen(), target_));
 }
 
 void Compose20Screen::Bottone(int k)
 {
     cliccato_ = k;
-    judge(k == arithmetic::compose20Answer(values_.addendo));
+    judge(k == arithmetic::compose20Answer(values_.addendo, target_));
 }
 
 void Compose20Screen::setAnswerEnabled(bool enabled)

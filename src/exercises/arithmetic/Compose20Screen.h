@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Form20, "componi il  20": a number from 0 to 20 to complete to 20 by clicking one of the 21
-// number buttons. It counts in counters of its own, and it remembers the number last answered
+// number buttons; "componi il 10", with the buttons 0 to 10, for a class that counts to 10. It counts in counters of its own, and it remembers the number last answered
 // right from one visit to the next, so a new question never repeats it.
 #include "exercises/ExerciseScreen.h"
 
@@ -39,6 +39,7 @@ private:
     Compose20Values& values_;
     std::array<Button*, 21> bottoni_{};
     int cliccato_ = 0;   // the number button clicked last
+    int target_ = 20;    // the number to make in the question on screen
 };
 
 }   // namespace zelmora

@@ -3,7 +3,9 @@
 
 #include "numbers/NumberText.h"
 #include "numbers/SpokenArithmetic.h"
-#include "random/Random.h"
+#include "random/DrawAmong.h"
+
+#include <vector>
 
 namespace zelmora::arithmetic {
 
@@ -27,6 +29,34 @@ Subtraction drawSubtrahendFromTen(Random& random)
     const int s = draw(random, 11, 10);
     const int d = draw(random, 21 - s);
     return {d + s, s};
+}
+
+bool anySubtraction(Subtraction x)
+{
+    return x.m >= 1 && x.m <= 20 && x.s >= 1 && x.s <= x.m;
+}
+
+bool subtrahendWithinTen(Subtraction x)
+{
+    return x.s >= 0 && x.s <= 10 && x.d() >= 0 && x.d() <= 10;
+}
+
+bool subtrahendFromTen(Subtraction x)
+{
+    return x.s >= 10 && x.m <= 20 && x.d() >= 0;
+}
+
+Subtraction drawSubtraction(Random& random, const SubtractionSet& set, const Percorso& percorso)
+{
+    if (percorso == Percorso{}) return set.draw(random);
+    std::vector<Subtraction> all;
+    for (int m = 0; m <= kLimiteMassimo; ++m)
+        for (int s = 0; s <= m; ++s)
+            if (set.holds({m, s})) all.push_back({m, s});
+    const Percorso inRange{percorso.limite, Fatti::Tutti};
+    return drawAmong(
+        random, all, [&](Subtraction x) { return admitsSubtraction(percorso, x.m, x.s); },
+        [&](Subtraction x) { return admitsSubtraction(inRange, x.m, x.s); });
 }
 
 SubtractionForm drawSubtractionForm(Random& random, bool trovaResto)
@@ -89,6 +119,12 @@ ArithmeticExercise subtractionExercise(Subtraction numbers, SubtractionForm form
 ArithmeticExercise newSubtraction(Random& random, SubtractionDraw drawNumbers, bool trovaResto)
 {
     const Subtraction numbers = drawNumbers(random);
+    return subtractionExercise(numbers, drawSubtractionForm(random, trovaResto));
+}
+
+ArithmeticExercise newSubtraction(Random& random, const SubtractionSet& set, bool trovaResto, const Percorso& percorso)
+{
+    const Subtraction numbers = drawSubtraction(random, set, percorso);
     return subtractionExercise(numbers, drawSubtractionForm(random, trovaResto));
 }
 

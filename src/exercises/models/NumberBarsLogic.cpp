@@ -3,7 +3,10 @@
 
 #include "numbers/NumberText.h"
 #include "numbers/SpokenArithmetic.h"
-#include "random/Random.h"
+#include "random/DrawAmong.h"
+
+#include <utility>
+#include <vector>
 
 namespace zelmora::models {
 
@@ -62,10 +65,25 @@ std::string spokenBars(const BarExercise& e, bool solved)
                                     solved ? numbers::Term(e.totale) : std::nullopt);
 }
 
-BarExercise drawBarExercise(Random& random, BarKindDraw kinds)
+BarExercise drawBarExercise(Random& random, BarKindDraw kinds, const Percorso& percorso)
 {
-    const int totale = draw(random, kLargestWhole, 1);
-    const int primaParte = draw(random, totale);
+    int totale = 0;
+    int primaParte = 0;
+    if (percorso == Percorso{}) {
+        totale = draw(random, kLargestWhole, 1);
+        primaParte = draw(random, totale);
+    } else {
+        // Every split the default draw can give: a whole from 1, a first part below it.
+        std::vector<std::pair<int, int>> splits;
+        for (int whole = 1; whole <= kLargestWhole; ++whole)
+            for (int first = 0; first < whole; ++first) splits.emplace_back(whole, first);
+        const Percorso inRange{percorso.limite, Fatti::Tutti};
+        const auto split = drawAmong(
+            random, splits, [&](auto s) { return admitsAddition(percorso, s.second, s.first - s.second); },
+            [&](auto s) { return admitsAddition(inRange, s.second, s.first - s.second); });
+        totale = split.first;
+        primaParte = split.second;
+    }
     const int kind = kinds.count > 1 ? draw(random, kinds.count, kinds.first) : kinds.first;
     return barExercise(totale, primaParte, static_cast<BarKind>(kind));
 }

@@ -2,6 +2,8 @@
 #pragma once
 // The exercises of the number-bar screens: a whole split into two parts, one of the three shown as
 // "?". Plain C++: drawing, the captions of the bars, the expected answer and the solved line.
+#include "numbers/Percorso.h"
+
 #include <string>
 
 namespace zelmora {
@@ -39,7 +41,10 @@ BarExercise barExercise(int totale, int primaParte, BarKind kind);
 // The operation of the bars as the voice reads it: "cinque più sette"; solved with its result.
 std::string spokenBars(const BarExercise& exercise, bool solved);
 
-// Draws the whole, then the first part, then the kind.
-BarExercise drawBarExercise(Random& random, BarKindDraw kinds);
+// Draws the whole, then the first part, then the kind. With a choice of range or facts, the whole
+// and its parts come from one draw among the splits of a whole up to the limite that the facts
+// admit (a split crosses the ten as the addition of its parts does, whichever bar is asked), or
+// among all of them when the facts admit none; the kind is drawn after, as always.
+BarExercise drawBarExercise(Random& random, BarKindDraw kinds, const Percorso& percorso = {});
 
 }   // namespace zelmora::models

@@ -133,7 +133,7 @@ void NumberBarsScreen::NuovoEsercizio()
     newBackground();
     for (auto& array : squares_)
         for (Shape* square : array) square->hide();
-    exercise_ = drawBarExercise(app().platform.random, design_.kinds);
+    exercise_ = drawBarExercise(app().platform.random, design_.kinds, percorso());
     showExercise();
     if (design_.solvedLineAtNewExercise) label3_->setText(text(exercise_.solvedLine));
 }

@@ -22,13 +22,18 @@ public:
     NumberLineSeries(int ticks, bool drawsStart);
 
     // A new series: every tick free, the reference tick drawn (then the first number) and used.
-    void start(Random& random);
-    // Draws ticks until a free one comes up, uses it and asks it.
+    // When some number of the line could pass the class's `limite`, the first number is drawn
+    // first, from 0 to limite - 5, and only the ticks whose numbers stay within the limite are
+    // drawn (six at least: the reference and the five asked).
+    void start(Random& random, int limite = 20);
+    // Draws ticks among the usable ones until a free one comes up, uses it and asks it.
     int askNext(Random& random);
     // Counts a right answer; true when it ends the series.
     bool countRight();
 
     int ticks() const { return static_cast<int>(used_.size()); }
+    // The ticks 0 to usable() - 1 are the ones the series may draw.
+    int usable() const { return usable_; }
     bool used(int tick) const { return used_.at(static_cast<std::size_t>(tick)); }
     int numberOf(int tick) const { return inizio_ + tick; }
     int reference() const { return reference_; }
@@ -42,6 +47,7 @@ public:
 private:
     std::vector<bool> used_;
     bool drawsStart_;
+    int usable_ = 0;
     int reference_ = 0;
     int tacca_ = 0;
     int inizio_ = 0;

@@ -66,8 +66,7 @@ NumberLineScreen::NumberLineScreen(App& app, const ScreenRow& row, const NumberL
     addInfoAndExit();
     buildCounters();
 
-    addControl(new Line(kFree), QStringLiteral("Line1"),
-               QRect(kLineLeft - kHalfLine, kLineY - kHalfLine, kLineRight - kLineLeft + kLineWidth, kLineWidth));
+    line1_ = addControl(new Line(kFree), QStringLiteral("Line1"), lineRect(kLineRight));
     const double numberPoints = design.numberPoints * (app.state.Lavagna ? kWhiteboardNumberFactor : 1.0);
     for (int i = 0; i < design.ticks; ++i) {
         const int x = kLineLeft + design.spacing * i;
@@ -87,6 +86,11 @@ NumberLineScreen::NumberLineScreen(App& app, const ScreenRow& row, const NumberL
 
     buildAnswerBox(QRect(design.text1, QSize(2955, 1065)), 24);
     buildAvanti(QPoint(6840, 4725));
+}
+
+QRect NumberLineScreen::lineRect(int right)
+{
+    return QRect(kLineLeft - kHalfLine, kLineY - kHalfLine, right - kLineLeft + kLineWidth, kLineWidth);
 }
 
 QRect NumberLineScreen::tickRect(int tick, bool asked) const
@@ -125,12 +129,16 @@ void NumberLineScreen::showNumber(int tick)
 void NumberLineScreen::NuovoEsercizio()
 {
     text1_->clear();
-    series_.start(app().platform.random);
+    series_.start(app().platform.random, percorso().limite);
     markAsked(-1);
     for (int i = 0; i < series_.ticks(); ++i) {
         ticks_[i]->setColor(kFree);
+        // A class that counts to 10 sees the line only as far as 10.
+        ticks_[i]->setVisible(i < series_.usable());
         numbers_[i]->hide();
     }
+    const bool whole = series_.usable() == series_.ticks();
+    twips().place(line1_, lineRect(whole ? kLineRight : kLineLeft + design_.spacing * (series_.usable() - 1)));
     ticks_[series_.reference()]->setColor(kUsed);
     showNumber(series_.reference());
     ColoraLinea();

@@ -50,6 +50,8 @@ protected:
 
 private:
     bool isLong(int tick) const;
+    // The line itself, in twips, from the left end to `right`.
+    static QRect lineRect(int right);
     // A tick's rectangle in twips: three times as thick while it is the one asked, on a whiteboard.
     QRect tickRect(int tick, bool asked) const;
     // Whiteboard mode: the asked tick stands out; -1 for none.
@@ -58,6 +60,7 @@ private:
 
     const NumberLineDesign& design_;
     NumberLineSeries series_;
+    Line* line1_ = nullptr;
     std::vector<Line*> ticks_;   // Line2(i)
     int asked_ = -1;
     std::vector<QLabel*> numbers_;   // Label3(i)

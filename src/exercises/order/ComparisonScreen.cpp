@@ -46,7 +46,7 @@ ComparisonScreen::ComparisonScreen(App& app, const ScreenRow& row) : ExerciseScr
 
 void ComparisonScreen::NuovoEsercizio()
 {
-    confronto_ = order::drawConfronto(app().platform.random);
+    confronto_ = order::drawConfronto(app().platform.random, percorso().limite);
     newBackground();
     etNumero_[0]->setText(QString::fromStdString(numbers::P(confronto_.primoNumero)));
     etNumero_[1]->setText(QString::fromStdString(numbers::P(confronto_.secondoNumero)));

@@ -35,7 +35,7 @@ void NeighbourScreen::NuovoEsercizio()
 {
     if (variant_.backgroundFirst) newBackground();
     qint16& numero = app().state.Numero;
-    numero = static_cast<qint16>(order::drawVicino(variant_.kind, app().platform.random));
+    numero = static_cast<qint16>(order::drawVicino(variant_.kind, app().platform.random, percorso().limite));
     if (!variant_.backgroundFirst) newBackground();
     poseTyped(QString::fromStdString(order::domandaVicino(variant_.kind, numero)), numero,
               QString::fromStdString(order::soluzioneVicino(variant_.kind, numero)));

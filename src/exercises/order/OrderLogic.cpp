@@ -14,19 +14,20 @@ int segnoGiusto(int primo, int secondo)
     return kUguale;
 }
 
-Confronto drawConfronto(Random& random)
+Confronto drawConfronto(Random& random, int limite)
 {
     Confronto confronto;
-    confronto.primoNumero = draw(random, 20, 1);
-    confronto.secondoNumero = draw(random, 20, 1);
+    confronto.primoNumero = draw(random, limite, 1);
+    confronto.secondoNumero = draw(random, limite, 1);
     confronto.segnoGiusto = segnoGiusto(confronto.primoNumero, confronto.secondoNumero);
     return confronto;
 }
 
-int drawVicino(Vicino kind, Random& random)
+int drawVicino(Vicino kind, Random& random, int limite)
 {
-    // The next number may be 20 (shown after 19); the other two keep both neighbours in 0..20.
-    return kind == Vicino::Successivo ? draw(random, 20, 1) : draw(random, 19, 1);
+    // The next number may be the limite (shown after the one before it); the other two keep both
+    // neighbours in 0..limite.
+    return kind == Vicino::Successivo ? draw(random, limite, 1) : draw(random, limite - 1, 1);
 }
 
 std::string domandaVicino(Vicino kind, int numero)
@@ -49,10 +50,10 @@ std::string soluzioneVicino(Vicino kind, int numero)
     return {};
 }
 
-std::vector<int> drawNumeriDaOrdinare(Random& random, int quanti)
+std::vector<int> drawNumeriDaOrdinare(Random& random, int quanti, int limite)
 {
     std::vector<int> numeri;
-    for (int i = 0; i < quanti; ++i) numeri.push_back(draw(random, 21));
+    for (int i = 0; i < quanti; ++i) numeri.push_back(draw(random, limite + 1));
     return numeri;
 }
 

@@ -25,8 +25,8 @@ struct Confronto {
 
 // The sign that holds between the left and the right number.
 int segnoGiusto(int primo, int secondo);
-// Two numbers from 1 to 20, drawn independently (equal ones included).
-Confronto drawConfronto(Random& random);
+// Two numbers from 1 to 20 (to the class's limite), drawn independently (equal ones included).
+Confronto drawConfronto(Random& random, int limite = 20);
 
 // --- neighbours of a number ----------------------------------------------------------------------
 
@@ -36,8 +36,9 @@ enum class Vicino {
     Precedente,   // the number before a given number
 };
 
-// The number asked for, which is also the expected answer.
-int drawVicino(Vicino kind, Random& random);
+// The number asked for, which is also the expected answer; every number shown stays within the
+// class's limite.
+int drawVicino(Vicino kind, Random& random, int limite = 20);
 // The row with the blank to fill in.
 std::string domandaVicino(Vicino kind, int numero);
 // The same row with the blank filled in.
@@ -48,8 +49,9 @@ std::string soluzioneVicino(Vicino kind, int numero);
 inline constexpr int kMinQuanti = 3;
 inline constexpr int kMaxQuanti = 8;
 
-// `quanti` numbers from 0 to 20, drawn independently, so repeats are possible.
-std::vector<int> drawNumeriDaOrdinare(Random& random, int quanti);
+// `quanti` numbers from 0 to 20 (to the class's limite), drawn independently, so repeats are
+// possible.
+std::vector<int> drawNumeriDaOrdinare(Random& random, int quanti, int limite = 20);
 // The judgement of ControllaOrdine: neighbours may be equal, never out of the chosen order.
 bool ordineGiusto(std::span<const int> scelti, bool crescente);
 

@@ -208,7 +208,7 @@ void OrderingScreen::NuovoEsercizio()
     numeriScelti_.fill(0);
     for (QLabel* posto : etNumero_) posto->hide();
     for (Button* comando : comandoNumero_) comando->hide();
-    const std::vector<int> numeri = order::drawNumeriDaOrdinare(app().platform.random, quanti());
+    const std::vector<int> numeri = order::drawNumeriDaOrdinare(app().platform.random, quanti(), percorso().limite);
     for (int i = 0; i < quanti(); ++i) {
         numeriEstratti_[i] = numeri[i];
         comandoNumero_[i]->show();

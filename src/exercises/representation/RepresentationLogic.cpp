@@ -8,9 +8,10 @@
 
 namespace zelmora::representation {
 
-int drawNumero(Random& random, NumberRange range)
+int drawNumero(Random& random, NumberRange range, int limite)
 {
-    return draw(random, range.count, range.first);
+    const NumberRange within = withinLimite(range, limite);
+    return draw(random, within.count, within.first);
 }
 
 std::string writtenAs(WrittenForm form, int numero)

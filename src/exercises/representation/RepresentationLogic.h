@@ -22,7 +22,15 @@ inline constexpr NumberRange kBuildDrawingRange{20, 0};
 inline constexpr NumberRange kBuildAbacusRange{21, 0};
 inline constexpr NumberRange kShownNumberRange{20, 1};
 
-int drawNumero(Random& random, NumberRange range);
+// The range cut at the class's limite: the same range when the class counts to 20, otherwise the
+// numbers from `first` to the limite (1 to 10; 0 to 10 on the screens that build).
+constexpr NumberRange withinLimite(NumberRange range, int limite)
+{
+    const int upToLimite = limite - range.first + 1;
+    return {range.count < upToLimite ? range.count : upToLimite, range.first};
+}
+
+int drawNumero(Random& random, NumberRange range, int limite = 20);
 
 // The ways a number is written on these screens.
 enum class WrittenForm {

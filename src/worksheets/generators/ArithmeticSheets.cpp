@@ -2,9 +2,12 @@
 // The addition and subtraction sheets (kinds 2, 5, 6, 26, 28): one column grid of 27 characters,
 // numbers in the signed form, one of the three numbers of each item left blank.
 #include "numbers/NumberText.h"
+#include "random/DrawAmong.h"
 #include "worksheets/generators/SheetBuilder.h"
 
 #include <array>
+#include <utility>
+#include <vector>
 
 namespace zelmora::worksheets {
 namespace {
@@ -37,43 +40,75 @@ SheetItem equationItem(std::string_view op, int x, int y, int z, int hidden, std
     return {equation(asked, op), equation(solved, op)};
 }
 
-SheetItem composeTwentyItem(Random& random)
+// The two addends x and y of an item, all of them from 0 to `largestAddend` with a sum up to
+// `largestSum`. With the defaults, the draws of the sheet as it has always been (`defaultDraw`);
+// otherwise one draw among the pairs within the class's range that its facts admit, or among all
+// of those within the range when the facts admit none.
+template <class DefaultDraw>
+std::pair<int, int> addends(Random& random, const Percorso& percorso, int largestAddend, int largestSum,
+                            DefaultDraw defaultDraw)
 {
-    const int c = draw(random, 21);
-    return equationItem(kPlus, c, 20 - c, 20, 1, kBlank3);
+    if (percorso == Percorso{}) return defaultDraw();
+    std::vector<std::pair<int, int>> pairs;
+    for (int x = 0; x <= largestAddend; ++x)
+        for (int y = 0; y <= largestAddend && x + y <= largestSum; ++y) pairs.emplace_back(x, y);
+    const Percorso inRange{percorso.limite, Fatti::Tutti};
+    return drawAmong(
+        random, pairs, [&](auto p) { return admitsAddition(percorso, p.first, p.second); },
+        [&](auto p) { return admitsAddition(inRange, p.first, p.second); });
 }
 
-SheetItem sumItem(Random& random)
+// Two addends from 0 to 10 each, the second drawn after the first.
+std::pair<int, int> addendsWithinTen(Random& random, const Percorso& percorso)
 {
-    const int a = draw(random, 11);
-    const int b = draw(random, 11);
+    return addends(random, percorso, 10, 20, [&random] {
+        const int a = draw(random, 11);
+        return std::pair{a, draw(random, 11)};
+    });
+}
+
+// Completing a sum to 20, or to 10 for a class that counts to 10.
+SheetItem composeTwentyItem(Random& random, const Percorso& percorso)
+{
+    const int target = percorso.limite < kLimiteMassimo ? 10 : 20;
+    const int c = draw(random, target + 1);
+    return equationItem(kPlus, c, target - c, target, 1, kBlank3);
+}
+
+SheetItem sumItem(Random& random, const Percorso& percorso)
+{
+    const auto [a, b] = addendsWithinTen(random, percorso);
     return equationItem(kPlus, a, b, a + b, 2, kBlank4Open);
 }
 
-SheetItem differenceItem(Random& random)
+// a + b - b = a: the subtraction undoes the addition, and crosses the ten when it does.
+SheetItem differenceItem(Random& random, const Percorso& percorso)
 {
-    const int a = draw(random, 11);
-    const int b = draw(random, 11);
+    const auto [a, b] = addendsWithinTen(random, percorso);
     return equationItem(kMinus, a + b, b, a, 2, kBlank4Open);
 }
 
-SheetItem additionAnyTermItem(Random& random)
+SheetItem additionAnyTermItem(Random& random, const Percorso& percorso)
 {
-    const int t = draw(random, 21);
-    const int a = draw(random, t + 1);
+    // The total from 0 to 20, then the first addend up to it.
+    const auto [a, b] = addends(random, percorso, 20, 20, [&random] {
+        const int t = draw(random, 21);
+        const int first = draw(random, t + 1);
+        return std::pair{first, t - first};
+    });
     const int p = draw(random, 3, 1);
-    return equationItem(kPlus, a, t - a, t, p - 1, kBlank3);
+    return equationItem(kPlus, a, b, a + b, p - 1, kBlank3);
 }
 
-SheetItem subtractionAnyTermItem(Random& random)
+SheetItem subtractionAnyTermItem(Random& random, const Percorso& percorso)
 {
-    const int a = draw(random, 11);
-    const int b = draw(random, 11);
+    const auto [a, b] = addendsWithinTen(random, percorso);
     const int p = draw(random, 3, 1);
     return equationItem(kMinus, a + b, b, a, p - 1, p == 1 ? kBlank4 : kBlank3);
 }
 
-constexpr ItemSheetKind kKind2{"           COMPONI IL 20", ColumnsFrame::Unchanged, kGrid, false, composeTwentyItem};
+constexpr ItemSheetKind kKind2{"           COMPONI IL 20", ColumnsFrame::Unchanged, kGrid, false, composeTwentyItem,
+                               "           COMPONI IL 10"};
 constexpr ItemSheetKind kKind5{kAdditionsHeading, ColumnsFrame::Unchanged, kGrid, false, sumItem};
 constexpr ItemSheetKind kKind6{kAdditionsHeading, ColumnsFrame::Unchanged, kGrid, false, additionAnyTermItem};
 constexpr ItemSheetKind kKind26{kSubtractionsHeading, ColumnsFrame::Unchanged, kGrid, false, differenceItem};

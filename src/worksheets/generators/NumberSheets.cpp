@@ -6,6 +6,8 @@
 #include "numbers/TensUnits.h"
 #include "worksheets/generators/SheetBuilder.h"
 
+#include <algorithm>
+
 namespace zelmora::worksheets {
 namespace {
 
@@ -26,44 +28,52 @@ std::string lowerAscii(std::string text)
     return text;
 }
 
-SheetItem wordsItem(Random& random)
+// 0 to 19 (20 is never asked here), or 0 to the class's limite below that.
+int upToLimite(Random& random, const Percorso& percorso)
 {
-    const int n = draw(random, 20);
+    return draw(random, std::min(20, percorso.limite + 1));
+}
+
+SheetItem wordsItem(Random& random, const Percorso& percorso)
+{
+    const int n = upToLimite(random, percorso);
     const std::string words = lowerAscii(numbers::NumeroInLettere(n));
     return {join({words, "  _______________"}), join({words, "   ", P(n)})};
 }
 
-SheetItem tensUnitsItem(Random& random)
+SheetItem tensUnitsItem(Random& random, const Percorso& percorso)
 {
-    const int n = draw(random, 20, 1);
+    const int n = draw(random, percorso.limite, 1);
     const std::string description = numbers::tensUnitsText(n);
     return {join({description, " = _____       "}), join({description, " = ", P(n), blanks(8)})};
 }
 
-SheetItem signsItem(Random& random)
+SheetItem signsItem(Random& random, const Percorso& percorso)
 {
-    const int a = draw(random, 20);
-    const int b = draw(random, 20);
+    const int a = upToLimite(random, percorso);
+    const int b = upToLimite(random, percorso);
     const std::string_view sign = a < b ? " < " : (a > b ? " > " : " = ");
     return {join({P(a), " _____ ", P(b), blanks(10)}), join({P(a), sign, P(b), blanks(10)})};
 }
 
-SheetItem nextItem(Random& random)
+SheetItem nextItem(Random& random, const Percorso& percorso)
 {
-    const int n = draw(random, 20, 1);
+    const int n = draw(random, percorso.limite, 1);
     return {join({P(n - 1), " _______ ", blanks(8)}), join({P(n - 1), " -> ", P(n), "  ", blanks(8)})};
 }
 
-SheetItem middleItem(Random& random)
+SheetItem middleItem(Random& random, const Percorso& percorso)
 {
-    const int n = draw(random, 20, 1);
+    // Up to 20 in the middle, and so 21 after it, as the sheet has always been; a class that counts
+    // to 10 sees no number past 10.
+    const int n = percorso.limite < kLimiteMassimo ? draw(random, percorso.limite - 1, 1) : draw(random, 20, 1);
     return {join({P(n - 1), " _____ ", P(n + 1), blanks(11)}),
             join({P(n - 1), "  ", P(n), "  ", P(n + 1), blanks(11)})};
 }
 
-SheetItem previousItem(Random& random)
+SheetItem previousItem(Random& random, const Percorso& percorso)
 {
-    int n = draw(random, 20, 1);
+    int n = draw(random, percorso.limite, 1);
     // Round tens come up more often: from 11 to 20, one time in three n drops to its ten.
     if (n >= 11 && draw(random, 3, 1) == 1) n = n / 10 * 10;
     return {join({" _____ ", P(n), blanks(8)}), join({P(n - 1), " <-- ", P(n), "  ", blanks(8)})};

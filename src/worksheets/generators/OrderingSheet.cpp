@@ -31,7 +31,8 @@ Sheet FaiScheda14(Random& random, const SheetParams& params)
     for (int row = 0; row < params.righe; ++row) {
         values.clear();
         for (int i = 0; i < params.quantiNumeri; ++i) {
-            const int v = draw(random, 20);
+            // 0 to 19, or 0 to the class's limite below that.
+            const int v = draw(random, std::min(20, params.percorso.limite + 1));
             values.push_back(v);
             sheet.testo += join({numbers::Str(v), "    "});
         }

@@ -23,9 +23,9 @@ std::array<int, kPictureCells> ottoDiversi(Random& random, int n)
 
 }   // namespace
 
-std::array<int, kPictureCells> ottoNumeriDiversi(Random& random)
+std::array<int, kPictureCells> ottoNumeriDiversi(Random& random, int limite)
 {
-    return ottoDiversi(random, 21);
+    return ottoDiversi(random, limite + 1);
 }
 
 std::string numeroDaScrivere(int numero)
@@ -33,10 +33,15 @@ std::string numeroDaScrivere(int numero)
     return numbers::NumeroInLettere(numero) + " ___ ";
 }
 
-std::array<AbacusBeads, kPictureCells> ottoAbachi(Random& random)
+std::array<AbacusBeads, kPictureCells> ottoAbachi(Random& random, int limite)
 {
-    const std::array<int, kPictureCells> unita = ottoDiversi(random, 10);
     std::array<AbacusBeads, kPictureCells> abachi{};
+    if (limite < 20) {
+        const std::array<int, kPictureCells> numeri = ottoDiversi(random, limite + 1);
+        for (std::size_t k = 0; k < abachi.size(); ++k) abachi[k] = {numeri[k] / 10, numeri[k] % 10};
+        return abachi;
+    }
+    const std::array<int, kPictureCells> unita = ottoDiversi(random, 10);
     // Each abacus has one chance in twenty of being the 20, as long as none has been.
     bool venti = false;
     for (std::size_t k = 0; k < abachi.size(); ++k) {
@@ -50,10 +55,10 @@ std::array<AbacusBeads, kPictureCells> ottoAbachi(Random& random)
     return abachi;
 }
 
-std::array<int, kPictureCells> ottoNumeriDaDisegnare(Random& random)
+std::array<int, kPictureCells> ottoNumeriDaDisegnare(Random& random, int limite)
 {
     std::array<int, kPictureCells> numeri{};
-    for (int& numero : numeri) numero = draw(random, 20, 1);
+    for (int& numero : numeri) numero = draw(random, limite, 1);
     return numeri;
 }
 

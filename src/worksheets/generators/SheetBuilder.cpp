@@ -21,14 +21,15 @@ void endRow(std::string& text)
 
 Sheet makeItemSheet(const ItemSheetKind& kind, Random& random, const SheetParams& params)
 {
-    Sheet sheet = startSheet(kind.heading, kind.frame);
+    const bool ownHeading = params.percorso.limite < kLimiteMassimo && !kind.headingFinoA10.empty();
+    Sheet sheet = startSheet(ownHeading ? kind.headingFinoA10 : kind.heading, kind.frame);
     const RowLayout& layout = kind.layout;
     const int items = kind.oneItemPerRow ? 1 : params.colonne;
     for (int row = 0; row < params.righe; ++row) {
         std::string sheetRow;
         std::string correctionRow;
         for (int j = 1; j <= items; ++j) {
-            const SheetItem item = kind.draw(random);
+            const SheetItem item = kind.draw(random, params.percorso);
             sheetRow += item.sheet;
             correctionRow += item.correction;
             padTo(sheetRow, layout.sheetColumn * static_cast<std::size_t>(j));

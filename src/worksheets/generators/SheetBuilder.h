@@ -18,7 +18,8 @@ struct SheetItem {
     std::string correction;
 };
 
-using ItemDraw = SheetItem (*)(Random& random);
+// One item, as the class's range and facts allow.
+using ItemDraw = SheetItem (*)(Random& random, const Percorso& percorso);
 
 // How the items of one row are laid out. A column width of 0 means the items simply follow each
 // other; otherwise blanks after item j bring the row (without its indent) to width * j characters.
@@ -37,6 +38,8 @@ struct ItemSheetKind {
     RowLayout layout;
     bool oneItemPerRow;   // true: `colonne` is not read
     ItemDraw draw;
+    // The heading for a class that counts to 10, where it says something else.
+    std::string_view headingFinoA10 = {};
 };
 
 // An empty sheet with its frame set and the heading block written: CR LF, heading, CR LF, CR LF.

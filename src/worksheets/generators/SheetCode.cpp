@@ -72,14 +72,56 @@ SheetRecipe recipeOfSlot(int slot)
     return r;
 }
 
-// Weights 8, 7, ..., 1 over the eight characters, the check character last: distinct and not
-// zero modulo 31, so the weighted sum of a good code, 0 modulo 31, changes under any single
-// substitution or swap of neighbours.
-int weightedSum(const std::array<int, kCodeLength>& digits, std::size_t count)
+using Digits = std::array<int, kLongCodeLength>;
+
+// Weights length, length - 1, ..., 1 over the characters of a code of `length`, the check character
+// last: distinct and not zero modulo 31, so the weighted sum of a good code, 0 modulo 31, changes
+// under any single substitution or swap of neighbours.
+int weightedSum(const Digits& digits, std::size_t count, std::size_t length)
 {
     int sum = 0;
-    for (std::size_t i = 0; i < count; ++i) sum += static_cast<int>(kCodeLength - i) * digits[i];
+    for (std::size_t i = 0; i < count; ++i) sum += static_cast<int>(length - i) * digits[i];
     return sum % static_cast<int>(kBase);
+}
+
+// The check character that brings the weighted sum of the first length - 1 digits to 0.
+int checkDigit(const Digits& digits, std::size_t length)
+{
+    const int sum = weightedSum(digits, length - 1, length);
+    return (static_cast<int>(kBase) - sum) % static_cast<int>(kBase);
+}
+
+// --- the class's choice ------------------------------------------------------------------------
+// A long code holds, before the settings, which of the class's choices the sheet was made for: the
+// limite (20 or 10) and the facts. Choice 0, the defaults, has the eight-character codes only.
+constexpr std::array<int, 2> kLimiti{20, 10};
+constexpr std::array<Fatti, 3> kFatti{Fatti::Tutti, Fatti::SenzaPassaggio, Fatti::ConPassaggio};
+constexpr Value kChoices = kLimiti.size() * kFatti.size();
+
+int choiceOf(const Percorso& percorso)
+{
+    const int limite = indexOf(kLimiti, percorso.limite);
+    const auto fatti = std::find(kFatti.begin(), kFatti.end(), percorso.fatti);
+    if (limite < 0 || fatti == kFatti.end()) return -1;
+    return limite * static_cast<int>(kFatti.size()) + static_cast<int>(fatti - kFatti.begin());
+}
+
+Percorso percorsoOfChoice(Value choice)
+{
+    return {kLimiti[choice / kFatti.size()], kFatti[choice % kFatti.size()]};
+}
+
+// The first eight characters of a long code never make a good eight-character code: each value
+// of the last of them that would is skipped, so a good code with a character typed after it is
+// told apart from every long code. That leaves 30 values to that character, still room for every
+// choice, setting and seed.
+constexpr Value kLongValues = power(kBase, kPayloadLength) * (kBase - 1);
+static_assert(kChoices * kSettings * ((kPayloadValues / kSettings)) <= kLongValues);
+
+// The value of the eighth character that would make the first eight a good short code.
+int shortCheckOf(const Digits& digits)
+{
+    return checkDigit(digits, kCodeLength);
 }
 
 }   // namespace
@@ -91,24 +133,40 @@ std::optional<std::string> encodeSheetCode(const SheetRecipe& r)
     const int slot = slotOf(r);
     const int righe = indexOf(kRighe, r.righe);
     const int dimensione = indexOf(kDimensioni, r.dimensione);
-    if (slot < 0 || righe < 0 || dimensione < 0 || r.colonne < 1 || r.colonne > kColonne || r.seed >= kSeedCount)
+    const int choice = choiceOf(r.percorso);
+    if (slot < 0 || righe < 0 || dimensione < 0 || choice < 0 || r.colonne < 1 || r.colonne > kColonne
+        || r.seed >= kSeedCount)
         return std::nullopt;
 
     Value settings = Value(slot);
     settings = settings * kRighe.size() + Value(righe);
     settings = settings * kColonne + Value(r.colonne - 1);
     settings = settings * kDimensioni.size() + Value(dimensione);
-    Value payload = settings * kSeedCount + r.seed;
 
-    std::array<int, kCodeLength> digits{};
-    for (std::size_t i = kPayloadLength; i-- > 0;) {
-        digits[i] = static_cast<int>(payload % kBase);
-        payload /= kBase;
+    Digits digits{};
+    std::size_t length = kCodeLength;
+    if (choice == 0) {
+        // The code as it has always been.
+        Value payload = settings * kSeedCount + r.seed;
+        for (std::size_t i = kPayloadLength; i-- > 0;) {
+            digits[i] = static_cast<int>(payload % kBase);
+            payload /= kBase;
+        }
+    } else {
+        length = kLongCodeLength;
+        const Value payload = (Value(choice) * kSettings + settings) * kSeedCount + r.seed;
+        Value leading = payload / (kBase - 1);
+        for (std::size_t i = kPayloadLength; i-- > 0;) {
+            digits[i] = static_cast<int>(leading % kBase);
+            leading /= kBase;
+        }
+        const int offset = static_cast<int>(payload % (kBase - 1));
+        digits[kPayloadLength] = offset < shortCheckOf(digits) ? offset : offset + 1;
     }
-    digits[kPayloadLength] = (static_cast<int>(kBase) - weightedSum(digits, kPayloadLength)) % static_cast<int>(kBase);
+    digits[length - 1] = checkDigit(digits, length);
 
     std::string code;
-    for (const int d : digits) code += kCodeAlphabet[static_cast<std::size_t>(d)];
+    for (std::size_t i = 0; i < length; ++i) code += kCodeAlphabet[static_cast<std::size_t>(digits[i])];
     return code;
 }
 
@@ -120,6 +178,7 @@ SheetParams paramsOf(const SheetRecipe& recipe)
     params.quantiNumeri = recipe.quantiNumeri;
     params.ordineCrescente = recipe.ordineCrescente;
     params.descendingChecked = !recipe.ordineCrescente;
+    params.percorso = recipe.percorso;
     return params;
 }
 
@@ -132,7 +191,7 @@ Sheet generateSheet(const SheetRecipe& recipe)
 CodeReading readSheetCode(std::string_view typed)
 {
     CodeReading reading;
-    std::array<int, kCodeLength> digits{};
+    Digits digits{};
     std::size_t count = 0;
     for (char ch : typed) {
         if (ch == ' ' || ch == '-' || ch == '\t') continue;
@@ -143,25 +202,35 @@ CodeReading readSheetCode(std::string_view typed)
             reading.wrongCharacter = ch;
             return reading;
         }
-        if (count == kCodeLength) {
+        if (count == kLongCodeLength) {
             reading.error = CodeError::Length;
             return reading;
         }
         digits[count++] = static_cast<int>(at);
     }
-    if (count != kCodeLength) {
+    const bool isLong = count == kLongCodeLength;
+    // Eight characters of a good code and one more: a character too many, not a long code.
+    if ((count != kCodeLength && !isLong) || (isLong && weightedSum(digits, kCodeLength, kCodeLength) == 0)) {
         reading.error = CodeError::Length;
         return reading;
     }
-    if (weightedSum(digits, kCodeLength) != 0) {
+    if (weightedSum(digits, count, count) != 0) {
         reading.error = CodeError::Check;
         return reading;
     }
 
     Value payload = 0;
     for (std::size_t i = 0; i < kPayloadLength; ++i) payload = payload * kBase + Value(digits[i]);
-    Value settings = payload / kSeedCount;
-    if (settings >= kSettings) {
+    Value choice = 0;
+    if (isLong) {
+        const int last = digits[kPayloadLength];
+        payload = payload * (kBase - 1) + Value(last < shortCheckOf(digits) ? last : last - 1);
+        choice = payload / kSeedCount / kSettings;
+    }
+    Value settings = payload / kSeedCount % kSettings;
+    // Short codes past the last setting, and long ones of the defaults or past the last choice,
+    // hold no sheet.
+    if (payload / kSeedCount >= (isLong ? kChoices : 1) * kSettings || (isLong && choice == 0)) {
         reading.error = CodeError::Unknown;
         return reading;
     }
@@ -178,6 +247,7 @@ CodeReading readSheetCode(std::string_view typed)
     r.colonne = colonne + 1;
     r.dimensione = kDimensioni[static_cast<std::size_t>(dimensione)];
     r.seed = seed;
+    r.percorso = percorsoOfChoice(choice);
     reading.recipe = r;
     return reading;
 }

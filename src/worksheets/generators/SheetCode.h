@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The code printed at the foot of a worksheet: eight characters that say how to make the same
-// sheet again (which sheet, its rows, columns and type size, and the seed of its numbers). Plain
-// C++ (no Qt).
+// sheet again (which sheet, its rows, columns and type size, and the seed of its numbers), nine
+// for a sheet made for a class's own range or facts. Plain C++ (no Qt).
 #include "worksheets/generators/SheetGenerators.h"
 
 #include <cstdint>
@@ -16,6 +16,9 @@ namespace zelmora::worksheets {
 // the check character catches every single wrong character and every swap of two neighbours.
 inline constexpr std::string_view kCodeAlphabet = "23456789ABCDEFGHJKMNPQRSTUVWXYZ";
 inline constexpr std::size_t kCodeLength = 8;
+// The codes of the sheets made for a class's own range or facts: the eight-character codes were all
+// taken by the sheets of the defaults, so these have one character more.
+inline constexpr std::size_t kLongCodeLength = 9;
 
 // Everything a sheet is made from.
 struct SheetRecipe {
@@ -28,6 +31,9 @@ struct SheetRecipe {
     int quantiNumeri = 7;   // 0 to 15
     bool ordineCrescente = true;
     std::uint32_t seed = 0;   // below kSeedCount
+    // The class's range and facts, as far as the sheet depends on them (percorsoOfSheet). A code of
+    // eight characters stands for the defaults.
+    Percorso percorso = {};
 
     bool operator==(const SheetRecipe&) const = default;
 };
@@ -40,7 +46,7 @@ std::optional<std::string> encodeSheetCode(const SheetRecipe& recipe);
 
 enum class CodeError {
     None,
-    Length,      // not eight characters
+    Length,      // neither eight characters nor nine; or eight of a good code and one more
     Character,   // a character outside the alphabet
     Check,       // the check character does not fit the rest
     Unknown,     // a well-formed code that no sheet has

@@ -44,6 +44,13 @@ std::span<const int> sheetKinds()
     return kKinds;
 }
 
+Percorso percorsoOfSheet(int picture, int tipoScheda, Percorso percorso)
+{
+    const bool factsMatter = picture == 0 && (tipoScheda == 5 || tipoScheda == 6 || tipoScheda == 26 || tipoScheda == 28);
+    if (!factsMatter) percorso.fatti = Fatti::Tutti;
+    return percorso;
+}
+
 Sheet generateSheet(int tipoScheda, Random& random, const SheetParams& params)
 {
     for (const KindGenerator& entry : kGenerators) {

@@ -2,6 +2,7 @@
 #pragma once
 // The text worksheets of formStampa: one generator per sheet kind, each writing the sheet the pupil
 // fills in and the same sheet solved. Plain C++ (no Qt); texts are UTF-8 with CR LF line ends.
+#include "numbers/Percorso.h"
 #include "random/Random.h"
 
 #include <span>
@@ -16,7 +17,14 @@ struct SheetParams {
     int quantiNumeri = 7;             // kind 14: numbers in a row
     bool ordineCrescente = true;      // kind 14: order of the correction
     bool descendingChecked = false;   // kind 14: check mark of MenuGiu, chooses the heading
+    // The class's range and, on the addition and subtraction sheets, its facts.
+    Percorso percorso = {};
 };
+
+// The part of the class's choice a sheet depends on: the facts only matter to the addition and
+// subtraction sheets (kinds 5, 6, 26, 28), the range to every sheet. Two choices that make the same
+// sheet give the same recipe, and so the same code.
+Percorso percorsoOfSheet(int picture, int tipoScheda, Percorso percorso);
 
 // What a generator does to the "Colonne" frame of the window.
 enum class ColumnsFrame { Unchanged, Show, Hide };
