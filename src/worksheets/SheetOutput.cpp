@@ -29,7 +29,8 @@ QString sheetName(const worksheets::SheetRecipe& recipe)
     default: break;
     }
     switch (recipe.tipoScheda) {
-    case 2: return recipe.percorso.limite < kLimiteMassimo ? QStringLiteral("componi-10") : QStringLiteral("componi-20");
+    case 2:
+        return recipe.percorso.limite < kLimiteMassimo ? QStringLiteral("componi-10") : QStringLiteral("componi-20");
     case 5:
     case 6: return QStringLiteral("addizioni");
     case 7: return QStringLiteral("numeri-in-cifre");

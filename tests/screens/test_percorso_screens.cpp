@@ -27,6 +27,7 @@ struct RangeCase {
     bool numero;            // the screen leaves its number in Numero
     bool typed;             // the answer is typed: expected() is a number of the question
     int largestByDefault;   // the largest number shown or expected with every r at its highest
+    int largestWithinTen = 10;
 };
 
 std::ostream& operator<<(std::ostream& out, const RangeCase& c)
@@ -63,29 +64,23 @@ TEST_P(PercorsoScreens, TheSameValuesAskWithinTenWhenTheClassCountsToTen)
     const RangeCase& c = GetParam();
     EXPECT_EQ(largestAsked(c), c.largestByDefault);
     app->state.percorso = {10, Fatti::Tutti};
-    EXPECT_EQ(largestAsked(c), 10);
+    EXPECT_EQ(largestAsked(c), c.largestWithinTen);
 }
 
+// Form15 asks the whole, so its bars show 19 + 1 and 9 + 1 with every value at its highest.
 INSTANTIATE_TEST_SUITE_P(
     Families, PercorsoScreens,
-    ::testing::Values(RangeCase{"Form21", "EtichettaNumero", true, true, 20},
-                      RangeCase{"Form23", "EtichettaNumero", true, true, 20},
-                      RangeCase{"Form22", "EtichettaNumero", true, true, 20},
-                      RangeCase{"Form26", "EtichettaNumero", true, true, 20},
-                      RangeCase{"Form20", "EtNumero(0)", false, false, 20},
-                      RangeCase{"Form1", "", true, false, 19}, RangeCase{"Form3", "", true, true, 20},
-                      RangeCase{"Form4", "", true, false, 20}, RangeCase{"Form7", "", true, true, 20},
-                      RangeCase{"Form9", "EtichettaNumero", true, true, 20},
-                      RangeCase{"Form10", "EtNumero(0) EtNumero(1)", false, false, 20},
-                      RangeCase{"Form11", "EtNumero(0) EtNumero(1) EtNumero(2) EtNumero(3) EtNumero(4) EtNumero(5) "
-                                          "EtNumero(6) EtNumero(7)",
-                                false, false, 20},
-                      RangeCase{"Form12", "EtichettaNumero", true, true, 20},
-                      RangeCase{"Form13", "EtichettaNumero", true, true, 20},
-                      RangeCase{"Form14", "EtichettaNumero", true, true, 20},
-                      RangeCase{"Form15", "n1 n2 n3", false, false, 20},
-                      RangeCase{"FormBarreSott20", "n1 n2 n3", false, false, 20},
-                      RangeCase{"Form17", "n1 n2 n3", false, false, 20}));
+    ::testing::Values(
+        RangeCase{"Form21", "EtichettaNumero", true, true, 20}, RangeCase{"Form23", "EtichettaNumero", true, true, 20},
+        RangeCase{"Form22", "EtichettaNumero", true, true, 20}, RangeCase{"Form26", "EtichettaNumero", true, true, 20},
+        RangeCase{"Form20", "EtNumero(0)", false, false, 20}, RangeCase{"Form1", "", true, false, 19},
+        RangeCase{"Form3", "", true, true, 20}, RangeCase{"Form4", "", true, false, 20},
+        RangeCase{"Form7", "", true, true, 20}, RangeCase{"Form9", "EtichettaNumero", true, true, 20},
+        RangeCase{"Form10", "EtNumero(0) EtNumero(1)", false, false, 20},
+        RangeCase{"Form11", "ComandoNumero(0) ComandoNumero(1) ComandoNumero(2) ComandoNumero(3)", false, false, 20},
+        RangeCase{"Form12", "EtichettaNumero", true, true, 20}, RangeCase{"Form13", "EtichettaNumero", true, true, 20},
+        RangeCase{"Form14", "EtichettaNumero", true, true, 20}, RangeCase{"Form15", "n1 n2 n3", false, false, 19, 9},
+        RangeCase{"FormBarreSott20", "n1 n2 n3", false, false, 20}, RangeCase{"Form17", "n1 n2 n3", false, false, 20}));
 
 using PercorsoScreen = zelmora::testing::AppFixture;
 
@@ -113,7 +108,8 @@ TEST_F(PercorsoScreen, ComposingTenOffersTheNumbersUpToTenAndSaysTen)
     random.pushDraw(7, 10, 1);
     open(QStringLiteral("Form20"));
     EXPECT_EQ(labelText(QStringLiteral("EtNumero(0)")), QStringLiteral(" 7 + ___ = 10 "));
-    EXPECT_EQ(static_cast<ExerciseScreen*>(top())->spokenQuestion(), QStringLiteral("quanto manca a dieci partendo da sette?"));
+    EXPECT_EQ(static_cast<ExerciseScreen*>(top())->spokenQuestion(),
+              QStringLiteral("quanto manca a dieci partendo da sette?"));
     EXPECT_TRUE(shown(QStringLiteral("Bottone(10)")));
     EXPECT_FALSE(shown(QStringLiteral("Bottone(11)")));
     EXPECT_FALSE(shown(QStringLiteral("Bottone(20)")));
@@ -197,8 +193,9 @@ TEST_F(PercorsoScreen, APictureSheetFollowsTheClassAndItsCodeMakesItAgain)
         const QString cell = find<QLineEdit>(QStringLiteral("Text1(%1)").arg(k))->text();
         cells.append(cell);
     }
-    EXPECT_EQ(cells.filter(QRegularExpression(QStringLiteral("^(UNDICI|DODICI|TREDICI|QUATTORDICI|QUINDICI|SEDICI|"
-                                                             "DICIASSETTE|DICIOTTO|DICIANNOVE|VENTI) ")))
+    EXPECT_EQ(cells
+                  .filter(QRegularExpression(QStringLiteral("^(UNDICI|DODICI|TREDICI|QUATTORDICI|QUINDICI|SEDICI|"
+                                                            "DICIASSETTE|DICIOTTO|DICIANNOVE|VENTI) ")))
                   .size(),
               0)
         << cells.join(QLatin1Char('|')).toStdString();

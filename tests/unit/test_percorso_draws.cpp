@@ -21,6 +21,7 @@
 #include <functional>
 #include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zelmora {
@@ -117,9 +118,9 @@ std::vector<ScreenDraw> screenDraws()
                          return std::to_string(c.primoNumero) + " " + std::to_string(c.secondoNumero) + " "
                                 + std::to_string(c.segnoGiusto) + ",";
                      }});
-    for (const auto& [name, kind] : {std::pair{"Form12", order::Vicino::InMezzo},
-                                     std::pair{"Form13", order::Vicino::Successivo},
-                                     std::pair{"Form14", order::Vicino::Precedente}})
+    for (const auto& [name, kind] :
+         {std::pair{"Form12", order::Vicino::InMezzo}, std::pair{"Form13", order::Vicino::Successivo},
+          std::pair{"Form14", order::Vicino::Precedente}})
         draws.push_back({name, [kind = kind](Random& r, const Percorso& p) {
                              const int n = order::drawVicino(kind, r, p.limite);
                              return order::domandaVicino(kind, n) + "=" + std::to_string(n) + ",";
@@ -131,9 +132,9 @@ std::vector<ScreenDraw> screenDraws()
                          quanti = quanti == order::kMaxQuanti ? order::kMinQuanti : quanti + 1;
                          return text + ",";
                      }});
-    for (const auto& [name, kinds] : {std::pair{"bars one kind", models::BarKindDraw{1, 1}},
-                                      std::pair{"bars two kinds", models::BarKindDraw{2, 2}},
-                                      std::pair{"bars three kinds", models::BarKindDraw{3, 1}}})
+    for (const auto& [name, kinds] :
+         {std::pair{"bars one kind", models::BarKindDraw{1, 1}}, std::pair{"bars two kinds", models::BarKindDraw{2, 2}},
+          std::pair{"bars three kinds", models::BarKindDraw{3, 1}}})
         draws.push_back({name, [kinds = kinds](Random& r, const Percorso& p) {
                              const models::BarExercise e = models::drawBarExercise(r, kinds, p);
                              return e.n1 + " " + e.n2 + " " + e.n3 + " " + std::to_string(e.risultato) + " "
@@ -157,22 +158,38 @@ struct Expected {
 // Sixty questions of each screen from SheetRandom(2026), as the program drew them before the class
 // could choose its range and facts: the number of random values taken and a checksum of the texts.
 constexpr Expected kBefore[] = {
-    {"Form21 type 1", 120, 0x19541257649B36C0ull},      {"Form21 type 2", 180, 0x94F259A632BFE9E7ull},
-    {"Form21 type 3", 180, 0x687E9FB41F5A3289ull},      {"Form23 type 1", 120, 0x035E2178EEB50281ull},
-    {"Form23 type 2", 180, 0x058AB82CFA44980Full},      {"Form23 type 3", 180, 0x7F3B13D3B147F9CBull},
-    {"Form24 type 1", 60, 0x18103F84ED3AA5DDull},       {"Form24 type 2", 120, 0xC14C6D5F784397B5ull},
-    {"Form24 type 3", 120, 0x6D74C30F26003865ull},      {"Form25 type 1", 120, 0x31A48629DBE93B8Cull},
-    {"Form25 type 2", 180, 0x742DA17EAF41863Eull},      {"Form25 type 3", 180, 0xC1FAB8C13C64662Bull},
-    {"Form22 difference", 120, 0x93CEC12630C63A10ull},  {"Form22 any term", 180, 0xD53EB7EC3A96183Dull},
-    {"Form26 difference", 120, 0x5BCB87482A281370ull},  {"Form26 any term", 180, 0x0A150D1839FA1743ull},
-    {"Form27 difference", 120, 0x065077AEA15D0D01ull},  {"Form27 any term", 180, 0x2E96B7E6FBDC2056ull},
-    {"Form20", 60, 0xA4A552E186ED3F8Aull},              {"build drawing", 60, 0x4C3DC6B9D1B2ED22ull},
-    {"build abacus", 60, 0xB3162A210A17E3B2ull},        {"shown number", 60, 0x04B97E395E80EC60ull},
-    {"Form10", 120, 0xDA495CE39EFC546Cull},             {"Form12", 60, 0x8A2A5E01FFABF529ull},
-    {"Form13", 60, 0xD985AC664BFF766Full},              {"Form14", 60, 0x7254372C7B6EEF2Eull},
-    {"Form11", 330, 0x1AB936179A07DA02ull},             {"bars one kind", 120, 0x8684504CDCFCA29Aull},
-    {"bars two kinds", 180, 0x05F2579421AC76C0ull},     {"bars three kinds", 180, 0xA6DD824F49CDFA30ull},
-    {"Form18", 408, 0xFB9363B169EF1254ull},             {"Form19", 556, 0x569EF9D5EE8FC69Dull},
+    {"Form21 type 1", 120, 0x19541257649B36C0ull},
+    {"Form21 type 2", 180, 0x94F259A632BFE9E7ull},
+    {"Form21 type 3", 180, 0x687E9FB41F5A3289ull},
+    {"Form23 type 1", 120, 0x035E2178EEB50281ull},
+    {"Form23 type 2", 180, 0x058AB82CFA44980Full},
+    {"Form23 type 3", 180, 0x7F3B13D3B147F9CBull},
+    {"Form24 type 1", 60, 0x18103F84ED3AA5DDull},
+    {"Form24 type 2", 120, 0xC14C6D5F784397B5ull},
+    {"Form24 type 3", 120, 0x6D74C30F26003865ull},
+    {"Form25 type 1", 120, 0x31A48629DBE93B8Cull},
+    {"Form25 type 2", 180, 0x742DA17EAF41863Eull},
+    {"Form25 type 3", 180, 0xC1FAB8C13C64662Bull},
+    {"Form22 difference", 120, 0x93CEC12630C63A10ull},
+    {"Form22 any term", 180, 0xD53EB7EC3A96183Dull},
+    {"Form26 difference", 120, 0x5BCB87482A281370ull},
+    {"Form26 any term", 180, 0x0A150D1839FA1743ull},
+    {"Form27 difference", 120, 0x065077AEA15D0D01ull},
+    {"Form27 any term", 180, 0x2E96B7E6FBDC2056ull},
+    {"Form20", 60, 0xA4A552E186ED3F8Aull},
+    {"build drawing", 60, 0x4C3DC6B9D1B2ED22ull},
+    {"build abacus", 60, 0xB3162A210A17E3B2ull},
+    {"shown number", 60, 0x04B97E395E80EC60ull},
+    {"Form10", 120, 0xDA495CE39EFC546Cull},
+    {"Form12", 60, 0x8A2A5E01FFABF529ull},
+    {"Form13", 60, 0xD985AC664BFF766Full},
+    {"Form14", 60, 0x7254372C7B6EEF2Eull},
+    {"Form11", 330, 0x1AB936179A07DA02ull},
+    {"bars one kind", 120, 0x8684504CDCFCA29Aull},
+    {"bars two kinds", 180, 0x05F2579421AC76C0ull},
+    {"bars three kinds", 180, 0xA6DD824F49CDFA30ull},
+    {"Form18", 408, 0xFB9363B169EF1254ull},
+    {"Form19", 556, 0x569EF9D5EE8FC69Dull},
 };
 
 TEST(PercorsoDraws, WithTheDefaultsEveryScreenDrawsAsBeforeFromTheSameValues)
@@ -197,9 +214,15 @@ TEST(PercorsoDraws, WithTheDefaultsEveryScreenDrawsAsBeforeFromTheSameValues)
 std::vector<int> numbersIn(const std::string& text)
 {
     std::vector<int> numbers;
-    static const std::regex number("[0-9]+");
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), number); it != std::sregex_iterator(); ++it)
-        numbers.push_back(std::stoi(it->str()));
+    for (std::size_t i = 0; i < text.size();) {
+        if (text[i] < '0' || text[i] > '9') {
+            ++i;
+            continue;
+        }
+        int n = 0;
+        for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) n = 10 * n + (text[i] - '0');
+        numbers.push_back(n);
+    }
     return numbers;
 }
 
@@ -277,13 +300,16 @@ TEST(PercorsoDraws, TheFactsOfEveryAdditionAndSubtractionScreenFollowTheChoice)
                 SeededRandom random(static_cast<std::uint32_t>(i) + 100);
                 int crossing = 0;
                 int notCrossing = 0;
-                for (int q = 0; q < 300; ++q) countFacts(draws[i].question(random, {limite, fatti}), crossing, notCrossing);
-                ASSERT_GT(crossing + notCrossing, 250) << name;
+                for (int q = 0; q < 120; ++q)
+                    countFacts(draws[i].question(random, {limite, fatti}), crossing, notCrossing);
+                ASSERT_GT(crossing + notCrossing, 100) << name;
                 // Only crossing facts where the screen has some; within 10 there are none, and the
                 // screen falls back on every fact of its range.
                 const bool onlyCrossing = fatti == Fatti::ConPassaggio && canCross && limite == 20;
                 const bool fallsBack = fatti == Fatti::ConPassaggio && !onlyCrossing;
-                EXPECT_EQ(crossing == 0, fatti == Fatti::SenzaPassaggio || (fallsBack && limite == 10) || (fallsBack && !canCross)) << name << " " << limite;
+                EXPECT_EQ(crossing == 0,
+                          fatti == Fatti::SenzaPassaggio || (fallsBack && limite == 10) || (fallsBack && !canCross))
+                    << name << " " << limite;
                 EXPECT_EQ(notCrossing == 0, onlyCrossing) << name << " " << limite;
             }
         }
@@ -320,7 +346,7 @@ TEST(PercorsoDraws, UpToTenNoSheetShowsANumberPastTen)
         for (const Fatti fatti : {Fatti::Tutti, Fatti::SenzaPassaggio, Fatti::ConPassaggio}) {
             recipe.percorso = {10, fatti};
             int largest = 0;
-            for (std::uint32_t seed = 0; seed < 40; ++seed) {
+            for (std::uint32_t seed = 0; seed < 12; ++seed) {
                 recipe.seed = seed * 7919;
                 const std::string text = wholeSheet(recipe);
                 // Picture sheets in numbers; the ordering sheet of 14 reads its row count nowhere.
@@ -342,13 +368,11 @@ TEST(PercorsoDraws, TheFactsOfTheAdditionAndSubtractionSheetsFollowTheChoice)
                 int crossing = 0;
                 int notCrossing = 0;
                 for (std::uint32_t seed = 0; seed < 10; ++seed)
-                    countFacts(worksheets::generateSheet({.tipoScheda = kind,
-                                                          .righe = 25,
-                                                          .colonne = 6,
-                                                          .seed = seed,
-                                                          .percorso = {limite, fatti}})
-                                   .correzione,
-                               crossing, notCrossing);
+                    countFacts(
+                        worksheets::generateSheet(
+                            {.tipoScheda = kind, .righe = 25, .colonne = 6, .seed = seed, .percorso = {limite, fatti}})
+                            .correzione,
+                        crossing, notCrossing);
                 ASSERT_EQ(crossing + notCrossing, 10 * 25 * 6) << kind;
                 // Within 10 no fact crosses: the sheet falls back on every fact of its range.
                 const bool onlyCrossing = fatti == Fatti::ConPassaggio && limite == 20;

@@ -21,10 +21,10 @@ struct Fact {
 TEST(Percorso, AnAdditionCrossesTheTenWhenItsUnitsAddUpToMoreThanTen)
 {
     const Fact additions[] = {
-        {8, 5, true},   {5, 8, true},    {9, 9, true},    {6, 7, true},   {2, 9, true},   {11, 9, false},
-        {7, 3, false},  {3, 7, false},   {10, 3, false},  {3, 10, false}, {15, 5, false}, {5, 15, false},
-        {12, 6, false}, {10, 10, false}, {0, 0, false},   {4, 5, false},  {9, 1, false},  {16, 4, false},
-        {14, 3, false}, {1, 19, false},  {13, 6, false},  {9, 2, true},   {4, 7, true},   {0, 20, false},
+        {8, 5, true},   {5, 8, true},    {9, 9, true},   {6, 7, true},   {2, 9, true},   {11, 9, false},
+        {7, 3, false},  {3, 7, false},   {10, 3, false}, {3, 10, false}, {15, 5, false}, {5, 15, false},
+        {12, 6, false}, {10, 10, false}, {0, 0, false},  {4, 5, false},  {9, 1, false},  {16, 4, false},
+        {14, 3, false}, {1, 19, false},  {13, 6, false}, {9, 2, true},   {4, 7, true},   {0, 20, false},
     };
     for (const Fact& f : additions)
         EXPECT_EQ(additionCrossesTen(f.left, f.right), f.crosses) << f.left << " + " << f.right;
@@ -33,10 +33,9 @@ TEST(Percorso, AnAdditionCrossesTheTenWhenItsUnitsAddUpToMoreThanTen)
 TEST(Percorso, ASubtractionCrossesTheTenWhenTheAdditionItUndoesDoes)
 {
     const Fact subtractions[] = {
-        {13, 6, true},   {11, 2, true},   {12, 9, true},   {17, 8, true},  {15, 6, true},
-        {13, 3, false},  {18, 5, false},  {19, 10, false}, {10, 3, false}, {20, 15, false},
-        {20, 5, false},  {20, 10, false}, {10, 10, false}, {9, 4, false},  {14, 14, false},
-        {11, 0, false},  {16, 7, true},   {20, 0, false},
+        {13, 6, true},   {11, 2, true},   {12, 9, true},   {17, 8, true},   {15, 6, true},  {13, 3, false},
+        {18, 5, false},  {19, 10, false}, {10, 3, false},  {20, 15, false}, {20, 5, false}, {20, 10, false},
+        {10, 10, false}, {9, 4, false},   {14, 14, false}, {11, 0, false},  {16, 7, true},  {20, 0, false},
     };
     for (const Fact& f : subtractions)
         EXPECT_EQ(subtractionCrossesTen(f.left, f.right), f.crosses) << f.left << " - " << f.right;
@@ -90,8 +89,8 @@ TEST(DrawAmong, OneDrawAmongTheWantedThenTheEnoughThenAll)
         int expected;
     };
     const Case cases[] = {
-        {0.0, true, true, 2},   {0.99, true, true, 8},  {0.5, true, true, 6},   // among 2 4 6 8
-        {0.0, false, true, 1},  {0.99, false, true, 3},                          // nothing wanted: 1 2 3
+        {0.0, true, true, 2},    {0.99, true, true, 8},  {0.5, true, true, 6},   // among 2 4 6 8
+        {0.0, false, true, 1},   {0.99, false, true, 3},                         // nothing wanted: 1 2 3
         {0.99, false, false, 8}, {0.3, false, false, 3},                         // nothing at all: all
     };
     for (const Case& c : cases) {

@@ -147,6 +147,73 @@ TEST(SheetCode, ASheetMadeAgainFromItsCodeIsTheSameSheetByteForByte)
     EXPECT_NE(generateSheet({.tipoScheda = 5, .seed = 1}).testo, generateSheet({.tipoScheda = 5, .seed = 2}).testo);
 }
 
+// Every choice a class can make, but the defaults.
+std::vector<Percorso> classChoices()
+{
+    std::vector<Percorso> choices;
+    for (const int limite : {20, 10})
+        for (const Fatti fatti : {Fatti::Tutti, Fatti::SenzaPassaggio, Fatti::ConPassaggio})
+            if (Percorso{limite, fatti} != Percorso{}) choices.push_back({limite, fatti});
+    return choices;
+}
+
+TEST(SheetCode, ASheetForAClassChoiceHasANineCharacterCodeThatCarriesIt)
+{
+    std::set<std::string> codes;
+    std::size_t count = 0;
+    for (const Percorso& percorso : classChoices()) {
+        std::vector<SheetRecipe> recipes;
+        for (const std::uint32_t seed : {0u, 4'242'424u, kSeedCount - 1}) {
+            recipes.push_back({.tipoScheda = 2, .seed = seed, .percorso = percorso});
+            recipes.push_back(
+                {.tipoScheda = 28, .righe = 25, .colonne = 6, .dimensione = 14, .seed = seed, .percorso = percorso});
+            recipes.push_back(
+                {.tipoScheda = 14, .quantiNumeri = 15, .ordineCrescente = false, .seed = seed, .percorso = percorso});
+            recipes.push_back({.picture = 4, .seed = seed, .percorso = percorso});
+        }
+        for (const SheetRecipe& r : recipes) {
+            const std::optional<std::string> code = encodeSheetCode(r);
+            ASSERT_TRUE(code);
+            EXPECT_EQ(code->size(), kLongCodeLength);
+            // Its first eight characters are never a good code of the defaults.
+            EXPECT_NE(readSheetCode(code->substr(0, kCodeLength)).error, CodeError::None) << *code;
+            const CodeReading back = readSheetCode(*code);
+            ASSERT_EQ(back.error, CodeError::None) << *code;
+            EXPECT_EQ(*back.recipe, r) << *code;
+            EXPECT_EQ(generateSheet(*back.recipe).testo, generateSheet(r).testo);
+            codes.insert(*code);
+            ++count;
+        }
+    }
+    EXPECT_EQ(codes.size(), count) << "two recipes share a code";
+    // A choice the codes do not know gives no code.
+    EXPECT_FALSE(encodeSheetCode({.tipoScheda = 5, .percorso = {15, Fatti::Tutti}}));
+}
+
+TEST(SheetCode, LongCodesRefuseEveryWrongCharacterAndSwapAndAGoodShortCodeWithOneMore)
+{
+    for (const Percorso& percorso : classChoices()) {
+        const std::string code = *encodeSheetCode({.tipoScheda = 6, .seed = 98'765, .percorso = percorso});
+        for (std::size_t i = 0; i < code.size(); ++i) {
+            for (const char other : kCodeAlphabet) {
+                if (other == code[i]) continue;
+                std::string typed = code;
+                typed[i] = other;
+                EXPECT_NE(readSheetCode(typed).error, CodeError::None) << code << " -> " << typed;
+            }
+            if (i + 1 < code.size() && code[i] != code[i + 1]) {
+                std::string swapped = code;
+                std::swap(swapped[i], swapped[i + 1]);
+                EXPECT_NE(readSheetCode(swapped).error, CodeError::None) << code << " -> " << swapped;
+            }
+        }
+    }
+    // Eight characters of a good code and one more is a character too many, whatever it is.
+    const std::string shortCode = *encodeSheetCode({.tipoScheda = 9, .seed = 31});
+    for (const char extra : kCodeAlphabet) EXPECT_EQ(readSheetCode(shortCode + extra).error, CodeError::Length);
+    EXPECT_EQ(readSheetCode(shortCode + "22").error, CodeError::Length);
+}
+
 TEST(SheetRandom, GivesTheSameValuesEverywhere)
 {
     // SplitMix64 from 0 (its first word is E220A8397B1DCDAF): a change here changes every printed code.

@@ -54,8 +54,7 @@ const DrillRow kForm21Drill{kAdditions, addition<arithmetic::kAnyAddends>, {1305
 const DrillRow kForm23Drill{kAdditions, addition<arithmetic::kAddendsWithinTen>, {1320, 2640}, {5760, 3960}, false};
 const DrillRow kForm24Drill{kAdditions, addition<arithmetic::kTenPlusAddend>, {1320, 2640}, {5640, 3960}, false};
 const DrillRow kForm25Drill{kAdditions, addition<arithmetic::kAddendFromTen>, {1200, 2835}, {5160, 4080}, false};
-const DrillRow kForm22Drill{
-    kSubtractions, subtraction<arithmetic::kAnySubtraction>, {1200, 2760}, {5040, 4080}, true};
+const DrillRow kForm22Drill{kSubtractions, subtraction<arithmetic::kAnySubtraction>, {1200, 2760}, {5040, 4080}, true};
 const DrillRow kForm26Drill{
     kSubtractions, subtraction<arithmetic::kSubtrahendWithinTen>, {1200, 2835}, {5160, 4200}, true};
 const DrillRow kForm27Drill{

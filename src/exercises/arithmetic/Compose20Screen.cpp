@@ -72,8 +72,7 @@ void Compose20Screen::NuovoEsercizio()
     const int n = arithmetic::drawAddendo(app().platform.random, values_.addendoPrecedente, target_);
     values_.addendo = static_cast<qint16>(n);
     poseTyped(QString::fromStdString(arithmetic::compose20Question(n, target_)),
-              arithmetic::compose20Answer(n, target_),
-              QString::fromStdString(arithmetic::compose20Solved(n, target_)));
+              arithmetic::compose20Answer(n, target_), QString::fromStdString(arithmetic::compose20Solved(n, target_)));
 }
 
 QString Compose20Screen::spokenQuestion() const

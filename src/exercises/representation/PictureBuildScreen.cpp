@@ -115,7 +115,8 @@ void PictureBuildScreen::NuovoEsercizio()
 {
     newBackground();
     picture().clear();
-    app().state.Numero = static_cast<qint16>(representation::drawNumero(app().platform.random, range_, percorso().limite));
+    app().state.Numero =
+        static_cast<qint16>(representation::drawNumero(app().platform.random, range_, percorso().limite));
     question_->setText(QString::fromStdString(numbers::NumeroInLettere(app().state.Numero)));
 }
 

@@ -19,7 +19,8 @@ void PictureReadScreen::NuovoEsercizio()
 {
     newBackground();
     picture().clear();
-    const int numero = representation::drawNumero(app().platform.random, representation::kShownNumberRange, percorso().limite);
+    const int numero =
+        representation::drawNumero(app().platform.random, representation::kShownNumberRange, percorso().limite);
     app().state.Numero = static_cast<qint16>(numero);
     picture().showNumber(numero);
     // The words check reads Numero; the number value check reads the expected value.

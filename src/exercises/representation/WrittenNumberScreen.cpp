@@ -27,7 +27,8 @@ WrittenNumberScreen::WrittenNumberScreen(App& app, const ScreenRow& row, const W
 void WrittenNumberScreen::NuovoEsercizio()
 {
     newBackground();
-    const int numero = representation::drawNumero(app().platform.random, representation::kShownNumberRange, percorso().limite);
+    const int numero =
+        representation::drawNumero(app().platform.random, representation::kShownNumberRange, percorso().limite);
     app().state.Numero = static_cast<qint16>(numero);
     const representation::WrittenExercise exercise = representation::writtenExercise(numero, shown_, asked_);
     poseTyped(QString::fromStdString(exercise.question), numero, QString::fromStdString(exercise.solution));

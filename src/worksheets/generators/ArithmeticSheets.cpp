@@ -107,8 +107,8 @@ SheetItem subtractionAnyTermItem(Random& random, const Percorso& percorso)
     return equationItem(kMinus, a + b, b, a, p - 1, p == 1 ? kBlank4 : kBlank3);
 }
 
-constexpr ItemSheetKind kKind2{"           COMPONI IL 20", ColumnsFrame::Unchanged, kGrid, false, composeTwentyItem,
-                               "           COMPONI IL 10"};
+constexpr ItemSheetKind kKind2{"           COMPONI IL 20", ColumnsFrame::Unchanged,   kGrid, false,
+                               composeTwentyItem,          "           COMPONI IL 10"};
 constexpr ItemSheetKind kKind5{kAdditionsHeading, ColumnsFrame::Unchanged, kGrid, false, sumItem};
 constexpr ItemSheetKind kKind6{kAdditionsHeading, ColumnsFrame::Unchanged, kGrid, false, additionAnyTermItem};
 constexpr ItemSheetKind kKind26{kSubtractionsHeading, ColumnsFrame::Unchanged, kGrid, false, differenceItem};

@@ -46,7 +46,8 @@ std::span<const int> sheetKinds()
 
 Percorso percorsoOfSheet(int picture, int tipoScheda, Percorso percorso)
 {
-    const bool factsMatter = picture == 0 && (tipoScheda == 5 || tipoScheda == 6 || tipoScheda == 26 || tipoScheda == 28);
+    const bool factsMatter =
+        picture == 0 && (tipoScheda == 5 || tipoScheda == 6 || tipoScheda == 26 || tipoScheda == 28);
     if (!factsMatter) percorso.fatti = Fatti::Tutti;
     return percorso;
 }
