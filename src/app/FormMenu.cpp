@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/FormMenu.h"
 
+#include "app/FormInsegnante.h"
 #include "app/ScreenRegistry.h"
+#include "app/TeacherGate.h"
 #include "base/App.h"
 #include "base/Switches.h"
 #include "ui/Button.h"
@@ -33,9 +35,42 @@ FormMenu::FormMenu(App& app, const ScreenRow& row) : Page(app, QString::fromLati
 
     addSwitches();
 
-    Button* esci = addButton(QStringLiteral("Command1"), QStringLiteral("Esci"), {6480, 6000, 3000, 630},
+    // "Esci" leaves room beside it for the teacher's small button, out of the way of the pupils.
+    Button* esci = addButton(QStringLiteral("Command1"), QStringLiteral("Esci"), {6480, 6000, 1860, 630},
                              {QStringLiteral("Arial"), 18, true});
     connect(esci, &QPushButton::clicked, this, [this] { this->app().ChiediUscita(this); });
+    Button* insegnante = addButton(QStringLiteral("CommandInsegnante"), QStringLiteral("insegnante"),
+                                   {8430, 6000, 1050, 630}, {QStringLiteral("Arial"), 8, true});
+    connect(insegnante, &QPushButton::clicked, this, &FormMenu::Insegnante);
+}
+
+void FormMenu::Insegnante()
+{
+    if (app().settings.teacherLocked()) {
+        app().platform.dialogs.inform(
+            this, App::kBoxTitle,
+            QStringLiteral("Le scelte dell'insegnante sono fissate per tutti su questo computer\n"
+                           "(/etc/xdg/Zelmora/Zelmora.conf, [insegnante] bloccato=true)."));
+        return;
+    }
+    auto* gate = new TeacherGate(*this);
+    connect(gate, &QDialog::accepted, this, [this] {
+        auto* window = new FormInsegnante(*this);
+        connect(window, &QDialog::accepted, this, &FormMenu::showChosenExercises);
+        window->open();
+    });
+    gate->open();
+}
+
+void FormMenu::showChosenExercises()
+{
+    const QStringList& hidden = app().state.EserciziNascosti;
+    bool any = false;
+    for (QWidget* button : exercises_) {
+        button->setVisible(!hidden.contains(button->objectName()));
+        any = any || !button->isHidden();
+    }
+    if (!any && !exercises_.isEmpty()) exercises_.front()->show();
 }
 
 void FormMenu::addSwitches()
@@ -65,6 +100,7 @@ void FormMenu::addExerciseButtons()
         const QRect place(kColumnLeft[row.menu->column], row.menu->top, kButtonWidth, kButtonHeight);
         Button* button =
             addButton(QString::fromLatin1(row.menu->name), QString::fromUtf8(row.menu->caption), place, kButtonFont);
+        exercises_.append(button);
         const QString screen = QString::fromLatin1(row.name);
         connect(button, &QPushButton::clicked, this, [this, screen] {
             app().nav().show(screen);
@@ -86,6 +122,7 @@ void FormMenu::Load()
 {
     // Selecting the option here only shows the mode in force; it stores nothing new.
     option_[app().state.AttendiBottone ? 1 : 0]->setChecked(true);
+    showChosenExercises();
     for (int i = 0; i < switches_.size(); ++i) {
         const QSignalBlocker quiet(switches_[i]);   // shows the mode in force; stores nothing
         switches_[i]->setChecked(app().state.*switchTable()[size_t(i)].flag);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The main menu: a button for each of the 27 exercises, the advance mode and "Esci".
+// The main menu: a button for each of the 27 exercises (those the teacher has not hidden), the
+// advance mode, the switches, "Esci" and, beside it, the small "insegnante" button that opens the
+// teacher's window behind its question.
 #include "base/Page.h"
 
 #include <QList>
@@ -16,6 +18,12 @@ public:
     FormMenu(App& app, const ScreenRow& row);
     void Load() override;
 
+    // CommandInsegnante: the question for the teacher, then the teacher's window; with the
+    // system-wide lock, a message that the choices are fixed on this computer.
+    void Insegnante();
+    // Shows the exercise buttons the teacher has not hidden (one at least).
+    void showChosenExercises();
+
 private:
     void addExerciseButtons();
     QRadioButton* addOption(int index, const QString& caption, const QRect& place);
@@ -24,6 +32,7 @@ private:
 
     QRadioButton* option_[2] = {};
     QList<QCheckBox*> switches_;   // one per row of the table of switches
+    QList<QWidget*> exercises_;    // the exercise buttons, in menu order
 };
 
 }   // namespace zelmora
