@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/FormMenu.h"
 
+#include "app/FormInsegnante.h"
 #include "app/ScreenRegistry.h"
+#include "app/TeacherGate.h"
 #include "base/App.h"
 #include "base/Switches.h"
 #include "ui/Button.h"
@@ -40,9 +42,31 @@ FormMenu::FormMenu(App& app, const ScreenRow& row) : Page(app, QString::fromLati
 
     addSwitches();
 
-    Button* esci = addButton(QStringLiteral("Command1"), QStringLiteral("Esci"), {6480, 6000, 3000, 630},
+    // "Esci" leaves room beside it for the teacher's small button, out of the way of the pupils.
+    Button* esci = addButton(QStringLiteral("Command1"), QStringLiteral("Esci"), {6480, 6000, 1860, 630},
                              {QStringLiteral("Arial"), 18, true});
     connect(esci, &QPushButton::clicked, this, [this] { this->app().ChiediUscita(this); });
+    Button* insegnante = addButton(QStringLiteral("CommandInsegnante"), QStringLiteral("insegnante"),
+                                   {8430, 6000, 1050, 630}, {QStringLiteral("Arial"), 8, true});
+    connect(insegnante, &QPushButton::clicked, this, &FormMenu::Insegnante);
+}
+
+void FormMenu::Insegnante()
+{
+    if (app().settings.teacherLocked()) {
+        app().platform.dialogs.inform(
+            this, App::kBoxTitle,
+            QStringLiteral("Le scelte dell'insegnante sono fissate per tutti su questo computer\n"
+                           "(/etc/xdg/Zelmora/Zelmora.conf, [insegnante] bloccato=true)."));
+        return;
+    }
+    auto* gate = new TeacherGate(*this);
+    connect(gate, &QDialog::accepted, this, [this] {
+        auto* window = new FormInsegnante(*this);
+        connect(window, &QDialog::accepted, this, &FormMenu::showExercises);
+        window->open();
+    });
+    gate->open();
 }
 
 void FormMenu::addSwitches()
@@ -97,13 +121,21 @@ void FormMenu::addExerciseButtons()
     }
 }
 
-void FormMenu::showRange()
+void FormMenu::showExercises()
 {
     const int limite = app().state.percorso.limite;
+    const QStringList& hidden = app().state.EserciziNascosti;
+    bool any = false;
     for (const ExerciseButton& exercise : exerciseButtons_) {
         exercise.button->setText(menuCaption(*exercise.row->menu, limite));
-        if (exercise.finoA20) exercise.finoA20->setVisible(limite < kLimiteMassimo);
+        const bool shown = !hidden.contains(exercise.button->objectName());
+        exercise.button->setVisible(shown);
+        any = any || shown;
     }
+    // A settings file that hides every exercise still leaves the first one to choose.
+    if (!any && !exerciseButtons_.isEmpty()) exerciseButtons_.front().button->show();
+    for (const ExerciseButton& exercise : exerciseButtons_)
+        if (exercise.finoA20) exercise.finoA20->setVisible(limite < kLimiteMassimo && !exercise.button->isHidden());
 }
 
 QRadioButton* FormMenu::addOption(int index, const QString& caption, const QRect& place)
@@ -117,9 +149,9 @@ QRadioButton* FormMenu::addOption(int index, const QString& caption, const QRect
 
 void FormMenu::Load()
 {
-    showRange();
     // Selecting the option here only shows the mode in force; it stores nothing new.
     option_[app().state.AttendiBottone ? 1 : 0]->setChecked(true);
+    showExercises();
     for (int i = 0; i < switches_.size(); ++i) {
         const QSignalBlocker quiet(switches_[i]);   // shows the mode in force; stores nothing
         switches_[i]->setChecked(app().state.*switchTable()[size_t(i)].flag);

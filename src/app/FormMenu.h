@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The main menu: a button for each of the 27 exercises, the advance mode and "Esci".
+// The main menu: a button for each of the 27 exercises (those the teacher has not hidden), the
+// advance mode, the switches, "Esci" and, beside it, the small "insegnante" button that opens the
+// teacher's window behind its question.
 #include "base/Page.h"
 
 #include <QList>
@@ -20,6 +22,14 @@ public:
     FormMenu(App& app, const ScreenRow& row);
     void Load() override;
 
+    // CommandInsegnante: the question for the teacher, then the teacher's window; with the
+    // system-wide lock, a message that the choices are fixed on this computer.
+    void Insegnante();
+    // Shows the exercise buttons the teacher has not hidden (one at least), each captioned for
+    // the class's range, with the mark "fino a 20" on the screens that keep their range while
+    // the class counts to 10.
+    void showExercises();
+
 private:
     void addExerciseButtons();
     QRadioButton* addOption(int index, const QString& caption, const QRect& place);
@@ -28,9 +38,6 @@ private:
 
     QRadioButton* option_[2] = {};
     QList<QCheckBox*> switches_;   // one per row of the table of switches
-    // Shows each exercise button as the class's range has it: its caption, and the mark
-    // "fino a 20" on the screens that keep their range while the class counts to 10.
-    void showRange();
     struct ExerciseButton {
         const ScreenRow* row;
         Button* button;

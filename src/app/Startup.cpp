@@ -22,6 +22,7 @@ std::unique_ptr<ProductionProgram> startProgram(StartOptions options)
 {
     auto program = std::make_unique<ProductionProgram>();
     program->app().settings.loadSwitches(program->app().state, options.switchesOn);
+    program->app().settings.loadTeacher(program->app().state);
     program->app().warmUp().enable();
     program->app().nav().window().showOnScreen();
     program->app().AvvioProgramma();

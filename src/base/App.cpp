@@ -16,8 +16,9 @@ Credits Credits::fromBuild()
 
 App::App(Platform& platform_, ScreenTable pages, const QString& soundFolder, std::function<void()> quit,
          Credits credits)
-    : platform(platform_),
-      sounds(platform_.sound, platform_.random, soundFolder),
+    : questionRandom_(platform_.random),
+      platform{questionRandom_, platform_.sound, platform_.dialogs, platform_.printer, platform_.speaker},
+      sounds(platform.sound, platform.random, soundFolder),
       quit_(std::move(quit)),
       credits_(std::move(credits)),
       navigator_(*this, pages)

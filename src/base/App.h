@@ -8,6 +8,7 @@
 #include "base/Settings.h"
 #include "base/SharedState.h"
 #include "base/WarmUp.h"
+#include "random/ReplayRandom.h"
 #include "ui/Platform.h"
 
 #include <functional>
@@ -24,13 +25,19 @@ struct Credits {
 };
 
 class App {
+    // Every draw of the program goes through it: the screens ask a missed question again with it.
+    ReplayRandom questionRandom_;
+
 public:
     // `pages` is the table of pages the navigator shows; `quit` ends the program at once (tests pass a
     // recorder).
     App(Platform& platform, ScreenTable pages, const QString& soundFolder, std::function<void()> quit,
         Credits credits = Credits::fromBuild());
 
-    Platform& platform;
+    // The seams the program was given, but for the random source: its values pass through
+    // questionRandom() first.
+    Platform platform;
+    ReplayRandom& questionRandom() { return questionRandom_; }
     SharedState state;
     Settings settings;
     FeedbackSounds sounds;

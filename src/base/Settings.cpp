@@ -6,6 +6,8 @@
 
 #include <QSettings>
 
+#include <iterator>
+
 namespace zelmora {
 
 template <class Use>
@@ -18,6 +20,23 @@ auto Settings::withSettings(Use use) const
     }
     QSettings settings(file_, QSettings::IniFormat);
     return use(settings);
+}
+
+QVariant Settings::systemValue(const QString& key) const
+{
+    if (file_.isEmpty())
+        return QSettings(QSettings::NativeFormat, QSettings::SystemScope, QStringLiteral("Zelmora"),
+                         QStringLiteral("Zelmora"))
+            .value(key);
+    if (systemFile_.isEmpty()) return {};
+    return QSettings(systemFile_, QSettings::IniFormat).value(key);
+}
+
+QVariant Settings::teacherValue(const QString& key, bool locked) const
+{
+    if (locked) return systemValue(key);
+    const QVariant own = withSettings([&](QSettings& settings) { return settings.value(key); });
+    return own.isValid() ? own : systemValue(key);
 }
 
 bool Settings::isOn(const SwitchRow& row) const
@@ -40,6 +59,57 @@ void Settings::loadSwitches(SharedState& state, const QStringList& onForThisRun)
 {
     for (const SwitchRow& row : switchTable())
         state.*row.flag = onForThisRun.contains(QLatin1String(row.key)) || isOn(row);
+}
+
+namespace {
+
+const char* const kFattiNames[] = {"tutti", "senza-passaggio", "con-passaggio"};
+constexpr Fatti kFattiValues[] = {Fatti::Tutti, Fatti::SenzaPassaggio, Fatti::ConPassaggio};
+
+}   // namespace
+
+const QString Settings::kLimite = QStringLiteral("insegnante/limite");
+const QString Settings::kFatti = QStringLiteral("insegnante/fatti");
+const QString Settings::kRipeti = QStringLiteral("insegnante/ripeti");
+const QString Settings::kNascosti = QStringLiteral("insegnante/nascosti");
+const QString Settings::kBloccato = QStringLiteral("insegnante/bloccato");
+
+bool Settings::teacherLocked() const
+{
+    return systemValue(kBloccato).toBool();
+}
+
+void Settings::loadTeacher(SharedState& state) const
+{
+    const bool locked = teacherLocked();
+    const SharedState defaults;
+    bool ok = false;
+    const int limite = teacherValue(kLimite, locked).toInt(&ok);
+    state.percorso.limite = ok && (limite == 10 || limite == 20) ? limite : defaults.percorso.limite;
+    state.percorso.fatti = defaults.percorso.fatti;
+    const QString fatti = teacherValue(kFatti, locked).toString().trimmed();
+    for (std::size_t i = 0; i < std::size(kFattiNames); ++i)
+        if (fatti == QLatin1String(kFattiNames[i])) state.percorso.fatti = kFattiValues[i];
+    const QVariant ripeti = teacherValue(kRipeti, locked);
+    state.Ripeti = ripeti.isValid() ? ripeti.toBool() : defaults.Ripeti;
+    state.EserciziNascosti.clear();
+    // A list as Qt writes it, or names in one string, separated by commas, as a person writes them.
+    for (const QString& part : teacherValue(kNascosti, locked).toStringList())
+        for (const QString& name : part.split(QLatin1Char(',')))
+            if (!name.trimmed().isEmpty()) state.EserciziNascosti.append(name.trimmed());
+}
+
+void Settings::storeTeacher(const SharedState& state)
+{
+    withSettings([&](QSettings& settings) {
+        settings.setValue(kLimite, state.percorso.limite);
+        for (std::size_t i = 0; i < std::size(kFattiValues); ++i)
+            if (state.percorso.fatti == kFattiValues[i]) settings.setValue(kFatti, QLatin1String(kFattiNames[i]));
+        settings.setValue(kRipeti, state.Ripeti);
+        // Written as a list even when empty, so an empty choice overrides the system-wide one.
+        settings.setValue(kNascosti, state.EserciziNascosti.join(QStringLiteral(", ")));
+        settings.sync();
+    });
 }
 
 }   // namespace zelmora

@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What the program remembers between runs: the switches of the main menu (base/Switches.h). It is
-// the only thing the program writes; a settings file that is missing,
-// unreadable or read-only is no error, the program simply runs as it would without it.
+// What the program remembers between runs: the switches of the main menu (base/Switches.h) and the
+// teacher's choices for the class. It is the only thing the program writes; a settings file that
+// is missing, unreadable or read-only is no error, the program simply runs as it would without it.
+//
+// A system-wide file (Qt's fallback for the user's settings: /etc/xdg/Zelmora/Zelmora.conf) gives
+// every user of the computer the values their own file lacks, and with [insegnante] bloccato=true
+// it fixes the teacher's choices for all of them: the users' own files are not read for those.
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 namespace zelmora {
 
@@ -16,7 +21,10 @@ public:
     // The user's own settings of the program.
     Settings() = default;
     // A settings file of its own, for a test or a kiosk set-up.
-    explicit Settings(QString file) : file_(std::move(file)) {}
+    explicit Settings(QString file, QString systemFile = {})
+        : file_(std::move(file)),
+          systemFile_(std::move(systemFile))
+    {}
 
     // A switch as remembered, or its default.
     bool isOn(const SwitchRow& row) const;
@@ -25,11 +33,30 @@ public:
     // key: the command line's choice) are on whatever the file says.
     void loadSwitches(SharedState& state, const QStringList& onForThisRun = {}) const;
 
+    // The teacher's choices for the class (range, facts, "ripeti gli errori", hidden exercises),
+    // under [insegnante]: each from the user's file, or the system-wide one where the user's lacks
+    // it; with the lock, from the system-wide file alone. A value that makes no sense is left at its
+    // default.
+    void loadTeacher(SharedState& state) const;
+    void storeTeacher(const SharedState& state);
+    // The system-wide file locks the teacher's window ([insegnante] bloccato=true).
+    bool teacherLocked() const;
+
+    // The keys of the teacher's choices.
+    static const QString kLimite;     // 10 or 20
+    static const QString kFatti;      // tutti, senza-passaggio, con-passaggio
+    static const QString kRipeti;     // true or false
+    static const QString kNascosti;   // the hidden exercise buttons of the menu ("Command5, Command9")
+    static const QString kBloccato;   // system-wide only: true locks the teacher's window
+
 private:
     template <class Use>
     auto withSettings(Use use) const;
+    QVariant systemValue(const QString& key) const;
+    QVariant teacherValue(const QString& key, bool locked) const;
 
     QString file_;
+    QString systemFile_;   // with file_: the system-wide file beside it (none if empty)
 };
 
 }   // namespace zelmora

@@ -3,6 +3,7 @@
 // The one record of values every screen can read and write. Created at start, never saved.
 #include "numbers/Percorso.h"
 
+#include <QStringList>
 #include <QtGlobal>
 
 namespace zelmora {
@@ -23,6 +24,11 @@ struct SharedState {
     bool Voce = false;
     // The range and the facts the teacher has chosen for the class. Remembered between runs.
     Percorso percorso;
+    // "Ripeti gli errori": a question missed comes back a few questions later. Remembered.
+    bool Ripeti = false;
+    // The exercise buttons of the main menu the teacher has hidden, by name ("Command5"), for a
+    // class that has not met those exercises yet. Remembered.
+    QStringList EserciziNascosti;
 };
 
 // Counters are 16-bit: one that would pass 32767 stays there.

@@ -40,6 +40,7 @@ ExerciseScreen::ExerciseScreen(App& app, const ScreenRow& row, QSize designTwips
             [this](bool right) { right ? this->app().sounds.SuonoGiusto() : this->app().sounds.SuonoSbagliato(); });
     connect(this, &ExerciseScreen::answered, this, &ExerciseScreen::showScore);
     connect(this, &ExerciseScreen::answered, voice_.get(), &ExerciseVoice::answered);
+    connect(this, &ExerciseScreen::answered, this, [this](bool right) { repeats_.answered(right); });
 }
 
 ExerciseScreen::~ExerciseScreen()
@@ -80,8 +81,35 @@ void ExerciseScreen::runStartSteps(unsigned steps)
 void ExerciseScreen::nuovaDomanda()
 {
     solutionOnScreen_ = false;
-    NuovoEsercizio();
+    drawQuestion();
     voice_->questionPosed();
+}
+
+void ExerciseScreen::drawQuestion()
+{
+    if (!app().state.Ripeti) {
+        NuovoEsercizio();
+        return;
+    }
+    ReplayRandom& random = app().questionRandom();
+    const repeat::Question* again = repeats_.due();
+    const std::string againKey = again ? again->key : std::string();
+    if (again)
+        random.replay(again->draws);
+    else
+        random.keep();
+    NuovoEsercizio();
+    std::optional<std::vector<double>> draws = random.finish();
+    std::string key = questionKey();
+    // The same values drew another question (the type of exercise has changed since): it cannot be
+    // asked again as it was.
+    if (again && key != againKey) repeats_.forget(againKey);
+    repeats_.posed({std::move(key), draws.value_or(std::vector<double>{})});
+}
+
+std::string ExerciseScreen::questionKey() const
+{
+    return (shownQuestion().simplified() + QLatin1Char('\n') + rightAnswer().simplified()).toStdString();
 }
 
 bool ExerciseScreen::waitMode() const
@@ -131,7 +159,7 @@ void ExerciseScreen::Giusto()
         mostraSoluzione();
         setAnswerEnabled(false);
     } else {
-        NuovoEsercizio();
+        drawQuestion();
     }
     afterRight();
 }

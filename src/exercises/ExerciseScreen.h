@@ -7,6 +7,7 @@
 #include "base/Page.h"
 #include "base/ScreenRow.h"
 #include "exercises/AnswerRecord.h"
+#include "exercises/RepeatScheduleLogic.h"
 
 #include <QPoint>
 #include <memory>
@@ -167,6 +168,11 @@ private:
     void showScore(bool right);   // the face and the counter of the answer
     void checkText1();
     void recordAnswer(bool right);
+    // Every new question is drawn here: with "ripeti gli errori", a question missed a few questions
+    // ago is drawn again from the values it was drawn from, by the screen's own NuovoEsercizio.
+    void drawQuestion();
+    // What makes two questions the same: what the pupil is shown and the right answer.
+    std::string questionKey() const;
 
     const ScreenProfile& profile_;
     const ScreenRow& row_;
@@ -175,6 +181,7 @@ private:
     double expected_ = 0;
     QString solution_;
     record::AnswerRecord answers_;
+    repeat::RepeatSchedule repeats_;   // this visit's missed questions; gone with the page
     bool solutionOnScreen_ = false;
 };
 

@@ -21,21 +21,27 @@ constexpr int kLetterColumns = 10;
 
 }   // namespace
 
-OnScreenKeys::OnScreenKeys(Page& page, QLineEdit& target, KeyboardKind kind) : page_(page), target_(target)
+OnScreenKeys::OnScreenKeys(Page& page, QLineEdit& target, KeyboardKind kind)
+    : OnScreenKeys(*page.canvas(), page.twips(), target, kind)
+{}
+
+OnScreenKeys::OnScreenKeys(QWidget& area, TwipsLayout& twips, QLineEdit& target, KeyboardKind kind)
+    : area_(area),
+      twips_(twips),
+      target_(target)
 {
-    const QSize design = page.twips().designSize();
+    const QSize design = twips_.designSize();
     if (kind == KeyboardKind::Digits) {
         // Three columns beside the page; a screen is wider than tall, so there is room there.
         const int width = 3 * kDigitSide + 2 * kGap;
         const int height = 5 * kDigitSide + 4 * kGap;
-        page.twips().setDesignSize(
-            QSize(design.width() + kMargin + width + kMargin, std::max(design.height(), height)));
+        twips_.setDesignSize(QSize(design.width() + kMargin + width + kMargin, std::max(design.height(), height)));
         placeDigits(design.width() + kMargin, std::max(0, (design.height() - height) / 2), kDigitSide);
     } else {
         // Three rows of ten under the page, as wide as the page.
         const int side = (design.width() - 2 * kMargin - (kLetterColumns - 1) * kGap) / kLetterColumns;
         const int height = 3 * side + 2 * kGap;
-        page.twips().setDesignSize(QSize(design.width(), design.height() + kMargin + height + kMargin));
+        twips_.setDesignSize(QSize(design.width(), design.height() + kMargin + height + kMargin));
         placeLetters(kMargin, design.height() + kMargin, side);
     }
     followTarget();
@@ -44,7 +50,11 @@ OnScreenKeys::OnScreenKeys(Page& page, QLineEdit& target, KeyboardKind kind) : p
 Button* OnScreenKeys::addKey(const QString& name, const QString& caption, const QRect& twips, int key,
                              const QString& text)
 {
-    Button* button = page_.addButton(name, caption, twips, caption.size() > 1 ? kWordKeyFont : kKeyFont);
+    auto* button = new Button(caption, &area_);
+    button->setObjectName(name);
+    twips_.place(button, twips);
+    twips_.setFont(button, caption.size() > 1 ? kWordKeyFont : kKeyFont);
+    button->show();
     // The answer box keeps the focus, as it does while the pupil types.
     button->setFocusPolicy(Qt::NoFocus);
     QLineEdit* target = &target_;

@@ -8,11 +8,13 @@
 #include <QString>
 
 class QLineEdit;
+class QWidget;
 
 namespace zelmora {
 
 class Button;
 class Page;
+class TwipsLayout;
 
 enum class KeyboardKind {
     Digits,    // Tasto(0)..Tasto(9), TastoCancella, TastoInvio
@@ -23,6 +25,8 @@ class OnScreenKeys {
 public:
     // Makes room on the page (its design grows) and places the keys there.
     OnScreenKeys(Page& page, QLineEdit& target, KeyboardKind kind);
+    // The same in any area laid out in twips (a window over a page).
+    OnScreenKeys(QWidget& area, TwipsLayout& twips, QLineEdit& target, KeyboardKind kind);
 
     // The keys work exactly while the answer box does.
     void followTarget();
@@ -33,7 +37,8 @@ private:
     void placeDigits(int left, int top, int side);
     void placeLetters(int left, int top, int side);
 
-    Page& page_;
+    QWidget& area_;
+    TwipsLayout& twips_;
     QLineEdit& target_;
     QList<Button*> keys_;
 };

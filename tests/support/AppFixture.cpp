@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -129,6 +130,7 @@ std::string AppFixture::layoutProblems(QWidget* page, const QStringList& mayOver
     const int sliver = asPage ? int(std::ceil(20 * asPage->twips().scale())) : 1;
     auto* canvas = page->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
     if (auto* mainWindow = qobject_cast<QMainWindow*>(page)) canvas = mainWindow->centralWidget();
+    if (qobject_cast<QDialog*>(page)) canvas = page;   // a window over a page holds its controls itself
     if (!canvas) return "page has no canvas";
     QList<QWidget*> controls;
     for (QWidget* child : canvas->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))

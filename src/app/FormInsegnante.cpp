@@ -1,0 +1,167 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/FormInsegnante.h"
+
+#include "app/ScreenRegistry.h"
+#include "base/App.h"
+#include "base/Page.h"
+#include "ui/Button.h"
+#include "ui/OptionButton.h"
+
+#include <QButtonGroup>
+#include <QLabel>
+
+namespace zelmora {
+
+namespace {
+
+constexpr QSize kDesign{9660, 6450};
+const FontSpec kTitleFont{QStringLiteral("Arial"), 14, true};
+const FontSpec kHeadingFont{QStringLiteral("Arial"), 10, true};
+const FontSpec kChoiceFont{QStringLiteral("Arial"), 9, true};
+const FontSpec kNoteFont{QStringLiteral("Arial"), 8, false};
+const FontSpec kExerciseFont{QStringLiteral("Arial"), 8, true};
+const FontSpec kButtonFont{QStringLiteral("Arial"), 14, true};
+
+// Three columns, as on the main menu.
+constexpr int kColumnLeft[] = {240, 3330, 6420};
+constexpr int kColumnWidth = 3000;
+constexpr int kChoicesTop = 830;
+constexpr int kChoiceStep = 330;
+constexpr int kChoiceHeight = 310;
+constexpr int kExercisesTop = 2230;
+constexpr int kExerciseStep = 370;
+constexpr int kExerciseHeight = 360;
+
+constexpr int kLimiti[] = {10, 20};
+constexpr Fatti kFatti[] = {Fatti::SenzaPassaggio, Fatti::ConPassaggio, Fatti::Tutti};
+
+}   // namespace
+
+FormInsegnante::FormInsegnante(Page& over) : PageDialog(over, QStringLiteral("FormInsegnante"), kDesign)
+{
+    setWindowTitle(QStringLiteral("Scelte dell'insegnante"));
+    addLabel(QStringLiteral("EtichettaTitolo"), QStringLiteral("Scelte dell'insegnante per la classe"),
+             {kColumnLeft[0], 120, 9180, 380}, kTitleFont);
+    addChoices();
+    addExercises();
+
+    Button* ok = addButton(QStringLiteral("BottoneOK"), QStringLiteral("OK"), {6420, 5500, 1440, 750}, kButtonFont);
+    connect(ok, &QPushButton::clicked, this, &FormInsegnante::Applica);
+    Button* annulla =
+        addButton(QStringLiteral("BottoneAnnulla"), QStringLiteral("annulla"), {7980, 5500, 1440, 750}, kButtonFont);
+    connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
+    twips().relayout();
+}
+
+QRadioButton* FormInsegnante::addOption(const QString& name, const QString& caption, const QRect& place)
+{
+    return addControl(new OptionButton(caption), name, place, kChoiceFont);
+}
+
+void FormInsegnante::addChoices()
+{
+    const SharedState& state = page().app().state;
+    const auto row = [](int column, int index) {
+        return QRect(kColumnLeft[column], kChoicesTop + index * kChoiceStep, kColumnWidth, kChoiceHeight);
+    };
+    const auto heading = [&](const QString& name, const QString& caption, int column) {
+        addLabel(name, caption, QRect(kColumnLeft[column], kChoicesTop - 300, kColumnWidth, 280), kHeadingFont);
+    };
+
+    // Each group clears only its own options.
+    heading(QStringLiteral("EtichettaLimite"), QStringLiteral("Numeri fino a"), 0);
+    auto* limite = new QButtonGroup(this);
+    for (int i = 0; i < int(std::size(kLimiti)); ++i) {
+        QRadioButton* option =
+            addOption(Page::indexed(QStringLiteral("OptionLimite"), i), QString::number(kLimiti[i]), row(0, i));
+        option->setChecked(state.percorso.limite == kLimiti[i]);
+        limite->addButton(option);
+        limite_.append(option);
+    }
+
+    heading(QStringLiteral("EtichettaFatti"), QStringLiteral("Addizioni e sottrazioni"), 1);
+    const QString captions[] = {QStringLiteral("senza passaggio della decina"),
+                                QStringLiteral("con passaggio della decina"), QStringLiteral("tutte")};
+    auto* fatti = new QButtonGroup(this);
+    for (int i = 0; i < int(std::size(kFatti)); ++i) {
+        QRadioButton* option = addOption(Page::indexed(QStringLiteral("OptionFatti"), i), captions[i], row(1, i));
+        option->setChecked(state.percorso.fatti == kFatti[i]);
+        fatti->addButton(option);
+        fatti_.append(option);
+    }
+
+    ripeti_ = addControl(new CheckButton(QStringLiteral("Ripeti gli errori")), QStringLiteral("CheckRipeti"),
+                         QRect(kColumnLeft[2], kChoicesTop - 300, kColumnWidth, 280), kHeadingFont);
+    ripeti_->setChecked(state.Ripeti);
+    addLabel(QStringLiteral("EtichettaRipeti"),
+             QStringLiteral("Una domanda sbagliata torna dopo altre tre, finch\u00e9 non ha la risposta giusta "
+                            "al primo tentativo. Uscendo dall'esercizio si ricomincia da capo."),
+             QRect(kColumnLeft[2], kChoicesTop, kColumnWidth, 3 * kChoiceStep), kNoteFont);
+}
+
+QStringList FormInsegnante::exerciseButtons()
+{
+    QStringList names;
+    for (const ScreenRow& row : screenRegistry())
+        if (row.menu) names.append(QString::fromLatin1(row.menu->name));
+    return names;
+}
+
+void FormInsegnante::addExercises()
+{
+    const SharedState& state = page().app().state;
+    addLabel(QStringLiteral("EtichettaEsercizi"),
+             QStringLiteral("Esercizi nel men\u00f9 (quelli senza spunta non si vedono):"),
+             {kColumnLeft[0], kExercisesTop - 330, 9180, 300}, kHeadingFont);
+    // Each box stands where its button stands on the menu: the same column, the same row.
+    int column = -1;
+    int rowInColumn = 0;
+    for (const ScreenRow& row : screenRegistry()) {
+        if (!row.menu) continue;
+        if (row.menu->column != column) {
+            column = row.menu->column;
+            rowInColumn = 0;
+        }
+        const QRect place(kColumnLeft[column], kExercisesTop + rowInColumn++ * kExerciseStep, kColumnWidth,
+                          kExerciseHeight);
+        const QString name = QString::fromLatin1(row.menu->name);
+        auto* check =
+            addControl(new CheckButton(QString::fromUtf8(row.menu->caption).simplified()),
+                       Page::indexed(QStringLiteral("CheckEsercizio"), int(esercizi_.size())), place, kExerciseFont);
+        check->setChecked(!state.EserciziNascosti.contains(name));
+        check->setProperty("menuButton", name);
+        connect(check, &QCheckBox::toggled, this, &FormInsegnante::keepOneExercise);
+        esercizi_.append(check);
+    }
+    // Settings that hide every exercise still leave one on the menu, as the menu does.
+    keepOneExercise();
+}
+
+void FormInsegnante::keepOneExercise()
+{
+    int ticked = 0;
+    for (const QCheckBox* check : esercizi_) ticked += check->isChecked();
+    if (ticked == 0 && !esercizi_.isEmpty()) {
+        esercizi_.front()->setChecked(true);   // runs this again
+        return;
+    }
+    for (QCheckBox* check : esercizi_) check->setEnabled(ticked > 1 || !check->isChecked());
+}
+
+void FormInsegnante::Applica()
+{
+    App& app = page().app();
+    SharedState& state = app.state;
+    for (int i = 0; i < limite_.size(); ++i)
+        if (limite_[i]->isChecked()) state.percorso.limite = kLimiti[i];
+    for (int i = 0; i < fatti_.size(); ++i)
+        if (fatti_[i]->isChecked()) state.percorso.fatti = kFatti[i];
+    state.Ripeti = ripeti_->isChecked();
+    state.EserciziNascosti.clear();
+    for (const QCheckBox* check : esercizi_)
+        if (!check->isChecked()) state.EserciziNascosti.append(check->property("menuButton").toString());
+    app.settings.storeTeacher(state);
+    accept();
+}
+
+}   // namespace zelmora

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// FormInsegnante: what the class is ready for, set by the teacher behind the question of
+// TeacherGate. How far the numbers go (OptionLimite), which additions and subtractions are drawn
+// (OptionFatti), "ripeti gli errori" (CheckRipeti) and which exercises the main menu shows
+// (CheckEsercizio, one per button, in menu order; the last one ticked cannot be unticked). "OK"
+// puts the choices into the shared state and the settings; "annulla" and Escape leave all as it was.
+#include "base/PageDialog.h"
+
+#include <QList>
+
+class QAbstractButton;
+class QCheckBox;
+class QRadioButton;
+
+namespace zelmora {
+
+class FormInsegnante final : public PageDialog {
+    Q_OBJECT
+public:
+    explicit FormInsegnante(Page& over);
+
+    // The buttons of the main menu, in menu order, one check box each.
+    static QStringList exerciseButtons();
+
+    // Puts the choices on show into the shared state and the settings, and closes.
+    void Applica();
+
+private:
+    void addChoices();
+    void addExercises();
+    QRadioButton* addOption(const QString& name, const QString& caption, const QRect& place);
+    // The one exercise still ticked cannot be unticked.
+    void keepOneExercise();
+
+    QList<QRadioButton*> limite_;
+    QList<QRadioButton*> fatti_;
+    QCheckBox* ripeti_ = nullptr;
+    QList<QCheckBox*> esercizi_;
+};
+
+}   // namespace zelmora
