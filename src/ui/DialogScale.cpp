@@ -5,9 +5,12 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QChildEvent>
+#include <QDialogButtonBox>
 #include <QMainWindow>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QPushButton>
+#include <QScreen>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QWidget>
@@ -120,9 +123,22 @@ public:
         if (widget->isWindow() && widget->font() != type_) widget->setFont(type_);
         if (widget->property(kScaledMark).toBool()) return;
         widget->setProperty(kScaledMark, true);
-        // Icon sizes set when the widget was made, for the desktop's type.
+        // Limits set in pixels for the desktop's type, such as the file dialog's 22-pixel tool
+        // buttons, grow with it; a window keeps the size its maker gave it.
+        if (!widget->isWindow()) {
+            const QSize most = widget->maximumSize();
+            widget->setMaximumSize(most.width() < QWIDGETSIZE_MAX ? scaled(most.width()) : QWIDGETSIZE_MAX,
+                                   most.height() < QWIDGETSIZE_MAX ? scaled(most.height()) : QWIDGETSIZE_MAX);
+            widget->setMinimumSize(widget->minimumSize() * factor_);
+        }
         if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-            if (!button->icon().isNull()) button->setIconSize(button->iconSize() * factor_);
+            // Words alone on a dialog's buttons, whatever the desktop's habit.
+            if (qobject_cast<QPushButton*>(button) && qobject_cast<QDialogButtonBox*>(button->parentWidget()))
+                button->setIcon(QIcon());
+            // An icon size set for the desktop's type; one left to the style has grown already.
+            const int ordinary = pixelMetric(PM_ButtonIconSize, nullptr, button);
+            if (!button->icon().isNull() && button->iconSize().width() < ordinary)
+                button->setIconSize(button->iconSize() * factor_);
         } else if (auto* view = qobject_cast<QAbstractItemView*>(widget)) {
             const int side = pixelMetric(PM_SmallIconSize, nullptr, view);
             view->setIconSize(QSize(side, side));
@@ -144,6 +160,10 @@ protected:
             auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child());
             if (child && child->style() != this) adopt(child);
         }
+        // A dialog that grows (the print dialog showing its options) stays on the screen.
+        auto* window = qobject_cast<QWidget*>(watched);
+        if (window && window->isWindow() && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+            keepOnScreen(window);
         return QProxyStyle::eventFilter(watched, event);
     }
 
@@ -156,6 +176,17 @@ public:
     }
 
 private:
+    static void keepOnScreen(QWidget* window)
+    {
+        if (!window->isVisible() || !window->screen()) return;
+        const QRect room = window->screen()->availableGeometry();
+        const QRect frame = window->frameGeometry();
+        if (room.contains(frame)) return;
+        const int left = std::clamp(frame.left(), room.left(), std::max(room.left(), room.right() - frame.width() + 1));
+        const int top = std::clamp(frame.top(), room.top(), std::max(room.top(), room.bottom() - frame.height() + 1));
+        window->move(window->pos() + QPoint(left - frame.left(), top - frame.top()));
+    }
+
     int scaled(int value) const { return std::max(1, static_cast<int>(std::lround(value * factor_))); }
 
     double factor_;

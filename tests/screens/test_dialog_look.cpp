@@ -44,6 +44,9 @@ const QStringList kQtEnglish{
     "Sun",       "PM",      "AM",         "bytes",
 };
 
+// The print dialog's labels that show the spooler's own description of the printer.
+const QStringList kSpoolersWords{QStringLiteral("location"), QStringLiteral("type")};
+
 // What a dialog looks like while it is open.
 struct DialogLook {
     int smallestType = INT_MAX;     // pixels
@@ -117,7 +120,8 @@ void read(QWidget* dialog, DialogLook& look)
             QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char(' ') + widget->objectName();
         if (auto* label = qobject_cast<QLabel*>(widget); label && !label->text().isEmpty()) {
             const QString text = plain(label->text());
-            checkWords(text, name, look);
+            // The printer's place and model, as the spooler describes them, are not Qt's words.
+            if (!kSpoolersWords.contains(widget->objectName())) checkWords(text, name, look);
             seeType(label, look);
             if (!label->wordWrap() && widthOf(label, text) > label->contentsRect().width())
                 look.problems.append(QStringLiteral("label '%1' cut").arg(text));
