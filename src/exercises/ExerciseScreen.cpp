@@ -20,6 +20,11 @@ namespace zelmora {
 namespace {
 
 const FontSpec kCaptionFont{QStringLiteral("Arial"), 12, true};
+// On a whiteboard "Esatti" and "Errati" read from the back of the room: 25 mm tall on a 4K board.
+const FontSpec kWhiteboardCaptionFont{QStringLiteral("Arial"), 15, true};
+// The screens answered in words give room to a whole keyboard: their own text is read from afar
+// all the same.
+constexpr double kWhiteboardSmallestPoints = 14;
 const FontSpec kCounterFont{QStringLiteral("Arial"), 18, true};
 constexpr QSize kCaptionSize{840, 330};
 constexpr QSize kIconSize{855, 750};
@@ -321,10 +326,11 @@ bool ExerciseScreen::eventFilter(QObject* watched, QEvent* event)
 
 void ExerciseScreen::buildCounters(const CounterLayout& layout)
 {
-    addLabel(QStringLiteral("Label1"), QStringLiteral("Esatti"), QRect(layout.label1, kCaptionSize), kCaptionFont);
+    const FontSpec& caption = app().state.Lavagna ? kWhiteboardCaptionFont : kCaptionFont;
+    addLabel(QStringLiteral("Label1"), QStringLiteral("Esatti"), QRect(layout.label1, kCaptionSize), caption);
     etichettaEsatti_ = addLabel(QStringLiteral("EtichettaEsatti"), QStringLiteral("quantiesatti"),
                                 QRect(layout.esatti, layout.counterSize), kCounterFont);
-    addLabel(QStringLiteral("Label2"), QStringLiteral("Errati"), QRect(layout.label2, kCaptionSize), kCaptionFont);
+    addLabel(QStringLiteral("Label2"), QStringLiteral("Errati"), QRect(layout.label2, kCaptionSize), caption);
     etichettaErrati_ = addLabel(QStringLiteral("EtichettaErrati"), QStringLiteral("quantierrati"),
                                 QRect(layout.errati, layout.counterSize), kCounterFont);
 
@@ -365,6 +371,7 @@ void ExerciseScreen::buildAnswerBox(const QRect& text1, double answerPoints, con
     if (app().state.Lavagna) {
         const auto kind = profile_.check == AnswerCheck::Words ? KeyboardKind::Letters : KeyboardKind::Digits;
         keys_ = std::make_unique<OnScreenKeys>(*this, *text1_, kind);
+        if (kind == KeyboardKind::Letters) twips().setSmallestPoints(kWhiteboardSmallestPoints);
     }
 }
 

@@ -12,12 +12,21 @@ namespace zelmora {
 
 namespace {
 
+// One type for every key, words included, so "cancella" reads as well as the letters.
 const FontSpec kKeyFont{QStringLiteral("Arial"), 20, true};
-const FontSpec kWordKeyFont{QStringLiteral("Arial"), 12, true};
-constexpr int kGap = 90;           // between two keys, in twips
-constexpr int kMargin = 150;       // between the page's own controls and the keys
-constexpr int kDigitSide = 1000;   // a digit key: about two centimetres on a whiteboard
-constexpr int kLetterColumns = 10;
+constexpr int kGap = 90;            // between two keys, in twips
+constexpr int kMargin = 150;        // between the page's own controls and the keys
+constexpr int kDigitSide = 1000;    // a digit key: about two centimetres on a whiteboard
+constexpr int kLetterSide = 650;    // a letter key: the whole keyboard beside the page
+constexpr int kLetterColumns = 6;   // A..X in four rows, then Y, Z and the space bar
+constexpr int kLetterRows = 6;      // the last two: "cancella" and "invio"
+
+// A key in a grid of keys of `side` twips from (left, top), `columns` keys wide.
+QRect keyAt(int left, int top, int side, int column, int row, int columns)
+{
+    const int step = side + kGap;
+    return QRect(left + column * step, top + row * step, columns * side + (columns - 1) * kGap, side);
+}
 
 }   // namespace
 
@@ -31,18 +40,21 @@ OnScreenKeys::OnScreenKeys(QWidget& area, TwipsLayout& twips, QLineEdit& target,
       target_(target)
 {
     const QSize design = twips_.designSize();
+    // The keys stand beside the page: a screen is wider than tall, so there is room there, and
+    // the exercise keeps nearly all of its size.
+    const auto besidePage = [&](int columns, int rows, int side) {
+        const int width = columns * side + (columns - 1) * kGap;
+        const int height = rows * side + (rows - 1) * kGap;
+        twips_.setDesignSize(
+            QSize(design.width() + kMargin + width + kMargin, std::max(design.height(), height)));
+        return QPoint(design.width() + kMargin, std::max(0, (design.height() - height) / 2));
+    };
     if (kind == KeyboardKind::Digits) {
-        // Three columns beside the page; a screen is wider than tall, so there is room there.
-        const int width = 3 * kDigitSide + 2 * kGap;
-        const int height = 5 * kDigitSide + 4 * kGap;
-        twips_.setDesignSize(QSize(design.width() + kMargin + width + kMargin, std::max(design.height(), height)));
-        placeDigits(design.width() + kMargin, std::max(0, (design.height() - height) / 2), kDigitSide);
+        const QPoint at = besidePage(3, 6, kDigitSide);
+        placeDigits(at.x(), at.y(), kDigitSide);
     } else {
-        // Three rows of ten under the page, as wide as the page.
-        const int side = (design.width() - 2 * kMargin - (kLetterColumns - 1) * kGap) / kLetterColumns;
-        const int height = 3 * side + 2 * kGap;
-        twips_.setDesignSize(QSize(design.width(), design.height() + kMargin + height + kMargin));
-        placeLetters(kMargin, design.height() + kMargin, side);
+        const QPoint at = besidePage(kLetterColumns, kLetterRows, kLetterSide);
+        placeLetters(at.x(), at.y(), kLetterSide);
     }
     followTarget();
 }
@@ -53,7 +65,7 @@ Button* OnScreenKeys::addKey(const QString& name, const QString& caption, const 
     auto* button = new Button(caption, &area_);
     button->setObjectName(name);
     twips_.place(button, twips);
-    twips_.setFont(button, caption.size() > 1 ? kWordKeyFont : kKeyFont);
+    twips_.setFont(button, kKeyFont);
     button->show();
     // The answer box keeps the focus, as it does while the pupil types.
     button->setFocusPolicy(Qt::NoFocus);
@@ -71,42 +83,34 @@ Button* OnScreenKeys::addKey(const QString& name, const QString& caption, const 
 
 void OnScreenKeys::placeDigits(int left, int top, int side)
 {
-    const int step = side + kGap;
-    const auto at = [&](int column, int row, int columns = 1) {
-        return QRect(left + column * step, top + row * step, columns * side + (columns - 1) * kGap, side);
-    };
-    // 1 2 3 / 4 5 6 / 7 8 9 / 0 / cancella invio, as on a telephone.
+    const auto at = [&](int column, int row, int columns = 1) { return keyAt(left, top, side, column, row, columns); };
+    // 1 2 3 / 4 5 6 / 7 8 9 / 0, as on a telephone; "cancella" and "invio" each a row wide, so
+    // their words take the digits' type.
     for (int digit = 1; digit <= 9; ++digit)
         addKey(Page::indexed(QStringLiteral("Tasto"), digit), QString::number(digit),
                at((digit - 1) % 3, (digit - 1) / 3), Qt::Key_0 + digit, QString::number(digit));
     addKey(Page::indexed(QStringLiteral("Tasto"), 0), QStringLiteral("0"), at(0, 3, 3), Qt::Key_0, QStringLiteral("0"));
-    const int half = (3 * side + 2 * kGap - kGap) / 2;
-    addKey(QStringLiteral("TastoCancella"), QStringLiteral("cancella"), QRect(left, top + 4 * step, half, side),
-           Qt::Key_Backspace, QString());
-    addKey(QStringLiteral("TastoInvio"), QStringLiteral("invio"), QRect(left + half + kGap, top + 4 * step, half, side),
-           Qt::Key_Return, QStringLiteral("\r"));
+    addKey(QStringLiteral("TastoCancella"), QStringLiteral("cancella"), at(0, 4, 3), Qt::Key_Backspace, QString());
+    addKey(QStringLiteral("TastoInvio"), QStringLiteral("invio"), at(0, 5, 3), Qt::Key_Return, QStringLiteral("\r"));
 }
 
 void OnScreenKeys::placeLetters(int left, int top, int side)
 {
-    const int step = side + kGap;
+    const auto at = [&](int column, int row, int columns = 1) { return keyAt(left, top, side, column, row, columns); };
     for (int k = 0; k < 26; ++k) {
         const QChar capital(u'A' + k);
         // The key a keyboard sends without shift: the screen turns it into a capital as it does
         // a typed one.
         addKey(Page::indexed(QStringLiteral("Lettera"), k), QString(capital),
-               QRect(left + (k % kLetterColumns) * step, top + (k / kLetterColumns) * step, side, side), Qt::Key_A + k,
-               QString(capital.toLower()));
+               at(k % kLetterColumns, k / kLetterColumns), Qt::Key_A + k, QString(capital.toLower()));
     }
-    // The last row: U..Z, then a wide space bar, "cancella" and "invio".
-    const int row = top + 2 * step;
-    const int afterLetters = left + 6 * step;
-    addKey(QStringLiteral("TastoSpazio"), QStringLiteral("spazio"), QRect(afterLetters, row, 2 * side + kGap, side),
-           Qt::Key_Space, QStringLiteral(" "));
-    addKey(QStringLiteral("TastoCancella"), QStringLiteral("cancella"), QRect(afterLetters + 2 * step, row, side, side),
-           Qt::Key_Backspace, QString());
-    addKey(QStringLiteral("TastoInvio"), QStringLiteral("invio"), QRect(afterLetters + 3 * step, row, side, side),
-           Qt::Key_Return, QStringLiteral("\r"));
+    // After Y and Z a wide space bar; then "cancella" and "invio", half a row each.
+    const int half = kLetterColumns / 2;
+    addKey(QStringLiteral("TastoSpazio"), QStringLiteral("spazio"), at(2, 4, kLetterColumns - 2), Qt::Key_Space,
+           QStringLiteral(" "));
+    addKey(QStringLiteral("TastoCancella"), QStringLiteral("cancella"), at(0, 5, half), Qt::Key_Backspace, QString());
+    addKey(QStringLiteral("TastoInvio"), QStringLiteral("invio"), at(half, 5, half), Qt::Key_Return,
+           QStringLiteral("\r"));
 }
 
 void OnScreenKeys::followTarget()

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The keys a screen shows in whiteboard mode, so that a typed answer needs no keyboard: digits
-// beside the page, or the letters of the alphabet under it on the screens answered in words. Each
+// beside the page, or the letters of the alphabet there on the screens answered in words. Each
 // key sends Text1 the very key events a keyboard would, so what it does is what typing does.
 #include <QList>
 #include <QRect>

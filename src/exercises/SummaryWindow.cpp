@@ -6,6 +6,7 @@
 #include "exercises/SummaryText.h"
 #include "ui/Button.h"
 #include "ui/Contrast.h"
+#include "ui/DialogScale.h"
 #include "ui/TwipsLayout.h"
 #include "ui/WidgetColours.h"
 
@@ -104,6 +105,8 @@ void SummaryWindow::build(const record::Summary& summary)
     twips_->place(chiudi, kChiudi);
     twips_->setFont(chiudi, kButtonFont);
     connect(chiudi, &QPushButton::clicked, this, [this] { accept(); });
+    // The list's scroll bar and its menu (Copia, Seleziona tutto) grow with the page too.
+    scaleDialog(*this, &page_);
     twips_->relayout();
 }
 

@@ -1,20 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Dialogs.h"
 
-#include "ui/TwipsLayout.h"
+#include "ui/DialogScale.h"
+#include "ui/SvgPicture.h"
 
 #include <QAbstractButton>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QLabel>
 #include <QLayout>
+#include <QLocale>
 #include <QMessageBox>
+#include <QPainter>
 #include <QScopedValueRollback>
-#include <QStyle>
+#include <QSvgRenderer>
+#include <QTreeView>
 
 #include <algorithm>
+#include <cmath>
 
 namespace zelmora {
 
@@ -25,6 +33,22 @@ namespace {
 constexpr double kTextPoints = 14;
 constexpr QSize kButtonTwips{1700, 900};
 constexpr int kIconTwips = 720;
+
+// Our own pictures, drawn sharp at whatever size the box takes.
+QPixmap boxIcon(QMessageBox::Icon icon, int side, qreal pixelRatio)
+{
+    const QString path = icon == QMessageBox::Question ? QStringLiteral(":/pictures/domanda.svg")
+                                                       : QStringLiteral(":/pictures/informazione.svg");
+    const int pixels = static_cast<int>(std::ceil(side * pixelRatio));
+    QPixmap picture(pixels, pixels);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    sharedSvg(path)->render(&painter, QRectF(0, 0, pixels, pixels));
+    painter.end();
+    picture.setDevicePixelRatio(pixelRatio);
+    return picture;
+}
 
 // A box over a page takes the page's scale; one without a page stays as the system draws it.
 // Qt sizes a message box itself and caps it at 1000 pixels, which on a 4K board wraps text meant
@@ -50,17 +74,18 @@ protected:
 private:
     void scaleToPage(QWidget* parent)
     {
-        const TwipsLayout* twips = parent ? parent->findChild<TwipsLayout*>() : nullptr;
-        if (!twips) return;
-        setFont(twips->fontFor({QStringLiteral("Arial"), kTextPoints, true}));
-        const QSize button = twips->toPixels(QRect(QPoint(0, 0), kButtonTwips)).size();
-        for (QAbstractButton* b : buttons()) b->setMinimumSize(button);
-        const int icon = twips->toPixels(QRect(0, 0, kIconTwips, kIconTwips)).width();
-        const auto standard =
-            this->icon() == QMessageBox::Question ? QStyle::SP_MessageBoxQuestion : QStyle::SP_MessageBoxInformation;
-        // The theme may hold the icon only small: it is enlarged, not left a speck.
-        const QPixmap picture = style()->standardIcon(standard).pixmap(icon, icon);
-        setIconPixmap(picture.scaled(icon, icon, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        const std::optional<double> scale = pageScale(parent);
+        if (!scale) return;
+        // Type, the room between the buttons and round the text, all with the page.
+        scaleDialog(*this, parent, kTextPoints, true);
+        const auto pixels = [&](int twips) { return static_cast<int>(std::lround(twips * *scale)); };
+        for (QAbstractButton* b : buttons()) {
+            b->setMinimumSize(pixels(kButtonTwips.width()), pixels(kButtonTwips.height()));
+            // Words alone on the buttons, as on the page's own.
+            b->setIcon(QIcon());
+        }
+        const int side = pixels(kIconTwips);
+        setIconPixmap(boxIcon(icon(), side, parent->devicePixelRatioF()));
         room_ = parent->width() * 4 / 5;
     }
 
@@ -90,6 +115,40 @@ private:
     bool fitting_ = false;
 };
 
+// The file list's dates and sizes in Italian: Qt's file model writes them in the system's
+// language, whatever the program's.
+class ItalianFileList final : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || !files || (index.column() != kSize && index.column() != kDate))
+            return QIdentityProxyModel::data(index, role);
+        const QModelIndex file = mapToSource(index);
+        const QLocale italian(QLocale::Italian, QLocale::Italy);
+        if (index.column() == kDate) return italian.toString(files->lastModified(file), QLocale::ShortFormat);
+        if (files->isDir(file)) return QString();
+        return italian.formattedDataSize(files->size(file), 1, QLocale::DataSizeTraditionalFormat);
+    }
+
+private:
+    static constexpr int kSize = 1;
+    static constexpr int kDate = 3;
+};
+
+// Every column of the file list as wide as its widest text, the names taking what is left.
+void fitColumns(QFileDialog& dialog)
+{
+    auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!list) return;
+    QHeaderView* header = list->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+}
+
 }   // namespace
 
 // The buttons speak Italian whatever the system's language.
@@ -115,6 +174,9 @@ QString QtDialogs::askSavePdf(QWidget* parent, const QString& title, const QStri
     const QFileInfo file(suggested);
     const QString folder = file.absoluteDir().exists() ? file.absolutePath() : QDir::homePath();
     QFileDialog dialog(parent, title, folder, QStringLiteral("PDF (*.pdf)"));
+    // Qt's own dialog rather than the desktop's, so that it takes the page's scale.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setProxyModel(new ItalianFileList(&dialog));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
@@ -123,6 +185,8 @@ QString QtDialogs::askSavePdf(QWidget* parent, const QString& title, const QStri
     dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Annulla"));
     dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Nome del file:"));
     dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Cartella:"));
+    scaleDialog(dialog, parent);
+    fitColumns(dialog);
     if (parent) dialog.resize(parent->window()->size() * 3 / 4);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().constFirst();

@@ -2,12 +2,13 @@
 #include "ui/Printer.h"
 
 #include "ui/BusyJob.h"
+#include "ui/DialogScale.h"
+#include "ui/PreviewWindow.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontDatabase>
 #include <QPainter>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTextDocument>
@@ -175,6 +176,7 @@ std::optional<PrintTarget> QtPrinter::choosePrinter(QWidget* parent)
     dialog.setWindowTitle(QStringLiteral("Stampa su"));
     // One sheet is printed whole: no page ranges, no selection.
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    scaleDialog(dialog, parent);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
         return PrintTarget::pdf(printer.outputFileName());
@@ -186,12 +188,12 @@ void QtPrinter::preview(QWidget* parent, const PrintJob& job)
     QPrinter printer(QPrinter::HighResolution);
     defaultPrinterReady(printer);
     printer.setDocName(QStringLiteral("Zelmora"));
-    QPrintPreviewDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Anteprima di stampa"));
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [&job](QPrinter* paper) { makePages(*paper, job); });
-    if (parent) dialog.resize(parent->window()->size() * 9 / 10);
-    dialog.exec();
+    PreviewWindow window(
+        printer, parent, [&job](QPrinter* paper) { makePages(*paper, job); },
+        [this, &job](QWidget* over) {
+            if (const std::optional<PrintTarget> target = choosePrinter(over)) print(job, *target);
+        });
+    window.exec();
 }
 
 }   // namespace zelmora

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/TwipsLayout.h"
 
+#include "ui/DialogScale.h"
+
 #include <QEvent>
 #include <QWidget>
 #include <algorithm>
@@ -64,7 +66,7 @@ int TwipsLayout::pixelSizeFor(double points) const
 QFont TwipsLayout::fontFor(const FontSpec& spec) const
 {
     QFont font(spec.family);
-    font.setPixelSize(pixelSizeFor(spec.points));
+    font.setPixelSize(pixelSizeFor(std::max(spec.points, smallest_)));
     font.setBold(spec.bold);
     return font;
 }
@@ -82,6 +84,8 @@ void TwipsLayout::computeScale()
     const QSize size = area_->size();
     if (size.isEmpty()) return;
     scale_ = std::min(size.width() / double(design_.width()), size.height() / double(design_.height()));
+    // Published for the dialogs that open over the page.
+    area_->setProperty(kTwipsScaleProperty, scale_);
     // The design is centred in the area; the background fills the rest.
     offset_ =
         QPointF((size.width() - design_.width() * scale_) / 2.0, (size.height() - design_.height() * scale_) / 2.0);

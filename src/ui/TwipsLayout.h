@@ -49,6 +49,13 @@ public:
         design_ = size;
         relayout();
     }
+    // No text of the area smaller than `points`, whatever its design (whiteboard mode, where text
+    // is read from the back of the room).
+    void setSmallestPoints(double points)
+    {
+        smallest_ = points;
+        relayout();
+    }
     // Pixels per twip at the current size of the area.
     double scale() const { return scale_; }
     QRect toPixels(const QRect& twips) const;
@@ -79,6 +86,7 @@ private:
     QPointer<QWidget> area_;
     QSize design_;
     double scale_ = 1.0 / kTwipsPerDesignPixel;
+    double smallest_ = 0;
     QPointF offset_;
     QHash<const QWidget*, Entry> entries_;
 };

@@ -16,7 +16,6 @@ namespace zelmora {
 namespace {
 
 const FontSpec kButtonFont{QStringLiteral("Arial"), 14.25, true};
-const QString kWhiteboardHint = QStringLiteral("Tocca sotto le aste per inserire le palline, \"togli\" per toglierle.");
 constexpr int kTakeOffGap = 90;   // twips between a rod's button and its "togli"
 
 // A building button painted in the colour of what it adds.
@@ -37,10 +36,10 @@ PictureBuildScreen::PictureBuildScreen(App& app, const ScreenRow& row, const Bui
 {
     question_ = representation::addFixedLabel(*this, QStringLiteral("EtichettaNumero"), layout.question);
     if (layout.hint) {
-        representation::LabelSpec hint = *layout.hint;
         // On a whiteboard there is no right button: the "togli" buttons take its place.
-        if (app.state.Lavagna && !layout.unita) hint.text = kWhiteboardHint;
-        representation::addFixedLabel(*this, QStringLiteral("Label3"), hint);
+        const bool whiteboard = app.state.Lavagna && layout.whiteboardHint;
+        representation::addFixedLabel(*this, QStringLiteral("Label3"),
+                                      whiteboard ? *layout.whiteboardHint : *layout.hint);
     }
 
     Button* ricomincia = addButton(QString::fromLatin1(layout.ricominciaName), QStringLiteral("Ricomincia"),
@@ -211,6 +210,9 @@ const BuildScreenLayout kForm4Layout{
     QRect(7245, 4320, 1905, 990),
     std::nullopt,
     std::nullopt,
+    // The whole height left of the abacus, down to the "togli" buttons.
+    representation::LabelSpec{QStringLiteral("Tocca sotto le aste per inserire le palline, \"togli\" per toglierle."),
+                              QRect(120, 4320, 2430, 3000), representation::sansSerif(14)},
 };
 
 }   // namespace zelmora

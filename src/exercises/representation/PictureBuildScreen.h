@@ -24,6 +24,9 @@ struct BuildScreenLayout {
     // picture's own buttons under the rods build on mouse presses.
     std::optional<QRect> unita;
     std::optional<QRect> decine;
+    // Label3 on a whiteboard, where the "togli" buttons take the right button's place: larger, to
+    // be read from the back of the room.
+    std::optional<representation::LabelSpec> whiteboardHint = std::nullopt;
 };
 
 extern const BuildScreenLayout kForm1Layout;

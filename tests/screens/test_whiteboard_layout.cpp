@@ -1,0 +1,172 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Whiteboard mode at a laptop's, a whiteboard's and a 4K board's size: the keys leave the exercise
+// nearly its desk size, every key's caption has one type, and the text of the screens reads from
+// the back of a classroom (25 mm on an 86-inch 4K board, about 50 pixels).
+#include "app/ScreenRegistry.h"
+#include "exercises/ExerciseScreen.h"
+#include "support/AppFixture.h"
+#include "ui/Button.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include <cstdio>
+
+namespace zelmora::testing {
+namespace {
+
+const QList<QSize> kSizes{{1280, 800}, {1920, 1080}, {3840, 2160}};
+const QSize k4K{3840, 2160};
+// 25 mm on an 86-inch board 3840 pixels wide (about 1904 mm).
+constexpr double kReadablePixels = 25.0 * 3840 / 1904;
+
+// The screens with a typed answer: the letter keyboard on Form2, Form5 and Form8, digits elsewhere.
+const char* const kKeyScreens[] = {"Form2",  "Form3",  "Form5",  "Form6",  "Form7",  "Form8",  "Form9",
+                                   "Form12", "Form13", "Form14", "Form18", "Form19", "Form21", "Form22",
+                                   "Form23", "Form24", "Form25", "Form26", "Form27"};
+const char* const kLetterScreens[] = {"Form2", "Form5", "Form8"};
+
+// How tall the capitals and digits of a font stand.
+double capitals(const QFont& font)
+{
+    return QFontMetricsF(font).capHeight();
+}
+
+class WhiteboardLayoutTest : public AppFixture {
+protected:
+    void resizeTo(QSize size)
+    {
+        window().resize(size);
+        QCoreApplication::processEvents();
+    }
+    Page* openIn(const QString& screen, bool whiteboard)
+    {
+        app->state.Lavagna = whiteboard;
+        Page* page = nullptr;
+        withAnyDraws([&] { page = open(screen); });
+        QCoreApplication::processEvents();
+        return page;
+    }
+    void close(const QString& screen)
+    {
+        withAnyDraws([&] { app->nav().unload(screen); });
+        settle();
+    }
+    // The page's scale in whiteboard mode against its desk layout, at the window's size.
+    double keptScale(const QString& screen)
+    {
+        const double desk = openIn(screen, false)->twips().scale();
+        close(screen);
+        const double board = openIn(screen, true)->twips().scale();
+        close(screen);
+        return board / desk;
+    }
+
+    // The texts shown on the page now, each with the height of its capitals (the menu bar apart).
+    QList<std::pair<QString, double>> textsOnPage()
+    {
+        QList<std::pair<QString, double>> texts;
+        for (QWidget* widget : top()->centralWidget()->findChildren<QWidget*>()) {
+            if (!widget->isVisible()) continue;
+            const QString name = widget->objectName();
+            if (auto* button = qobject_cast<Button*>(widget); button && !button->text().trimmed().isEmpty())
+                texts.append({name, capitals(button->captionFont())});
+            else if (auto* label = qobject_cast<QLabel*>(widget); label && !label->text().trimmed().isEmpty())
+                texts.append({name, capitals(label->font())});
+            else if (auto* box = qobject_cast<QLineEdit*>(widget))
+                texts.append({name, capitals(box->font())});
+        }
+        return texts;
+    }
+};
+
+TEST_F(WhiteboardLayoutTest, TheKeysLeaveTheExerciseNearlyItsDeskSize)
+{
+    for (const QSize size : kSizes) {
+        resizeTo(size);
+        for (const char* screen : kKeyScreens) {
+            const double kept = keptScale(QString::fromLatin1(screen));
+            std::printf("%s at %dx%d keeps %.3f of its desk scale\n", screen, size.width(), size.height(), kept);
+            // On a 16:9 screen; a 16:10 laptop has less room beside the page.
+            if (size != QSize(1280, 800)) EXPECT_GE(kept, 0.85) << screen << " at " << size.width();
+            EXPECT_GE(kept, 0.75) << screen << " at " << size.width();
+        }
+    }
+}
+
+TEST_F(WhiteboardLayoutTest, EveryKeyCaptionHasTheTypeOfTheOthers)
+{
+    for (const QSize size : kSizes) {
+        resizeTo(size);
+        for (const char* screen : kKeyScreens) {
+            openIn(QString::fromLatin1(screen), true);
+            int smallest = INT_MAX;
+            int largest = 0;
+            for (Button* key : top()->findChildren<Button*>()) {
+                const QString name = key->objectName();
+                if (!name.startsWith(QStringLiteral("Tasto")) && !name.startsWith(QStringLiteral("Lettera"))) continue;
+                const int type = key->captionFont().pixelSize();
+                smallest = std::min(smallest, type);
+                largest = std::max(largest, type);
+            }
+            ASSERT_GT(largest, 0) << screen << ": no keys";
+            EXPECT_EQ(smallest, largest) << screen << " at " << size.width() << ": a caption drawn smaller";
+            if (size == k4K) {
+                QFont caption = top()->findChild<Button*>(QStringLiteral("TastoCancella"))->captionFont();
+                EXPECT_GE(capitals(caption), kReadablePixels) << screen;
+                std::printf("%s at 4K: key captions %d px\n", screen, smallest);
+            }
+            close(QString::fromLatin1(screen));
+        }
+    }
+}
+
+TEST_F(WhiteboardLayoutTest, EveryTextOfTheLetterScreensReadsFromTheBackOfTheRoom)
+{
+    resizeTo(k4K);
+    for (const char* screen : kLetterScreens) {
+        openIn(QString::fromLatin1(screen), true);
+        const auto texts = textsOnPage();
+        EXPECT_GT(texts.size(), 30) << screen;
+        for (const auto& [name, height] : texts)
+            EXPECT_GE(height, kReadablePixels) << screen << " " << name.toStdString();
+        close(QString::fromLatin1(screen));
+    }
+}
+
+TEST_F(WhiteboardLayoutTest, CountersAndTheAbacusHintReadFromAfarOnAWhiteboardOnly)
+{
+    resizeTo(k4K);
+    for (const ScreenRow& row : screenRegistry()) {
+        const QString screen = QString::fromLatin1(row.name);
+        Page* page = openIn(screen, true);
+        if (!qobject_cast<ExerciseScreen*>(page)) {
+            close(screen);
+            continue;
+        }
+        for (const char* name : {"Label1", "Label2", "EtichettaEsatti", "EtichettaErrati"}) {
+            auto* label = top()->findChild<QLabel*>(QString::fromLatin1(name));
+            if (!label) continue;
+            EXPECT_GE(capitals(label->font()), kReadablePixels) << row.name << " " << name;
+            // The caption stays whole in its box.
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text().trimmed()), label->width())
+                << row.name << " " << name;
+        }
+        close(screen);
+    }
+
+    auto* hint = openIn(QStringLiteral("Form4"), true)->findChild<QLabel*>(QStringLiteral("Label3"));
+    ASSERT_NE(hint, nullptr);
+    EXPECT_GE(capitals(hint->font()), kReadablePixels);
+    EXPECT_LE(hint->heightForWidth(hint->width()), hint->height()) << "the hint is cut off";
+    EXPECT_EQ(layoutProblems(top(), {QStringLiteral("FiloAbaco*"), QStringLiteral("pal_*")}), "");
+    close(QStringLiteral("Form4"));
+
+    // At the desk, as designed.
+    Page* desk = openIn(QStringLiteral("Form4"), false);
+    EXPECT_EQ(desk->findChild<QLabel*>(QStringLiteral("Label3"))->font().pixelSize(), desk->twips().pixelSizeFor(8.25));
+    EXPECT_EQ(desk->findChild<QLabel*>(QStringLiteral("Label1"))->font().pixelSize(), desk->twips().pixelSizeFor(12));
+}
+
+}   // namespace
+}   // namespace zelmora::testing
