@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Dialogs.h"
 
+#include "ui/SaveFileDialog.h"
 #include "ui/TwipsLayout.h"
 
 #include <QAbstractButton>
@@ -114,7 +115,7 @@ QString QtDialogs::askSavePdf(QWidget* parent, const QString& title, const QStri
     // A folder that is not there (no Documents folder yet) gives way to the home folder.
     const QFileInfo file(suggested);
     const QString folder = file.absoluteDir().exists() ? file.absolutePath() : QDir::homePath();
-    QFileDialog dialog(parent, title, folder, QStringLiteral("PDF (*.pdf)"));
+    SaveFileDialog dialog(parent, title, folder, QStringLiteral("PDF (*.pdf)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
@@ -124,8 +125,8 @@ QString QtDialogs::askSavePdf(QWidget* parent, const QString& title, const QStri
     dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Nome del file:"));
     dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Cartella:"));
     if (parent) dialog.resize(parent->window()->size() * 3 / 4);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return dialog.selectedFiles().constFirst();
+    if (dialog.exec() != QDialog::Accepted) return {};
+    return dialog.chosenPath();
 }
 
 }   // namespace zelmora
