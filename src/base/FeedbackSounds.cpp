@@ -8,8 +8,15 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <array>
 
 namespace zelmora {
+
+namespace {
+
+constexpr std::array<const char*, 5> kSounds{"si1.wav", "si2.wav", "si3.wav", "si4.wav", "no.wav"};
+
+}   // namespace
 
 FeedbackSounds::FeedbackSounds(SoundPlayer& player, Random& random, QString folder)
     : player_(player),
@@ -17,30 +24,52 @@ FeedbackSounds::FeedbackSounds(SoundPlayer& player, Random& random, QString fold
       folder_(std::move(folder))
 {
     QStringList present;
-    for (const char* name : {"si1.wav", "si2.wav", "si3.wav", "si4.wav", "no.wav"}) {
+    for (const char* name : kSounds) {
         const QString path = QDir(folder_).filePath(QString::fromLatin1(name));
         if (QFileInfo::exists(path)) present.append(path);
     }
     player_.preload(present);
 }
 
+QStringList FeedbackSounds::unusable(const QString& folder)
+{
+    QStringList bad;
+    for (const char* name : kSounds) {
+        QFile file(QDir(folder).filePath(QString::fromLatin1(name)));
+        // A wave file opens with "RIFF", its size, then "WAVE"; anything else plays nothing.
+        const QByteArray start = file.open(QIODevice::ReadOnly) ? file.read(12) : QByteArray();
+        if (start.size() < 12 || !start.startsWith("RIFF") || start.mid(8, 4) != "WAVE")
+            bad.append(QString::fromLatin1(name));
+    }
+    return bad;
+}
+
 QString FeedbackSounds::defaultFolder()
 {
     const QDir programFolder(QCoreApplication::applicationDirPath());
-    const QString beside = programFolder.filePath(QStringLiteral("suoni"));
-    if (QFileInfo(beside).isDir()) return beside;
     // Installed: the data folder, found from the program's own place.
-    const QString installed = QDir::cleanPath(programFolder.filePath(QStringLiteral(ZELMORA_DATA_DIR "/suoni")));
+    return chooseFolder(programFolder.filePath(QStringLiteral("suoni")),
+                        QDir::cleanPath(programFolder.filePath(QStringLiteral(ZELMORA_DATA_DIR "/suoni"))));
+}
+
+QString FeedbackSounds::chooseFolder(const QString& beside, const QString& installed)
+{
+    // The folder beside the program wins when it is there, as a build tree has it; an empty or
+    // damaged one gives way to a good installed one.
+    const bool besideThere = QFileInfo(beside).isDir();
+    QString folder = besideThere ? beside : installed;
+    QStringList bad = unusable(folder);
+    if (!bad.isEmpty() && besideThere && unusable(installed).isEmpty()) {
+        folder = installed;
+        bad.clear();
+    }
     // The program goes on silent without them, but an installation that lost them is worth a line.
-    QStringList missing;
-    for (const char* name : {"si1.wav", "si2.wav", "si3.wav", "si4.wav", "no.wav"})
-        if (!QFileInfo::exists(QDir(installed).filePath(QString::fromLatin1(name))))
-            missing.append(QString::fromLatin1(name));
-    if (!missing.isEmpty())
+    if (!bad.isEmpty())
         qWarning().noquote() << QStringLiteral(
-                                    "zelmora: the feedback sounds %1 are missing in %2, answers will be silent")
-                                    .arg(missing.join(QStringLiteral(", ")), installed);
-    return installed;
+                                    "zelmora: the feedback sounds %1 are missing or damaged in %2, answers will be "
+                                    "silent")
+                                    .arg(bad.join(QStringLiteral(", ")), folder);
+    return folder;
 }
 
 void FeedbackSounds::SuonoGiusto()

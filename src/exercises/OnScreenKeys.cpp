@@ -45,8 +45,7 @@ OnScreenKeys::OnScreenKeys(QWidget& area, TwipsLayout& twips, QLineEdit& target,
     const auto besidePage = [&](int columns, int rows, int side) {
         const int width = columns * side + (columns - 1) * kGap;
         const int height = rows * side + (rows - 1) * kGap;
-        twips_.setDesignSize(
-            QSize(design.width() + kMargin + width + kMargin, std::max(design.height(), height)));
+        twips_.setDesignSize(QSize(design.width() + kMargin + width + kMargin, std::max(design.height(), height)));
         return QPoint(design.width() + kMargin, std::max(0, (design.height() - height) / 2));
     };
     if (kind == KeyboardKind::Digits) {

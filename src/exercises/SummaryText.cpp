@@ -2,6 +2,7 @@
 #include "exercises/SummaryText.h"
 
 #include <algorithm>
+#include <string>
 
 namespace zelmora::record {
 
@@ -15,9 +16,12 @@ std::string shownAnswer(const std::string& given)
     return given.empty() ? std::string("(vuoto)") : given;
 }
 
+}   // namespace
+
 std::string answersLine(const AnsweredQuestion& question)
 {
-    std::string line = kIndent + "sbagliate: ";
+    // Read by a parent too: the numbers are answers, not counts of mistakes.
+    std::string line = kIndent + (question.wrongAnswers.size() == 1 ? "risposta data: " : "risposte date: ");
     const std::size_t shown = std::min(question.wrongAnswers.size(), kWrongAnswersShown);
     for (std::size_t i = 0; i < shown; ++i) {
         if (i > 0) line += ";  ";
@@ -25,17 +29,9 @@ std::string answersLine(const AnsweredQuestion& question)
     }
     if (question.wrongAnswers.size() > shown)
         line += ";  (e altre " + std::to_string(question.wrongAnswers.size() - shown) + ")";
-    line += "      giusta: " + question.rightAnswer;
+    line += "      risposta giusta: " + question.rightAnswer;
     return line;
 }
-
-// How many printed lines a line takes once the printer wraps it.
-std::size_t printedLines(const std::string& line, std::size_t width)
-{
-    return std::max<std::size_t>(1, (line.size() + width - 1) / std::max<std::size_t>(1, width));
-}
-
-}   // namespace
 
 std::string countsLine(const Summary& summary)
 {
@@ -44,6 +40,7 @@ std::string countsLine(const Summary& summary)
 
 std::string moreQuestions(std::size_t count)
 {
+    if (count == 1) return "... e un'altra domanda.";
     return "... e altre " + std::to_string(count) + " domande.";
 }
 
@@ -71,30 +68,20 @@ std::vector<std::string> missedLines(const Summary& summary)
     return lines;
 }
 
-std::string pageText(const std::string& title, const Summary& summary, PageRoom room)
+std::string printedText(const std::string& title, const Summary& summary)
 {
     const std::string end = "\r\n";
-    const std::string counts = countsLine(summary);
-    std::string text = title + end + end + counts + end + end;
-    std::size_t used = printedLines(title, room.lineWidth) + printedLines(counts, room.lineWidth) + 2;
-
-    // The heading or the sentence, then the questions two lines at a time; one line is kept for
-    // saying how many did not fit.
-    text += heading(summary) + end;
-    ++used;
-    std::size_t printed = 0;
-    for (const AnsweredQuestion& question : summary.missed) {
-        const std::string answers = answersLine(question);
-        const std::size_t needed =
-            printedLines(question.question, room.lineWidth) + printedLines(answers, room.lineWidth);
-        const bool last = printed + 1 == summary.missedCount;
-        if (used + needed + (last ? 0 : 1) > room.lines) break;
-        text += question.question + end + answers + end;
-        used += needed;
-        ++printed;
-    }
-    if (printed < summary.missedCount) text += moreQuestions(summary.missedCount - printed) + end;
+    // U+2028 in UTF-8: a line break inside the question's row.
+    const std::string separator = "\xE2\x80\xA8";
+    std::string text = title + end + end + countsLine(summary) + end + end + heading(summary) + end;
+    for (const AnsweredQuestion& question : summary.missed)
+        text += question.question + separator + answersLine(question) + end;
     return text;
+}
+
+std::string printedFoot(const std::string& date, int page, int pages)
+{
+    return date + "   pagina " + std::to_string(page) + " di " + std::to_string(pages);
 }
 
 }   // namespace zelmora::record

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the summary of a visit reads, in the window and on paper: the counts, then each question
-// answered wrong, on a line of its own, with the wrong answers and the right one on the next.
+// answered wrong, on a line of its own, with the answers given and the right one on the next.
 // Plain C++.
 #include "exercises/AnswerRecord.h"
 
@@ -25,15 +25,17 @@ std::vector<std::string> missedLines(const Summary& summary);
 // "... e altre 28 domande."
 std::string moreQuestions(std::size_t count);
 
-// What fits on one sheet of paper in the printer's type: the lines it holds and the characters a
-// line holds before the printer wraps it.
-struct PageRoom {
-    std::size_t lines = 40;
-    std::size_t lineWidth = 60;
-};
+// The line with the answers given to a question and the right one:
+// "risposta data: 16      risposta giusta: 15".
+std::string answersLine(const AnsweredQuestion& question);
 
-// One page: the title, the counts and as many questions as fit, then how many more there are.
-// Lines end with CR LF, as the printer's text jobs expect.
-std::string pageText(const std::string& title, const Summary& summary, PageRoom room = {});
+// The summary on paper: the title, the counts, the heading, then one line a question answered
+// wrong, the question and its answers parted by a line separator (U+2028), so that the two stay
+// together on the page. Lines end with CR LF. The page maker leaves off the questions that do
+// not fit and closes the page with moreQuestions.
+std::string printedText(const std::string& title, const Summary& summary);
+
+// "16 dicembre 2026   pagina 1 di 1".
+std::string printedFoot(const std::string& date, int page, int pages);
 
 }   // namespace zelmora::record

@@ -7,10 +7,13 @@
 #include "ui/Button.h"
 #include "ui/Contrast.h"
 #include "ui/DialogScale.h"
+#include "ui/PrintAndTell.h"
 #include "ui/TwipsLayout.h"
 #include "ui/WidgetColours.h"
+#include "worksheets/generators/SheetFooter.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -56,7 +59,9 @@ SummaryWindow::SummaryWindow(Page& over, const QString& exercise, const record::
     setWindowTitle(exercise.isEmpty() ? QStringLiteral("Riepilogo") : QStringLiteral("Riepilogo - ") + exercise);
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(true);
-    printed_ = record::pageText(windowTitle().toStdString(), summary);
+    printed_ = record::printedText(windowTitle().toStdString(), summary);
+    listed_ = summary.missed.size();
+    missed_ = summary.missedCount;
     build(summary);
 }
 
@@ -122,9 +127,23 @@ void SummaryWindow::open()
 
 void SummaryWindow::Stampa()
 {
-    // As with the text worksheets, a print that fails goes on silently: the window stays.
-    page_.app().platform.printer.print(PrintJob::ofText(kPrintFont, kPrintPoints, QString::fromStdString(printed_)),
-                                       PrintTarget::defaultPrinter());
+    // One page, through the same page maker as the worksheets: the questions that do not fit are
+    // counted on its last line.
+    PrintJob job = PrintJob::ofText(kPrintFont, kPrintPoints, QString::fromStdString(printed_));
+    job.rowPerLine = true;
+    job.nameLine = true;
+    job.countedRows = static_cast<int>(listed_);
+    job.closingLine = [missed = missed_](int shown) {
+        const auto printed = static_cast<std::size_t>(shown);
+        return printed < missed ? QString::fromStdString(record::moreQuestions(missed - printed)) : QString();
+    };
+    const QDate today = QDate::currentDate();
+    const std::string date = worksheets::italianDate(today.day(), today.month(), today.year());
+    job.foot = [date](int page, int pages) { return QString::fromStdString(record::printedFoot(date, page, pages)); };
+    // As with the text worksheets, a print that fails goes on silently: the window stays. A
+    // spooler that does not answer is reported.
+    Platform& platform = page_.app().platform;
+    printAndTell(platform.printer, platform.dialogs, this, job, PrintTarget::defaultPrinter());
 }
 
 void SummaryWindow::paintEvent(QPaintEvent* event)

@@ -2,7 +2,8 @@
 #pragma once
 // FormRiepilogo: the summary of the visit of an exercise screen, modal over it as the information
 // box is. The counts, then the questions answered wrong with the answers given and the right one,
-// in large type in the page's scale and colours; "Stampa" prints it on one page, "Chiudi" gives the
+// in large type in the page's scale and colours; "Stampa" prints it on one page, as full as the
+// paper allows, with the date and a line for the pupil's name, "Chiudi" gives the
 // exercise back as it was, with the focus where it stood.
 //
 // It opens without an event loop of its own: modality keeps the exercise from input, and the code
@@ -50,7 +51,10 @@ private:
 
     Page& page_;
     TwipsLayout* twips_ = nullptr;
-    std::string printed_;   // the page "Stampa" sends
+    // The page "Stampa" sends: its text, the questions it lists and how many were missed.
+    std::string printed_;
+    std::size_t listed_ = 0;
+    std::size_t missed_ = 0;
     QPointer<QWidget> focus_;
     QColor frame_;
 };

@@ -2,7 +2,9 @@
 #include "ui/Dialogs.h"
 
 #include "ui/DialogScale.h"
+#include "ui/SaveFileDialog.h"
 #include "ui/SvgPicture.h"
+#include "ui/TwipsLayout.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -173,7 +175,7 @@ QString QtDialogs::askSavePdf(QWidget* parent, const QString& title, const QStri
     // A folder that is not there (no Documents folder yet) gives way to the home folder.
     const QFileInfo file(suggested);
     const QString folder = file.absoluteDir().exists() ? file.absolutePath() : QDir::homePath();
-    QFileDialog dialog(parent, title, folder, QStringLiteral("PDF (*.pdf)"));
+    SaveFileDialog dialog(parent, title, folder, QStringLiteral("PDF (*.pdf)"));
     // Qt's own dialog rather than the desktop's, so that it takes the page's scale.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setProxyModel(new ItalianFileList(&dialog));
@@ -188,8 +190,8 @@ QString QtDialogs::askSavePdf(QWidget* parent, const QString& title, const QStri
     scaleDialog(dialog, parent);
     fitColumns(dialog);
     if (parent) dialog.resize(parent->window()->size() * 3 / 4);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return dialog.selectedFiles().constFirst();
+    if (dialog.exec() != QDialog::Accepted) return {};
+    return dialog.chosenPath();
 }
 
 }   // namespace zelmora

@@ -121,10 +121,10 @@ void LazySoundPlayer::play(const QString& path)
     if (SoundPlayer* player = module_.soundPlayer()) player->play(path);
 }
 
-bool LazyPrinter::print(const PrintJob& job, const PrintTarget& target)
+PrintOutcome LazyPrinter::print(const PrintJob& job, const PrintTarget& target)
 {
     Printer* printer = module_.printer();
-    return printer && printer->print(job, target);
+    return printer ? printer->print(job, target) : PrintOutcome(false);
 }
 
 std::optional<PrintTarget> LazyPrinter::choosePrinter(QWidget* parent)

@@ -77,7 +77,7 @@ private:
 class LazyPrinter final : public Printer {
 public:
     explicit LazyPrinter(MediaModule& module) : module_(module) {}
-    bool print(const PrintJob& job, const PrintTarget& target) override;
+    PrintOutcome print(const PrintJob& job, const PrintTarget& target) override;
     std::optional<PrintTarget> choosePrinter(QWidget* parent) override;
     void preview(QWidget* parent, const PrintJob& job) override;
 

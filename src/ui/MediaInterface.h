@@ -17,7 +17,7 @@
 // alone (the body of a function, a private member of QtPrinter) needs none. Only the tests build
 // with another number, to make a module that another version would have left behind.
 #ifndef ZELMORA_MEDIA_ABI
-#define ZELMORA_MEDIA_ABI 1
+#define ZELMORA_MEDIA_ABI 2
 #endif
 
 #define ZELMORA_MEDIA_IID_PREFIX "org.zelmora.Zelmora.MediaFactory/"

@@ -308,14 +308,16 @@ PrintJob FormStampa::printJob(bool correction) const
 {
     const QPlainTextEdit& box = correction ? *textCor_ : *txtCD_;
     const int width = correction ? kLarghezzaCorrezione : kLarghezzaScheda;
-    return PrintJob::ofText(kPrintFont, dimensioneCarattere_, wrapForPrinting(textWithCrLf(box), width))
-        .withFoot(sheetFoot(codice()));
+    // The correction says what it is beside its heading and at the foot of every page.
+    const QString text = correction ? markedHeading(textWithCrLf(box), kCorrectionMark) : textWithCrLf(box);
+    return PrintJob::ofText(kPrintFont, dimensioneCarattere_, wrapForPrinting(text, width))
+        .withFoot(sheetFoot(codice(), correction));
 }
 
 void FormStampa::stampa(bool correction)
 {
-    // A printer that fails changes nothing and says nothing.
-    app().platform.printer.print(printJob(correction), PrintTarget::defaultPrinter());
+    // A printer that fails changes nothing and says nothing; one that does not answer is reported.
+    printNow(*this, printJob(correction));
 }
 
 }   // namespace zelmora

@@ -313,7 +313,7 @@ QRect PictureSheetWindow::printedPart() const
 void PictureSheetWindow::Stampa()
 {
     // A printer that fails leaves the sheet as it is, to be printed again.
-    app().platform.printer.print(printJob(), PrintTarget::defaultPrinter());
+    printNow(*this, printJob());
 }
 
 PrintJob PictureSheetWindow::printJob()

@@ -4,6 +4,7 @@
 #include "worksheets/generators/LineWrap.h"
 
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,15 @@ QString textWithCrLf(const QPlainTextEdit& box)
     QString text = box.toPlainText();
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     return text;
+}
+
+QString markedHeading(const QString& text, const QString& mark)
+{
+    static const QRegularExpression firstLine(QStringLiteral("^([^\r\n]*\\S[^\r\n]*)"),
+                                              QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch heading = firstLine.match(text);
+    if (!heading.hasMatch()) return text;
+    return QString(text).insert(heading.capturedEnd(1), QStringLiteral("   ") + mark);
 }
 
 QString wrapForPrinting(const QString& text, int width)

@@ -12,6 +12,9 @@ namespace zelmora {
 // keeps a single line break, also for the lines the user types).
 QString textWithCrLf(const QPlainTextEdit& box);
 
+// `text` with `mark` after its heading (its first line that is not empty), three blanks between.
+QString markedHeading(const QString& text, const QString& mark);
+
 // `text` broken with SpezzaRighe at `width` characters. Every character counts as one, accented
 // letters included, and none is ever cut in two.
 QString wrapForPrinting(const QString& text, int width);

@@ -3,13 +3,20 @@
 
 #include "base/App.h"
 #include "base/Page.h"
+#include "ui/PrintAndTell.h"
 #include "worksheets/generators/SheetFooter.h"
 
+#include <QCoreApplication>
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
+#include <QPointer>
+#include <QSaveFile>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <unistd.h>
 
 namespace zelmora {
 
@@ -53,16 +60,35 @@ QString unwritable(const QString& path)
         .arg(QDir::toNativeSeparators(path));
 }
 
-QString codeProblem(const worksheets::CodeReading& reading)
+// The character typed where the code went wrong, as the teacher would name it: a letter or sign
+// as it is, one that cannot be seen by what it is.
+QString typedCharacter(const std::string& typed, std::size_t at)
+{
+    const QList<uint> rest = QString::fromUtf8(typed.substr(std::min(at, typed.size()))).toUcs4();
+    const char32_t ch = rest.isEmpty() ? U'?' : rest.constFirst();
+    switch (QChar::category(ch)) {
+    case QChar::Other_Control: return QStringLiteral("Un carattere di controllo");
+    case QChar::Other_Format:
+    case QChar::Separator_Space:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph: return QStringLiteral("Uno spazio invisibile");
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing: return QStringLiteral("Un accento da solo");
+    default: return QStringLiteral("Il carattere \u00ab%1\u00bb").arg(QString::fromUcs4(&ch, 1));
+    }
+}
+
+QString codeProblem(const worksheets::CodeReading& reading, const std::string& typed)
 {
     switch (reading.error) {
     case worksheets::CodeError::Length:
         return QStringLiteral("Il codice ha 8 caratteri (9 sulle schede fatte per la classe), lettere e cifre:\n"
                               "copialo come \u00e8 stampato in fondo alla scheda.");
     case worksheets::CodeError::Character:
-        return QStringLiteral("Il carattere \u00ab%1\u00bb non c'\u00e8 nei codici delle schede\n(non usano 0, O, 1, "
+        return QStringLiteral("%1 non c'\u00e8 nei codici delle schede\n(non usano 0, O, 1, "
                               "I e L).\nControlla il codice in fondo alla scheda.")
-            .arg(QChar::fromLatin1(reading.wrongCharacter));
+            .arg(typedCharacter(typed, reading.wrongAt));
     default:
         return QStringLiteral("Questo codice non \u00e8 giusto: forse un carattere \u00e8 sbagliato\no due sono "
                               "scambiati.\nControlla il codice in fondo alla scheda.");
@@ -71,13 +97,14 @@ QString codeProblem(const worksheets::CodeReading& reading)
 
 }   // namespace
 
-std::function<QString(int page, int pages)> sheetFoot(const QString& code)
+std::function<QString(int page, int pages)> sheetFoot(const QString& code, bool correction)
 {
     const QDate today = QDate::currentDate();
     const std::string date = worksheets::italianDate(today.day(), today.month(), today.year());
     const std::string sheetCode = code.toStdString();
-    return [date, sheetCode](int page, int pages) {
-        return QString::fromStdString(worksheets::sheetFooter(date, sheetCode, page, pages));
+    const QString mark = correction ? kCorrectionMark + QStringLiteral("   ") : QString();
+    return [date, sheetCode, mark](int page, int pages) {
+        return mark + QString::fromStdString(worksheets::sheetFooter(date, sheetCode, page, pages));
     };
 }
 
@@ -106,30 +133,92 @@ void savePdf(Page& page, const PrintJob& job, const QString& fileName)
     const QString path = platform.dialogs.askSavePdf(&page, kSaveTitle, QDir(folder).filePath(fileName));
     if (path.isEmpty()) return;
 
-    // Written beside the target first, so that a file already there stays whole until the new one
-    // is complete.
-    const QString partial = path + QStringLiteral(".part");
-    const bool written = platform.printer.print(job, PrintTarget::pdf(partial)) && QFileInfo(partial).isFile();
-    const bool placed = written && (!QFileInfo::exists(path) || QFile::remove(path)) && QFile::rename(partial, path);
-    if (!placed) {
-        QFile::remove(partial);
-        platform.dialogs.inform(&page, kSaveTitle, unwritable(path));
+    // The window answers input while the pages are made: it may be closed meanwhile.
+    const QPointer<Page> alive(&page);
+    const PrintOutcome saved = writePdf(platform.printer, job, path);
+    if (saved || !alive) return;
+    platform.dialogs.inform(&page, kSaveTitle,
+                            saved.kind == PrintOutcome::Kind::NoAnswer ? noAnswerMessage() : unwritable(path));
+}
+
+namespace {
+
+// Copies `pages` into `path` through a QSaveFile: the file appears, or changes, only once every
+// byte is on the disk; a short write (no room, a quota) leaves what was there.
+bool copyInOneStep(QFile& pages, const QString& path)
+{
+    QSaveFile file(path);
+    if (!pages.seek(0) || !file.open(QIODevice::WriteOnly)) return false;
+    for (QByteArray chunk = pages.read(1 << 16); !chunk.isEmpty(); chunk = pages.read(1 << 16)) {
+        if (file.write(chunk) != chunk.size()) {
+            file.cancelWriting();
+            return false;
+        }
     }
+    if (pages.error() != QFileDevice::NoError) file.cancelWriting();
+    // The last bytes reach the disk only here.
+    return file.commit();
+}
+
+// QSaveFile may work under the file's own name and seven characters more, which a long name
+// leaves no room for.
+bool roomForSaveFile(const QString& path)
+{
+    const QFileInfo file(path);
+    const long longest = pathconf(QFile::encodeName(file.absolutePath()).constData(), _PC_NAME_MAX);
+    return QFile::encodeName(file.fileName()).size() + 7 <= (longest > 0 ? longest : 255);
+}
+
+}   // namespace
+
+PrintOutcome writePdf(Printer& printer, const PrintJob& job, const QString& path)
+{
+    // The pages are made in a folder of the program's own, then copied into place in one step.
+    const QTemporaryDir scratch;
+    if (!scratch.isValid()) return false;
+    const QString made = scratch.filePath(QStringLiteral("pagine.pdf"));
+    const PrintOutcome printed = printer.print(job, PrintTarget::pdf(made));
+    if (!printed) return printed;
+    QFile pages(made);
+    if (!pages.open(QIODevice::ReadOnly)) return false;
+    if (roomForSaveFile(path)) return copyInOneStep(pages, path);
+
+    // A name as long as the folder allows: written whole under a short name beside it, then put
+    // in the old file's place in one step.
+    const QFileInfo target(path);
+    const QString beside = target.absoluteDir().filePath(QStringLiteral(".zelmora-%1-%2.pdf")
+                                                             .arg(QCoreApplication::applicationPid())
+                                                             .arg(QDateTime::currentMSecsSinceEpoch()));
+    if (!copyInOneStep(pages, beside)) return false;
+    if (target.exists()) QFile::setPermissions(beside, target.permissions());
+    if (::rename(QFile::encodeName(beside).constData(), QFile::encodeName(path).constData()) == 0) return true;
+    QFile::remove(beside);
+    return false;
+}
+
+void printNow(Page& page, const PrintJob& job)
+{
+    Platform& platform = page.app().platform;
+    printAndTell(platform.printer, platform.dialogs, &page, job, PrintTarget::defaultPrinter());
 }
 
 void printTo(Page& page, const PrintJob& job)
 {
-    Printer& printer = page.app().platform.printer;
-    // A printer that fails changes nothing and says nothing, as the direct printing does.
-    if (const std::optional<PrintTarget> target = printer.choosePrinter(&page)) printer.print(job, *target);
+    Platform& platform = page.app().platform;
+    // A printer that fails changes nothing and says nothing, as the direct printing does; one that
+    // does not answer is reported.
+    if (const std::optional<PrintTarget> target = platform.printer.choosePrinter(&page))
+        printAndTell(platform.printer, platform.dialogs, &page, job, *target);
 }
 
 std::optional<worksheets::SheetRecipe> recipeFromTyped(Page& page, const QString& typed, int picture)
 {
-    const worksheets::CodeReading reading = worksheets::readSheetCode(typed.toStdString());
+    // An accented letter typed as a letter and its accent is one character all the same.
+    const std::string bytes = typed.normalized(QString::NormalizationForm_C).toStdString();
+    const worksheets::CodeReading reading = worksheets::readSheetCode(bytes);
     QString problem;
     if (!reading.recipe) {
-        problem = codeProblem(reading);
+        problem = codeProblem(reading, bytes);
     } else if (reading.recipe->picture != picture) {
         problem = picture == 0 ? QStringLiteral("Questo \u00e8 il codice di una scheda con i disegni:\nricreala "
                                                 "dalla sua finestra.")

@@ -10,11 +10,19 @@
 #include <optional>
 
 namespace zelmora {
+class Printer;
+}   // namespace zelmora
+
+namespace zelmora {
 
 class Page;
 
-// The line at the foot of each printed page: today's date, the code and the page number.
-std::function<QString(int page, int pages)> sheetFoot(const QString& code);
+// The line at the foot of each printed page: today's date, the code and the page number; a
+// correction says so first.
+std::function<QString(int page, int pages)> sheetFoot(const QString& code, bool correction = false);
+
+// What a correction says beside its heading and at the foot of its pages.
+inline const QString kCorrectionMark = QStringLiteral("CORREZIONE");
 
 // The code of a recipe as shown and printed; empty when a code cannot hold the recipe.
 QString codeOf(const worksheets::SheetRecipe& recipe);
@@ -23,9 +31,14 @@ QString codeOf(const worksheets::SheetRecipe& recipe);
 QString pdfFileName(const worksheets::SheetRecipe& recipe, bool correction);
 
 void showPreview(Page& page, const PrintJob& job);
-// Asks where to save, in the user's Documents folder; a file that cannot be written is reported
-// and anything already there is left as it was.
+// Asks where to save, in the user's Documents folder. The file is replaced in one step: a file
+// that cannot be written whole (no room, a folder that cannot be written) is reported and
+// anything already there is left as it was.
 void savePdf(Page& page, const PrintJob& job, const QString& fileName);
+// The pages into the PDF file `path`, in one step; true when it is there whole.
+PrintOutcome writePdf(Printer& printer, const PrintJob& job, const QString& path);
+// The pages to the default printer at once.
+void printNow(Page& page, const PrintJob& job);
 // The print dialog, then the pages to the printer chosen.
 void printTo(Page& page, const PrintJob& job);
 

@@ -2,6 +2,7 @@
 // The production sound player and printer as the program gets them: from the media module the
 // build made, loaded at run time. Also the feedback sounds the build synthesised, and what happens
 // when the module is missing or of another version, or no print spooler answers.
+#include "base/FeedbackSounds.h"
 #include "support/NeededOnCi.h"
 #include "support/SpoolerPdfs.h"
 #include "ui/LazyMedia.h"
@@ -217,6 +218,47 @@ TEST(GeneratedSoundsTest, DamagedWavesAreTurnedDown)
         problem.clear();
         EXPECT_FALSE(readWave(bytes, problem)) << what;
         EXPECT_FALSE(problem.empty()) << what;
+    }
+}
+
+// An empty or damaged sounds folder beside the program warns as a missing one does; a good
+// installed folder is taken instead of an empty one.
+TEST(FeedbackSoundsTest, AnEmptyOrDamagedFolderWarnsAsAMissingOneDoes)
+{
+    QTemporaryDir dir;
+    const QString empty = dir.filePath(QStringLiteral("vuota"));
+    const QString damaged = dir.filePath(QStringLiteral("rovinata"));
+    const QString missing = dir.filePath(QStringLiteral("mancante"));
+    ASSERT_TRUE(QDir().mkpath(empty) && QDir().mkpath(damaged));
+    for (const char* name : kSoundNames) {
+        QFile file(QDir(damaged).filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        // One sound empty, the others not sounds at all.
+        if (QLatin1String(name) != QLatin1String("no.wav")) file.write("RIFF\x10\0\0\0text of a letter");
+    }
+    struct Case {
+        QString beside;
+        QString installed;
+        QString chosen;
+        bool warned;
+    };
+    for (const Case& c : {
+             Case{missing, missing, missing, true},
+             Case{empty, missing, empty, true},
+             Case{damaged, missing, damaged, true},
+             Case{empty, kSoundDir, kSoundDir, false},
+             Case{kSoundDir, empty, kSoundDir, false},
+             Case{missing, kSoundDir, kSoundDir, false},
+         }) {
+        SCOPED_TRACE((c.beside + QStringLiteral(" | ") + c.installed).toStdString());
+        CapturedWarnings warnings;
+        EXPECT_EQ(FeedbackSounds::chooseFolder(c.beside, c.installed), c.chosen);
+        const QString said = warnings.messages.join(QLatin1Char('\n'));
+        EXPECT_EQ(said.contains(QStringLiteral("answers will be silent")), c.warned) << said.toStdString();
+        if (c.warned) {
+            EXPECT_TRUE(said.contains(c.chosen)) << said.toStdString();
+            for (const char* name : kSoundNames) EXPECT_TRUE(said.contains(QLatin1String(name))) << said.toStdString();
+        }
     }
 }
 
@@ -466,11 +508,12 @@ TEST(MediaModuleTest, PrinterWithoutASpoolerFailsAndChangesNothing)
     bool printed = true;
     const PrintTarget paper = PrintTarget::defaultPrinter();
     EXPECT_NO_THROW(
-        printed = printer->print(
-            PrintJob::ofText(QStringLiteral("Arial"), 12, QStringLiteral("3 + 4 = 7\r\n5 - 2 = 3")), paper));
+        printed = static_cast<bool>(printer->print(
+            PrintJob::ofText(QStringLiteral("Arial"), 12, QStringLiteral("3 + 4 = 7\r\n5 - 2 = 3")), paper)));
     EXPECT_FALSE(printed);
     printed = true;
-    EXPECT_NO_THROW(printed = printer->print(PrintJob::ofWidget(widget, QRect(0, 0, 300, 100)), paper));
+    EXPECT_NO_THROW(printed =
+                        static_cast<bool>(printer->print(PrintJob::ofWidget(widget, QRect(0, 0, 300, 100)), paper)));
     EXPECT_FALSE(printed);
     EXPECT_EQ(widget.geometry(), geometry);
     EXPECT_TRUE(widget.isVisible());

@@ -13,33 +13,44 @@
 #include "support/ScriptedDialogs.h"
 #include "support/ScriptedRandom.h"
 #include "support/SpoolerPdfs.h"
+#include "ui/BusyJob.h"
 #include "ui/Platform.h"
 #include "worksheets/FormStampa.h"
 #include "worksheets/PictureSheetWindow.h"
 #include "worksheets/PrintableText.h"
+#include "worksheets/SheetOutput.h"
 #include "worksheets/SheetTextBox.h"
 #include "worksheets/generators/PictureSheetNumbers.h"
 #include "worksheets/generators/SheetCode.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QRadioButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTransform>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
+#include <signal.h>
+#include <thread>
 
 using namespace zelmora;
 using namespace zelmora::testing;
@@ -161,7 +172,8 @@ protected:
     ScriptedRandom random_;
     RecordingSoundPlayer sound_;
     ScriptedDialogs dialogs_;
-    QtPrinter printer_;
+    // A spooler silent this long loses the job's wait.
+    QtPrinter printer_{std::chrono::seconds(5)};
     Platform platform_{random_, sound_, dialogs_, printer_, Speaker::none()};
     QTemporaryDir sounds_;
     std::unique_ptr<App> app_;
@@ -184,7 +196,8 @@ TEST_F(RealPrintingTest, SheetAndCorrectionOf25RowsAnd6ColumnsReachThePrinter)
     ASSERT_EQ(code.size(), 8);
     expectPrinted(withoutFeet(printAndReadBack(QStringLiteral("btnCD")), code), textWithCrLf(*sheet),
                   FormStampa::kLarghezzaScheda);
-    expectPrinted(withoutFeet(printAndReadBack(QStringLiteral("Command1")), code), textWithCrLf(*correction),
+    expectPrinted(withoutFeet(printAndReadBack(QStringLiteral("Command1")), code),
+                  markedHeading(textWithCrLf(*correction), QStringLiteral("CORREZIONE")),
                   FormStampa::kLarghezzaCorrezione);
     EXPECT_TRUE(dialogs_.shown.isEmpty());
 }
@@ -209,6 +222,197 @@ TEST_F(RealPrintingTest, SalvaPdfHoldsWhatThePrinterReceives)
     EXPECT_EQ(linesWithoutBlanks(saved), linesWithoutBlanks(printed));
     EXPECT_EQ(saved.count(QLatin1Char('\f')), printed.count(QLatin1Char('\f')));
     withoutFeet(saved, window->codice());
+}
+
+// The pages of a PDF's text, each without its trailing empty lines.
+QStringList pagesOf(const QString& pdfText)
+{
+    QStringList pages = pdfText.split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
+    for (QString& page : pages) {
+        QStringList lines = page.split(QLatin1Char('\n'));
+        while (!lines.isEmpty() && lines.last().trimmed().isEmpty()) lines.removeLast();
+        page = lines.join(QLatin1Char('\n'));
+    }
+    return pages;
+}
+
+// The row of each non-empty line of a text, rows parting at empty lines.
+std::vector<int> rowOfEachLine(const QString& text)
+{
+    std::vector<int> rows;
+    int row = 0;
+    bool gap = false;
+    for (const QString& line :
+         QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(QLatin1Char('\n'))) {
+        if (line.trimmed().isEmpty()) {
+            gap = true;
+            continue;
+        }
+        if (gap) ++row;
+        gap = false;
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// Every size of type, the sheet and its correction over several pages: each row of the window
+// once on paper, in order, whole on one page; the correction says so beside its heading and at
+// the foot of every page, the sheet nowhere.
+TEST_F(RealPrintingTest, EveryRowOnceWholeOnAPageAndOnlyTheCorrectionMarked)
+{
+    app_->state.TipoScheda = 5;
+    auto* window = qobject_cast<FormStampa*>(app_->nav().show(QStringLiteral("formStampa")));
+    ASSERT_NE(window, nullptr);
+    click(QStringLiteral("OptionRighe(5)"));
+    click(QStringLiteral("OptionColonne(5)"));
+    auto* sheet = window->findChild<SheetTextBox*>(QStringLiteral("txtCD"));
+    auto* correction = window->findChild<SheetTextBox*>(QStringLiteral("TextCor"));
+    ASSERT_TRUE(sheet && correction);
+    const QString code = window->codice();
+    for (int size = 0; size < 3; ++size) {
+        click(QStringLiteral("OptionCarattere(%1)").arg(size));
+        for (const bool corrected : {false, true}) {
+            SCOPED_TRACE(QStringLiteral("size %1, %2").arg(size).arg(corrected ? "correction" : "sheet").toStdString());
+            const QString pdfText = printAndReadBack(corrected ? QStringLiteral("Command1") : QStringLiteral("btnCD"));
+            const QStringList pages = pagesOf(pdfText);
+            ASSERT_GT(pages.size(), 1);
+            for (int i = 0; i < pages.size(); ++i) {
+                const QString foot = pages[i].split(QLatin1Char('\n')).constLast();
+                EXPECT_EQ(foot.contains(QStringLiteral("CORREZIONE")), corrected)
+                    << "page " << i + 1 << ": " << foot.toStdString();
+            }
+            EXPECT_EQ(pdfText.count(QStringLiteral("CORREZIONE")), corrected ? pages.size() + 1 : 0);
+
+            const QString boxText = textWithCrLf(corrected ? *correction : *sheet);
+            const QString expected =
+                wrapForPrinting(corrected ? markedHeading(boxText, QStringLiteral("CORREZIONE")) : boxText,
+                                corrected ? FormStampa::kLarghezzaCorrezione : FormStampa::kLarghezzaScheda);
+            const QString body = withoutFeet(pdfText, code);
+            ASSERT_EQ(linesWithoutBlanks(body), linesWithoutBlanks(expected));
+            // Where a page ends, a row ends.
+            const std::vector<int> rows = rowOfEachLine(expected);
+            std::size_t line = 0;
+            const QStringList bodies = body.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+            for (int i = 0; i + 1 < bodies.size(); ++i) {
+                line += QString::fromStdString(linesWithoutBlanks(bodies[i])).count(QLatin1Char('\n')) + 1;
+                ASSERT_LT(line, rows.size());
+                EXPECT_NE(rows[line - 1], rows[line]) << "a row is cut at the foot of page " << i + 1;
+            }
+        }
+    }
+    EXPECT_TRUE(dialogs_.shown.isEmpty());
+}
+
+// The print dialog: A5, turned sideways, two copies. The spooler gets all three.
+TEST_F(RealPrintingTest, WhatThePrintDialogChoosesReachesThePaper)
+{
+    for (const char* tool : {"pdfinfo"})
+        ASSERT_FALSE(QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) << tool << " is missing";
+    app_->state.TipoScheda = 5;
+    ASSERT_NE(app_->nav().show(QStringLiteral("formStampa")), nullptr);
+    click(QStringLiteral("OptionRighe(2)"));
+
+    bool chosen = false;
+    // The properties of the paper open in a dialog of their own, over the print dialog.
+    const auto chooseA5Landscape = [&chosen] {
+        QWidget* properties = QApplication::activeModalWidget();
+        ASSERT_NE(properties, nullptr);
+        auto* size = properties->findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
+        auto* landscape = properties->findChild<QRadioButton*>(QStringLiteral("landscape"));
+        ASSERT_TRUE(size && landscape) << "the paper's properties have changed";
+        const int a5 = size->findText(QStringLiteral("A5"), Qt::MatchStartsWith);
+        ASSERT_GE(a5, 0) << "no A5 among the paper sizes";
+        size->setCurrentIndex(a5);
+        landscape->click();
+        chosen = true;
+        QMetaObject::invokeMethod(properties, "accept", Qt::QueuedConnection);
+    };
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* copies = dialog->findChild<QSpinBox*>(QStringLiteral("copies"));
+        auto* properties = dialog->findChild<QAbstractButton*>(QStringLiteral("properties"));
+        ASSERT_TRUE(copies && properties) << "the print dialog has changed";
+        copies->setValue(2);
+        QTimer::singleShot(0, chooseA5Landscape);
+        properties->click();
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+    });
+    const QString pdf = printToPdf([&] { click(QStringLiteral("BottoneStampaSu")); });
+    ASSERT_TRUE(chosen);
+    ASSERT_FALSE(pdf.isEmpty());
+    const QString info = output(QStringLiteral("pdfinfo"), {pdf});
+    static const QRegularExpression pagesLine(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption);
+    static const QRegularExpression sizeLine(QStringLiteral("^Page size:\\s+([\\d.]+) x ([\\d.]+) pts"),
+                                             QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch size = sizeLine.match(info);
+    ASSERT_TRUE(size.hasMatch()) << info.toStdString();
+    // A5 is 595 x 420 points; sideways, it is wider than tall.
+    EXPECT_NEAR(size.captured(1).toDouble(), 595.3, 2) << info.toStdString();
+    EXPECT_NEAR(size.captured(2).toDouble(), 419.5, 2) << info.toStdString();
+    // Ten rows of additions fill one side of A5 sideways and more: every page twice.
+    const int printed = pagesLine.match(info).captured(1).toInt();
+    EXPECT_EQ(printed % 2, 0) << info.toStdString();
+    const QString text = output(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    const QStringList pages = pagesOf(text);
+    ASSERT_EQ(pages.size(), printed);
+    for (int i = 0; i < printed / 2; ++i) EXPECT_EQ(pages[i], pages[i + printed / 2]) << "page " << i + 1;
+    QFile::remove(pdf);
+}
+
+// A spooler that stops answering: the window goes on with its timers and clicks while the job
+// waits, then says so in Italian; the sheet is still there, and prints once the spooler is back.
+TEST_F(RealPrintingTest, AStoppedSpoolerLeavesTheWindowAnsweringAndIsReported)
+{
+    const pid_t spooler = static_cast<pid_t>(spoolerProcess());
+    ASSERT_GT(spooler, 0) << "scripts/with-printer did not say which process is the spooler";
+    app_->state.TipoScheda = 5;
+    auto* window = qobject_cast<FormStampa*>(app_->nav().show(QStringLiteral("formStampa")));
+    ASSERT_NE(window, nullptr);
+    const QString sheetText = window->findChild<SheetTextBox*>(QStringLiteral("txtCD"))->toPlainText();
+    auto* grande = window->findChild<QAbstractButton*>(QStringLiteral("OptionCarattere(2)"));
+    ASSERT_NE(grande, nullptr);
+
+    int ticks = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+    timer.start(100);
+    // A click on "grande" half a second into the job, as the window system delivers one.
+    QTimer::singleShot(500, grande, [grande] {
+        const QPointF centre = QRectF(grande->rect()).center();
+        const QPointF global = grande->mapToGlobal(centre);
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+            QCoreApplication::postEvent(
+                grande,
+                new QMouseEvent(type, centre, global, Qt::LeftButton,
+                                type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier));
+    });
+
+    ASSERT_EQ(kill(spooler, SIGSTOP), 0);
+    QElapsedTimer waited;
+    waited.start();
+    click(QStringLiteral("btnCD"));
+    const qint64 took = waited.elapsed();
+    ASSERT_EQ(kill(spooler, SIGCONT), 0);
+
+    EXPECT_GE(ticks, 10) << "the window's timer stood still for " << took << " ms";
+    EXPECT_EQ(window->dimensioneCarattere(), 14) << "the click during the job was not handled";
+    ASSERT_EQ(dialogs_.shown.size(), 1);
+    EXPECT_EQ(dialogs_.shown[0].title, QStringLiteral("Stampa"));
+    EXPECT_TRUE(dialogs_.shown[0].text.startsWith(QStringLiteral("La stampante non risponde")))
+        << dialogs_.shown[0].text.toStdString();
+    EXPECT_EQ(window->findChild<SheetTextBox*>(QStringLiteral("txtCD"))->toPlainText(), sheetText);
+
+    // The job given up ends once the spooler is back, without being sent.
+    QElapsedTimer ending;
+    ending.start();
+    while (abandonedJobsRunning() > 0 && ending.elapsed() < 60'000) QTest::qWait(100);
+    EXPECT_EQ(abandonedJobsRunning(), 0);
+    EXPECT_TRUE(output(QStringLiteral("lpstat"), {QStringLiteral("-o")}).trimmed().isEmpty());
+    const QString text = printAndReadBack(QStringLiteral("btnCD"));
+    EXPECT_TRUE(text.contains(window->codice())) << text.toStdString();
+    EXPECT_EQ(dialogs_.shown.size(), 1);
 }
 
 // --- picture worksheets -------------------------------------------------------------------------

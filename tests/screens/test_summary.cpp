@@ -86,8 +86,8 @@ private:
 // The two lines of a question answered wrong.
 QStringList missed(const QString& question, const QStringList& wrong, const QString& right)
 {
-    return {question, QStringLiteral("      sbagliate: ") + wrong.join(QStringLiteral(";  "))
-                          + QStringLiteral("      giusta: ") + right};
+    return {question, QStringLiteral(wrong.size() == 1 ? "      risposta data: " : "      risposte date: ")
+                          + wrong.join(QStringLiteral(";  ")) + QStringLiteral("      risposta giusta: ") + right};
 }
 
 QStringList listing(std::initializer_list<QStringList> questions)
@@ -213,10 +213,29 @@ TEST_F(DrillSummaryTest, StampaPrintsTheSummaryOnOnePage)
     EXPECT_EQ(printer.textJobs[0].fontName, QStringLiteral("Arial"));
     EXPECT_EQ(printer.textJobs[0].pointSize, 14);
     const QStringList lines = printer.textJobs[0].text.split(QStringLiteral("\r\n"));
-    EXPECT_EQ(lines.mid(0, 6), (QStringList{QStringLiteral("Riepilogo - addizioni"), QString(), counts(0, 1), QString(),
-                                            QStringLiteral("Da ripassare:"), q}));
-    EXPECT_EQ(lines.value(6), missed(q, {a}, r).value(1));
+    EXPECT_EQ(lines.mid(0, 5), (QStringList{QStringLiteral("Riepilogo - addizioni"), QString(), counts(0, 1), QString(),
+                                            QStringLiteral("Da ripassare:")}));
+    // A question and its answers make one row, kept together on the paper.
+    EXPECT_EQ(lines.value(5), missed(q, {a}, r).join(QChar(QChar::LineSeparator)));
     EXPECT_TRUE(dialogs.shown.isEmpty());
+    // One page, as the worksheets are made: a line for the name, the date and page at the foot, and
+    // the questions that do not fit counted on the last line.
+    const PrintJob& job = printer.jobs[0];
+    EXPECT_TRUE(job.nameLine);
+    EXPECT_TRUE(job.rowPerLine);
+    EXPECT_EQ(job.countedRows, 1);
+    ASSERT_TRUE(job.closingLine && job.foot);
+    EXPECT_EQ(job.closingLine(1), QString());
+    EXPECT_EQ(job.closingLine(0), QStringLiteral("... e un'altra domanda."));
+    EXPECT_TRUE(job.foot(1, 1).endsWith(QStringLiteral("   pagina 1 di 1"))) << job.foot(1, 1).toStdString();
+
+    // A spooler that does not answer is reported; the window stays.
+    printer.outcome = PrintOutcome::Kind::NoAnswer;
+    click(QStringLiteral("BottoneStampa"));
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_TRUE(dialogs.shown[0].text.startsWith(QStringLiteral("La stampante non risponde")));
+    dialogs.shown.clear();
+    printer.outcome.reset();
 
     // A printer that fails is no error to report, as with the worksheets: the window stays.
     printer.fail = true;

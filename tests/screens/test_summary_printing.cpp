@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Stampa" on FormRiepilogo printing for real, through the production printer to the private
 // spooler of scripts/with-printer: a visit with more questions missed than a sheet holds comes
-// out on one page, the first questions in order and how many more there were.
+// out on one page, filled with the first questions in order and closed by how many more there
+// were, with a line for the name and the date at its foot.
 #include "app/ScreenRegistry.h"
 #include "base/App.h"
 #include "base/MainWindow.h"
@@ -14,9 +15,12 @@
 #include "support/SpoolerPdfs.h"
 #include "ui/Platform.h"
 #include "ui/Printer.h"
+#include "worksheets/generators/SheetFooter.h"
 
 #include <QAbstractButton>
+#include <QDate>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QPrinterInfo>
 #include <QRegularExpression>
@@ -25,6 +29,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 using namespace zelmora;
 using namespace zelmora::testing;
@@ -36,7 +41,7 @@ TEST(SummaryRealPrintingTest, AVisitOfManyMissedQuestionsComesOutOnOnePage)
     const QString pdfDir = spoolerPdfFolder();
     if (pdfDir.isEmpty()) ZELMORA_SKIP_UNLESS_CI(noSpooler());
     ASSERT_FALSE(QPrinterInfo::defaultPrinter().isNull());
-    for (const char* tool : {"pdfinfo", "pdftotext"})
+    for (const char* tool : {"pdfinfo", "pdftotext", "pdftoppm"})
         ASSERT_FALSE(QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) << tool << " is missing";
 
     SeededRandom random(20240611);
@@ -81,8 +86,42 @@ TEST(SummaryRealPrintingTest, AVisitOfManyMissedQuestionsComesOutOnOnePage)
     static const QRegularExpression more(QStringLiteral("e altre (\\d+) domande"));
     const QRegularExpressionMatch rest = more.match(text);
     ASSERT_TRUE(rest.hasMatch()) << text.toStdString();
-    // The questions printed and the ones counted make the sixty.
-    EXPECT_EQ(text.count(QStringLiteral("giusta:")) + rest.captured(1).toInt(), 60) << text.toStdString();
+    // The questions printed and the ones counted make the sixty; each says what was answered and
+    // what was right, in words a parent reads right.
+    const int printed = int(text.count(QStringLiteral("risposta giusta:")));
+    EXPECT_EQ(printed + rest.captured(1).toInt(), 60) << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("risposta data:")), printed) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("sbagliate:"))) << text.toStdString();
+    // A page like the worksheets': a line for the name, and the date and page at its foot.
+    static const QRegularExpression name(QStringLiteral("^Nome _{20,}$"), QRegularExpression::MultilineOption);
+    EXPECT_TRUE(name.match(text).hasMatch()) << text.toStdString();
+    const QDate today = QDate::currentDate();
+    const QString foot = QString::fromStdString(worksheets::italianDate(today.day(), today.month(), today.year()))
+                         + QStringLiteral("   pagina 1 di 1");
+    QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    while (!lines.isEmpty() && lines.last().trimmed().isEmpty()) lines.removeLast();
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.last().simplified(), foot.simplified());
+
+    // The list fills the page: below the line that counts the rest, less room is left than one
+    // more question (two lines of 14 points) would take, besides the band of the foot.
+    QTemporaryDir images;
+    const QString prefix = images.filePath(QStringLiteral("page"));
+    output(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-gray"),
+                                        QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, prefix});
+    const QImage paper(prefix + QStringLiteral(".png"));
+    ASSERT_FALSE(paper.isNull()) << "pdftoppm made no image";
+    std::vector<bool> inked(std::size_t(paper.height()), false);
+    for (int y = 0; y < paper.height(); ++y)
+        for (int x = 0; x < paper.width() && !inked[std::size_t(y)]; ++x)
+            inked[std::size_t(y)] = qGray(paper.pixel(x, y)) < 160;
+    int footTop = paper.height() - 1;
+    while (footTop > 0 && !inked[std::size_t(footTop)]) --footTop;
+    while (footTop > 0 && inked[std::size_t(footTop)]) --footTop;
+    int listBottom = footTop;
+    while (listBottom > 0 && !inked[std::size_t(listBottom)]) --listBottom;
+    // 72 dots an inch: a pixel is a point. Two lines of 14 points and the foot's band of 20.
+    EXPECT_LT(footTop - listBottom, 2 * 14 * 1.2 + 20 + 6) << "the page is left empty below the list";
     QFile::remove(pdf);
     window->reject();
 }

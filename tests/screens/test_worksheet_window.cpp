@@ -379,7 +379,14 @@ TEST_P(PrintingTest, PrintsTheTextWithCrLfWrappedInTheSheetFontAndSize)
     const auto& job = printer.textJobs[0];
     EXPECT_EQ(job.fontName, QStringLiteral("MS Sans Serif"));
     EXPECT_EQ(job.pointSize, 12);
-    EXPECT_EQ(job.text, QString::fromStdString(worksheets::SpezzaRighe(text, c.width)));
+    // The correction says what it is beside its heading; the sheet does not.
+    const std::string marked =
+        c.correction ? markedHeading(QString::fromStdString(text), QStringLiteral("CORREZIONE")).toStdString() : text;
+    EXPECT_EQ(job.text, QString::fromStdString(worksheets::SpezzaRighe(marked, c.width)));
+    EXPECT_EQ(job.text.count(QStringLiteral("CORREZIONE")), c.correction ? 1 : 0);
+    const QStringList lines = job.text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines[0].endsWith(QStringLiteral("   CORREZIONE")), c.correction) << lines[0].toStdString();
     // Every line end is CR LF, and the long rows were broken.
     EXPECT_EQ(job.text.count(QLatin1Char('\n')), job.text.count(QStringLiteral("\r\n")));
     EXPECT_GT(job.text.count(QStringLiteral("\r\n")), QString::fromStdString(text).count(QStringLiteral("\r\n")));

@@ -25,7 +25,7 @@ public:
 
 class NoPrinter final : public Printer {
 public:
-    bool print(const PrintJob&, const PrintTarget&) override { return false; }
+    PrintOutcome print(const PrintJob&, const PrintTarget&) override { return false; }
     std::optional<PrintTarget> choosePrinter(QWidget*) override { return std::nullopt; }
     void preview(QWidget*, const PrintJob&) override {}
 };

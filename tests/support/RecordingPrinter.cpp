@@ -5,9 +5,10 @@
 
 namespace zelmora {
 
-bool RecordingPrinter::print(const PrintJob& job, const PrintTarget& target)
+PrintOutcome RecordingPrinter::print(const PrintJob& job, const PrintTarget& target)
 {
     if (fail) return false;
+    if (outcome) return PrintOutcome::of(*outcome);
     if (target.kind == PrintTarget::Kind::PdfFile && pdfWriter && !pdfWriter->print(job, target)) return false;
     jobs.append(job);
     targets.append(target);

@@ -21,13 +21,15 @@ public:
         QString text;
     };
 
-    bool print(const PrintJob& job, const PrintTarget& target) override;
+    PrintOutcome print(const PrintJob& job, const PrintTarget& target) override;
     std::optional<PrintTarget> choosePrinter(QWidget* parent) override;
     void preview(QWidget* parent, const PrintJob& job) override;
 
     QList<TextJob> textJobs;
     QList<QImage> pages;   // the image of each widget job
     bool fail = false;
+    // Set: every job ends so, as a spooler that does not answer would.
+    std::optional<PrintOutcome::Kind> outcome;
 
     // Every job sent through print(), with where it went, and every preview shown.
     QList<PrintJob> jobs;

@@ -31,6 +31,11 @@ QString spoolerPdfFolder()
     return qEnvironmentVariable("ZELMORA_PDF_DIR");
 }
 
+long long spoolerProcess()
+{
+    return qEnvironmentVariable("ZELMORA_CUPSD_PID").toLongLong();
+}
+
 std::string noSpooler()
 {
     const QString why = qEnvironmentVariableIsSet("ZELMORA_NO_PRINTER")

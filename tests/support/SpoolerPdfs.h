@@ -18,6 +18,9 @@ QString spoolerPdfFolder();
 // Why there is none, with what scripts/with-printer said when it could not start one.
 std::string noSpooler();
 
+// The private spooler's process; 0 when the run has none.
+long long spoolerProcess();
+
 using PdfFiles = std::map<QString, QDateTime>;
 PdfFiles pdfsIn(const QString& folder);
 // Waits until the spooler holds no job and a PDF new or changed since `before` is there, and gives

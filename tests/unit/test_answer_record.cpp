@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The record of a visit without widgets: how answers group into questions, the summary made of
-// them, and how it reads on the screen and on one printed page.
+// them, and how it reads on the screen and on paper.
 #include "exercises/AnswerRecord.h"
 #include "exercises/SummaryText.h"
 
@@ -103,9 +103,9 @@ TEST(SummaryText, CountsThenEachMissedQuestionWithItsWrongAndRightAnswers)
     EXPECT_EQ(missedLines(summary), (std::vector<std::string>{
                                         "Da ripassare:",
                                         "7 + 8 =",
-                                        "      sbagliate: 14;  (vuoto)      giusta: 15",
+                                        "      risposte date: 14;  (vuoto)      risposta giusta: 15",
                                         "abaco: 14",
-                                        "      sbagliate: QUATTRO      giusta: QUATTORDICI",
+                                        "      risposta data: QUATTRO      risposta giusta: QUATTORDICI",
                                     }));
 }
 
@@ -122,28 +122,22 @@ TEST(SummaryText, AQuestionMissedOverAndOverListsTheFirstAnswersAndHowManyMore)
     for (int i = 0; i < 25; ++i) record.add("5 + 5 =", std::to_string(i), false, "10");
     const std::vector<std::string> lines = missedLines(record.summary());
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[2], "      sbagliate: 0;  1;  2;  3;  4;  5;  6;  7;  8;  9;  (e altre 15)      giusta: 10");
+    EXPECT_EQ(lines[2],
+              "      risposte date: 0;  1;  2;  3;  4;  5;  6;  7;  8;  9;  (e altre 15)      risposta giusta: 10");
 }
 
-TEST(SummaryText, APageHoldsWhatFitsAndSaysHowManyQuestionsAreLeftOut)
+TEST(SummaryText, OnPaperEachQuestionKeepsItsAnswersOnOneRow)
 {
-    AnswerRecord record;
-    for (int i = 0; i < 30; ++i) record.add(std::to_string(i) + " + 1 =", "0", false, std::to_string(i + 1));
-    const Summary summary = record.summary();
-
-    // 4 lines of title and counts, the heading, then two lines a question: 10 lines hold two
-    // questions and the line that counts the rest.
-    const std::string page = pageText("Riepilogo", summary, PageRoom{10, 60});
-    EXPECT_EQ(page, "Riepilogo\r\n\r\nGiuste: 0     Sbagliate: 30\r\n\r\nDa ripassare:\r\n"
-                    "0 + 1 =\r\n      sbagliate: 0      giusta: 1\r\n"
-                    "1 + 1 =\r\n      sbagliate: 0      giusta: 2\r\n"
-                    "... e altre 28 domande.\r\n");
-
-    // Lines longer than the paper is wide take the lines they wrap onto.
-    const std::string narrow = pageText("Riepilogo", summary, PageRoom{12, 20});
-    EXPECT_NE(narrow.find("0 + 1 ="), std::string::npos);
-    EXPECT_EQ(narrow.find("1 + 1 ="), std::string::npos);
-    EXPECT_NE(narrow.find("... e altre 29 domande."), std::string::npos);
+    const Summary summary = recordOf({{"2 + 2 =", "5", false, "4"}, {"3 + 3 =", "7", false, "6"}}).summary();
+    EXPECT_EQ(printedText("Riepilogo", summary),
+              "Riepilogo\r\n\r\nGiuste: 0     Sbagliate: 2\r\n\r\nDa ripassare:\r\n"
+              "2 + 2 =\xE2\x80\xA8      risposta data: 5      risposta giusta: 4\r\n"
+              "3 + 3 =\xE2\x80\xA8      risposta data: 7      risposta giusta: 6\r\n");
+    EXPECT_EQ(printedText("R", AnswerRecord{}.summary()),
+              "R\r\n\r\nGiuste: 0     Sbagliate: 0\r\n\r\nAncora nessuna risposta.\r\n");
+    EXPECT_EQ(moreQuestions(1), "... e un'altra domanda.");
+    EXPECT_EQ(moreQuestions(28), "... e altre 28 domande.");
+    EXPECT_EQ(printedFoot("1\u00ba marzo 2027", 1, 1), "1\u00ba marzo 2027   pagina 1 di 1");
 }
 
 TEST(SummaryText, ASummaryOfTheFirstQuestionsCountsTheRest)
@@ -160,17 +154,8 @@ TEST(SummaryText, ASummaryOfTheFirstQuestionsCountsTheRest)
     const std::vector<std::string> lines = missedLines(summary);
     ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(lines.back(), "... e altre 3 domande.");
-    // The page counts every question it leaves out, whether the summary holds it or not.
-    EXPECT_NE(pageText("R", summary, PageRoom{8, 60}).find("... e altre 4 domande."), std::string::npos);
-}
-
-TEST(SummaryText, APageWithRoomForAllHasNoCountOfTheRest)
-{
-    const Summary summary = recordOf({{"2 + 2 =", "5", false, "4"}, {"3 + 3 =", "7", false, "6"}}).summary();
-    // Exactly full: the last question needs no line kept for the rest.
-    const std::string page = pageText("R", summary, PageRoom{9, 60});
-    EXPECT_NE(page.find("3 + 3 ="), std::string::npos);
-    EXPECT_EQ(page.find("altre"), std::string::npos);
-    // The default page holds a typical visit whole.
-    EXPECT_EQ(pageText("R", summary).find("altre"), std::string::npos);
+    // On paper the rows are the questions the summary holds; the page counts the rest.
+    const std::string printed = printedText("R", summary);
+    EXPECT_NE(printed.find("1 + 1 ="), std::string::npos);
+    EXPECT_EQ(printed.find("2 + 1 ="), std::string::npos);
 }

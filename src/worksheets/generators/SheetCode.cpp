@@ -193,13 +193,15 @@ CodeReading readSheetCode(std::string_view typed)
     CodeReading reading;
     Digits digits{};
     std::size_t count = 0;
-    for (char ch : typed) {
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+        char ch = typed[i];
         if (ch == ' ' || ch == '-' || ch == '\t') continue;
         if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
         const std::size_t at = kCodeAlphabet.find(ch);
         if (at == std::string_view::npos) {
             reading.error = CodeError::Character;
             reading.wrongCharacter = ch;
+            reading.wrongAt = i;
             return reading;
         }
         if (count == kLongCodeLength) {

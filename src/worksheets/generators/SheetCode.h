@@ -55,7 +55,8 @@ enum class CodeError {
 struct CodeReading {
     std::optional<SheetRecipe> recipe;
     CodeError error = CodeError::None;
-    char wrongCharacter = 0;   // with CodeError::Character
+    char wrongCharacter = 0;   // with CodeError::Character: its first byte
+    std::size_t wrongAt = 0;   // and where that byte stands in the text typed
 };
 
 // The text sheet of a recipe (picture == 0), its numbers drawn from the recipe's own seed.
