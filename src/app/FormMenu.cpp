@@ -4,6 +4,7 @@
 #include "app/ScreenRegistry.h"
 #include "base/App.h"
 #include "base/Switches.h"
+#include "ui/AccessibleNames.h"
 #include "ui/Button.h"
 #include "ui/Contrast.h"
 #include "ui/OptionButton.h"
@@ -17,6 +18,13 @@ constexpr int kColumnLeft[] = {240, 3360, 6480};
 constexpr int kButtonWidth = 3000;
 constexpr int kButtonHeight = 550;
 const FontSpec kButtonFont{QStringLiteral("Arial"), 11.25, true};
+
+// Every exercise button reads as its caption; these captions are signs or letters, not words.
+constexpr AccessibleRow kMenuNames[] = {
+    {"Command8", "decine e unit\u00e0: scrivi il numero in cifre", "apre l'esercizio"},
+    {"Command13", "maggiore, minore o uguale", "apre l'esercizio"},
+    {"Command1", "Esci", "chiude il programma"},
+};
 
 }   // namespace
 
@@ -36,6 +44,7 @@ FormMenu::FormMenu(App& app, const ScreenRow& row) : Page(app, QString::fromLati
     Button* esci = addButton(QStringLiteral("Command1"), QStringLiteral("Esci"), {6480, 6000, 3000, 630},
                              {QStringLiteral("Arial"), 18, true});
     connect(esci, &QPushButton::clicked, this, [this] { this->app().ChiediUscita(this); });
+    nameControls(*this, kMenuNames);
 }
 
 void FormMenu::addSwitches()
@@ -65,6 +74,7 @@ void FormMenu::addExerciseButtons()
         const QRect place(kColumnLeft[row.menu->column], row.menu->top, kButtonWidth, kButtonHeight);
         Button* button =
             addButton(QString::fromLatin1(row.menu->name), QString::fromUtf8(row.menu->caption), place, kButtonFont);
+        nameControl(button, button->text().simplified(), QStringLiteral("apre l'esercizio"));
         const QString screen = QString::fromLatin1(row.name);
         connect(button, &QPushButton::clicked, this, [this, screen] {
             app().nav().show(screen);

@@ -2,6 +2,7 @@
 #include "exercises/OnScreenKeys.h"
 
 #include "base/Page.h"
+#include "ui/AccessibleNames.h"
 #include "ui/Button.h"
 
 #include <QCoreApplication>
@@ -18,6 +19,14 @@ constexpr int kGap = 90;           // between two keys, in twips
 constexpr int kMargin = 150;       // between the page's own controls and the keys
 constexpr int kDigitSide = 1000;   // a digit key: about two centimetres on a whiteboard
 constexpr int kLetterColumns = 10;
+
+constexpr AccessibleRow kKeyNames[] = {
+    {"Tasto(*)", "tasto %1", "scrive la cifra nella risposta"},
+    {"Lettera(*)", "lettera {caption}", "scrive la lettera nella risposta"},
+    {"TastoSpazio", "spazio", "scrive uno spazio nella risposta"},
+    {"TastoCancella", "cancella", "cancella l'ultima cifra o lettera della risposta"},
+    {"TastoInvio", "invio", "controlla la risposta"},
+};
 
 }   // namespace
 
@@ -38,6 +47,7 @@ OnScreenKeys::OnScreenKeys(Page& page, QLineEdit& target, KeyboardKind kind) : p
         page.twips().setDesignSize(QSize(design.width(), design.height() + kMargin + height + kMargin));
         placeLetters(kMargin, design.height() + kMargin, side);
     }
+    nameControls(page, kKeyNames);
     followTarget();
 }
 

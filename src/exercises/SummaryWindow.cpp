@@ -6,6 +6,7 @@
 #include "exercises/SummaryText.h"
 #include "ui/Button.h"
 #include "ui/Contrast.h"
+#include "ui/FocusFrame.h"
 #include "ui/TwipsLayout.h"
 #include "ui/WidgetColours.h"
 
@@ -83,6 +84,7 @@ void SummaryWindow::build(const record::Summary& summary)
     list->setObjectName(QStringLiteral("TestoRiepilogo"));
     list->setReadOnly(true);
     list->setFocusPolicy(Qt::NoFocus);
+    list->setAccessibleName(QStringLiteral("domande sbagliate"));
     list->setPalette(QApplication::palette());
     list->setAutoFillBackground(true);
     list->setPlainText(joined(record::missedLines(summary)));
@@ -96,14 +98,17 @@ void SummaryWindow::build(const record::Summary& summary)
     twips_->place(stampa, kStampa);
     twips_->setFont(stampa, kButtonFont);
     connect(stampa, &QPushButton::clicked, this, [this] { Stampa(); });
+    stampa->setAccessibleName(QStringLiteral("stampa il riepilogo"));
 
     // Enter and Escape close the window, as "Chiudi" does.
     auto* chiudi = new Button(QStringLiteral("Chiudi"), this);
     chiudi->setObjectName(QStringLiteral("BottoneChiudi"));
     chiudi->setDefault(true);
+    chiudi->setAccessibleName(QStringLiteral("chiudi il riepilogo"));
     twips_->place(chiudi, kChiudi);
     twips_->setFont(chiudi, kButtonFont);
     connect(chiudi, &QPushButton::clicked, this, [this] { accept(); });
+    new FocusFrame(this, [this] { return twips_->scale(); });
     twips_->relayout();
 }
 
