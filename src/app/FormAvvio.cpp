@@ -3,6 +3,7 @@
 
 #include "app/ScreenRegistry.h"
 #include "base/App.h"
+#include "ui/AccessibleNames.h"
 #include "ui/Button.h"
 
 #include <QIcon>
@@ -23,6 +24,7 @@ FormAvvio::FormAvvio(App& app, const ScreenRow& row) : Page(app, QString::fromLa
     Button* avvio = addButton(QStringLiteral("Command1"), QStringLiteral("Avvio"), {2730, 5355, 4425, 1065},
                               {QStringLiteral("Arial"), 24, true});
     avvio->setPicture(QStringLiteral(":/pictures/animale.svg"));
+    nameControl(avvio, QStringLiteral("Avvio"), QStringLiteral("apre il men\u00f9 degli esercizi"));
     connect(avvio, &QPushButton::clicked, this, [this] {
         this->app().nav().show(QStringLiteral("FormMenu"));
         this->app().nav().unload(QStringLiteral("FormAvvio"));
@@ -32,6 +34,8 @@ FormAvvio::FormAvvio(App& app, const ScreenRow& row) : Page(app, QString::fromLa
 void FormAvvio::Load()
 {
     CaricaColori(Palette::A);
+    // The keyboard starts on "Avvio": Enter or Space opens the menu.
+    if (auto* avvio = findChild<Button*>(QStringLiteral("Command1"))) avvio->setFocus();
 }
 
 }   // namespace zelmora

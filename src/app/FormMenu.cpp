@@ -6,6 +6,7 @@
 #include "app/TeacherGate.h"
 #include "base/App.h"
 #include "base/Switches.h"
+#include "ui/AccessibleNames.h"
 #include "ui/Button.h"
 #include "ui/Contrast.h"
 #include "ui/OptionButton.h"
@@ -26,6 +27,13 @@ constexpr int kMarkWidth = 780;
 constexpr int kMarkHeight = 195;
 constexpr int kMarkInset = 45;
 const FontSpec kMarkFont{QStringLiteral("Arial"), 6.75, true};
+
+// Every exercise button reads as its caption; these captions are signs or letters, not words.
+constexpr AccessibleRow kMenuNames[] = {
+    {"Command8", "decine e unit\u00e0: scrivi il numero in cifre", "apre l'esercizio"},
+    {"Command13", "maggiore, minore o uguale", "apre l'esercizio"},
+    {"Command1", "Esci", "chiude il programma"},
+};
 
 }   // namespace
 
@@ -49,6 +57,7 @@ FormMenu::FormMenu(App& app, const ScreenRow& row) : Page(app, QString::fromLati
     Button* insegnante = addButton(QStringLiteral("CommandInsegnante"), QStringLiteral("insegnante"),
                                    {8430, 6000, 1050, 630}, {QStringLiteral("Arial"), 8, true});
     connect(insegnante, &QPushButton::clicked, this, &FormMenu::Insegnante);
+    nameControls(*this, kMenuNames);
 }
 
 void FormMenu::Insegnante()
@@ -96,6 +105,7 @@ void FormMenu::addExerciseButtons()
         const QRect place(kColumnLeft[row.menu->column], row.menu->top, kButtonWidth, kButtonHeight);
         Button* button =
             addButton(QString::fromLatin1(row.menu->name), QString::fromUtf8(row.menu->caption), place, kButtonFont);
+        nameControl(button, button->text().simplified(), QStringLiteral("apre l'esercizio"));
         const QString screen = QString::fromLatin1(row.name);
         connect(button, &QPushButton::clicked, this, [this, screen] {
             app().nav().show(screen);

@@ -4,6 +4,7 @@
 #include "base/App.h"
 #include "ui/Button.h"
 #include "ui/Contrast.h"
+#include "ui/FocusFrame.h"
 #include "ui/WidgetColours.h"
 
 #include <QApplication>
@@ -23,6 +24,7 @@ Page::Page(App& app, const QString& name, QSize designTwips) : app_(app), canvas
     setWindowFlags(Qt::Widget);
     setCentralWidget(canvas_);
     twips_ = new TwipsLayout(canvas_, designTwips);
+    new FocusFrame(canvas_, [this] { return twips_->scale(); });
     setAutoFillBackground(true);
     canvas_->setAutoFillBackground(true);
     // The menu bar keeps the desktop's colours whatever the page's background.

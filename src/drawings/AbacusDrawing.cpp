@@ -2,6 +2,8 @@
 #include "drawings/AbacusDrawing.h"
 
 #include "base/Page.h"
+#include "drawings/PictureWords.h"
+#include "ui/AccessibleNames.h"
 #include "ui/Button.h"
 
 #include <algorithm>
@@ -25,6 +27,13 @@ QRect rodBox(const QLine& rod, int width)
 
 const FontSpec kButtonFont{QStringLiteral("Arial"), 24, true};
 
+// The buttons under the rods, as the abacus shows them; a screen that builds on them names them by
+// what they do.
+constexpr AccessibleRow kRodNames[] = {
+    {"Bot_da", "asta delle decine", "le palline rosse contano le decine"},
+    {"Bot_u", "asta delle unit\u00e0", "le palline blu contano le unit\u00e0"},
+};
+
 }   // namespace
 
 AbacusDrawing::AbacusDrawing(Page& page, const AbacusGeometry& geometry, const TwipsFrame& frame)
@@ -45,6 +54,19 @@ AbacusDrawing::AbacusDrawing(Page& page, const AbacusGeometry& geometry, const T
     if (geometry.unitsButton)
         unitsButton_ =
             page.addButton(QStringLiteral("Bot_u"), QStringLiteral("u"), frame.map(*geometry.unitsButton), font);
+    for (Button* button : {tensButton_, unitsButton_})
+        if (button) nameControls(*button->parentWidget(), kRodNames);
+    for (int i = 0; i < tens_.capacity(); ++i) nameControl(tens_.at(i), QStringLiteral("pallina rossa delle decine"));
+    for (int i = 0; i < units_.capacity(); ++i)
+        nameControl(units_.at(i), QStringLiteral("pallina blu delle unit\u00e0"));
+    rods_[0]->setAccessibleName(QStringLiteral("asta delle decine"));
+    rods_[1]->setAccessibleName(QStringLiteral("asta delle unit\u00e0"));
+}
+
+QString AbacusDrawing::description() const
+{
+    return QStringLiteral("abaco: nelle decine %1, nelle unit\u00e0 %2")
+        .arg(counted(tens_.shown(), kBead), counted(units_.shown(), kBead));
 }
 
 }   // namespace zelmora

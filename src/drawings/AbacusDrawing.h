@@ -41,6 +41,8 @@ public:
     Button* tensButton() const { return tensButton_; }
     Button* unitsButton() const { return unitsButton_; }
 
+    QString description() const override;
+
 private:
     Line* rods_[2] = {nullptr, nullptr};
     Button* tensButton_ = nullptr;

@@ -76,6 +76,9 @@ public:
     void clear();
     // A ten for every 10 while more than 9 is left, then the units that are left.
     void showNumber(int numero);
+    // What a sighted child sees, in words, for a screen reader: "abaco: nelle decine una pallina,
+    // nelle unità quattro palline".
+    virtual QString description() const = 0;
 
 protected:
     ShapeArray tens_;

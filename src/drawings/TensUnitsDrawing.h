@@ -20,6 +20,8 @@ public:
     static const QColor kSquareColour;   // blue
 
     TensUnitsDrawing(Page& page, const TensUnitsGeometry& geometry, const TwipsFrame& frame = {});
+
+    QString description() const override;
 };
 
 }   // namespace zelmora

@@ -7,7 +7,9 @@
 #include "exercises/SummaryWindow.h"
 #include "numbers/NumberText.h"
 #include "numbers/NumberWords.h"
+#include "ui/AccessibleNames.h"
 #include "ui/Button.h"
+#include "ui/TabOrder.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -28,6 +30,20 @@ constexpr double kWhiteboardSmallestPoints = 14;
 const FontSpec kCounterFont{QStringLiteral("Arial"), 18, true};
 constexpr QSize kCaptionSize{840, 330};
 constexpr QSize kIconSize{855, 750};
+
+// What a screen reader says of the controls every exercise screen has.
+constexpr AccessibleRow kSharedNames[] = {
+    {"Text1", "risposta", "scrivi la risposta e premi Invio"},
+    {"BottoneAvanti", "avanti", "passa all'esercizio seguente"},
+    {"BottoneAscolta", "ascolta la domanda", "legge la domanda ad alta voce"},
+    {"ComandoIconaSi", "faccina contenta", "compare quando la risposta \u00e8 giusta"},
+    {"ComandoIconaNo", "faccina triste", "compare quando la risposta \u00e8 sbagliata"},
+    {"EtichettaEsatti", "", "risposte esatte"},
+    {"EtichettaErrati", "", "risposte sbagliate"},
+    {"EtichettaNumero", "", "la domanda"},
+};
+const QString kRightNews = QStringLiteral("giusto!");
+const QString kWrongNews = QStringLiteral("sbagliato, riprova");
 
 }   // namespace
 
@@ -59,6 +75,8 @@ void ExerciseScreen::Load()
 {
     // The family has built all its controls by now: the speaker button finds a free place.
     voice_->placeButton();
+    nameControls(*this, kSharedNames);
+    orderTabsByPlace(*canvas());
     runStartSteps(profile_.onLoad);
 }
 
@@ -87,6 +105,7 @@ void ExerciseScreen::nuovaDomanda()
 {
     solutionOnScreen_ = false;
     drawQuestion();
+    describeQuestion();
     voice_->questionPosed();
 }
 
@@ -115,6 +134,18 @@ void ExerciseScreen::drawQuestion()
 std::string ExerciseScreen::questionKey() const
 {
     return (shownQuestion().simplified() + QLatin1Char('\n') + rightAnswer().simplified()).toStdString();
+}
+
+void ExerciseScreen::describeQuestion()
+{
+    // Where the answer is typed or chosen, the screen reader tells what is asked.
+    QWidget* answer = text1_ ? static_cast<QWidget*>(text1_) : canvas();
+    announceDescription(answer, accessibleQuestion());
+}
+
+QString ExerciseScreen::accessibleQuestion() const
+{
+    return spokenQuestion();
 }
 
 bool ExerciseScreen::waitMode() const
@@ -148,6 +179,8 @@ void ExerciseScreen::showScore(bool right)
 {
     if (iconaSi_) iconaSi_->setVisible(right);
     if (iconaNo_) iconaNo_->setVisible(!right);
+    // The face that shows is news: the screen reader says it as it appears.
+    announceName(right ? iconaSi_ : iconaNo_, right ? kRightNews : kWrongNews);
     qint16& counter = right ? contaEsatti() : contaErrati();
     increaseCounter(counter);
     showCounter(right ? etichettaEsatti_ : etichettaErrati_, counter);
@@ -158,13 +191,18 @@ void ExerciseScreen::Giusto()
     emit answered(true);
     if (continueSeries()) {
         // The series has posed its next question.
+        describeQuestion();
     } else if (waitMode()) {
         avanti_->setEnabled(true);
         solutionOnScreen_ = true;
         mostraSoluzione();
+        // The answering controls go out of use: the keyboard goes on with "avanti".
+        const bool answering = focusWidget() && focusWidget() != avanti_;
         setAnswerEnabled(false);
+        if (answering) avanti_->setFocus();
     } else {
         drawQuestion();
+        describeQuestion();
     }
     afterRight();
 }
@@ -338,7 +376,10 @@ void ExerciseScreen::buildCounters(const CounterLayout& layout)
     iconaSi_->setPicture(QStringLiteral(":/pictures/faccia_si.svg"));
     iconaNo_ = addControl(new Button, QStringLiteral("ComandoIconaNo"), QRect(layout.icons, kIconSize));
     iconaNo_->setPicture(QStringLiteral(":/pictures/faccia_no.svg"));
-    for (Button* icon : {iconaSi_, iconaNo_}) icon->setFocusPolicy(Qt::NoFocus);
+    for (Button* icon : {iconaSi_, iconaNo_}) {
+        icon->setFocusPolicy(Qt::NoFocus);
+        icon->setProperty(Button::kNotification, true);
+    }
     iconaSi_->hide();
 }
 

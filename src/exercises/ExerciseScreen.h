@@ -110,6 +110,12 @@ protected:
     virtual QString givenAnswer() const;
     virtual QString rightAnswer() const;
 
+    // What a screen reader is told of the question where the answer is given: the question as the
+    // voice reads it; a screen whose question is a picture adds what the picture shows.
+    virtual QString accessibleQuestion() const;
+    // Tells the screen reader the question now asked.
+    void describeQuestion();
+
     // A new exercise, read aloud when the voice reads every question. Every new question the
     // screen poses by itself goes through here (a series' next question comes with "bravo!").
     void nuovaDomanda();

@@ -2,6 +2,7 @@
 #include "exercises/OnScreenKeys.h"
 
 #include "base/Page.h"
+#include "ui/AccessibleNames.h"
 #include "ui/Button.h"
 
 #include <QCoreApplication>
@@ -27,6 +28,14 @@ QRect keyAt(int left, int top, int side, int column, int row, int columns)
     const int step = side + kGap;
     return QRect(left + column * step, top + row * step, columns * side + (columns - 1) * kGap, side);
 }
+
+constexpr AccessibleRow kKeyNames[] = {
+    {"Tasto(*)", "tasto %1", "scrive la cifra nella risposta"},
+    {"Lettera(*)", "lettera {caption}", "scrive la lettera nella risposta"},
+    {"TastoSpazio", "spazio", "scrive uno spazio nella risposta"},
+    {"TastoCancella", "cancella", "cancella l'ultima cifra o lettera della risposta"},
+    {"TastoInvio", "invio", "controlla la risposta"},
+};
 
 }   // namespace
 
@@ -55,6 +64,7 @@ OnScreenKeys::OnScreenKeys(QWidget& area, TwipsLayout& twips, QLineEdit& target,
         const QPoint at = besidePage(kLetterColumns, kLetterRows, kLetterSide);
         placeLetters(at.x(), at.y(), kLetterSide);
     }
+    nameControls(page, kKeyNames);
     followTarget();
 }
 

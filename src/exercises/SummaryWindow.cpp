@@ -7,6 +7,7 @@
 #include "ui/Button.h"
 #include "ui/Contrast.h"
 #include "ui/DialogScale.h"
+#include "ui/FocusFrame.h"
 #include "ui/PrintAndTell.h"
 #include "ui/TwipsLayout.h"
 #include "ui/WidgetColours.h"
@@ -89,6 +90,7 @@ void SummaryWindow::build(const record::Summary& summary)
     list->setObjectName(QStringLiteral("TestoRiepilogo"));
     list->setReadOnly(true);
     list->setFocusPolicy(Qt::NoFocus);
+    list->setAccessibleName(QStringLiteral("domande sbagliate"));
     list->setPalette(QApplication::palette());
     list->setAutoFillBackground(true);
     list->setPlainText(joined(record::missedLines(summary)));
@@ -102,16 +104,19 @@ void SummaryWindow::build(const record::Summary& summary)
     twips_->place(stampa, kStampa);
     twips_->setFont(stampa, kButtonFont);
     connect(stampa, &QPushButton::clicked, this, [this] { Stampa(); });
+    stampa->setAccessibleName(QStringLiteral("stampa il riepilogo"));
 
     // Enter and Escape close the window, as "Chiudi" does.
     auto* chiudi = new Button(QStringLiteral("Chiudi"), this);
     chiudi->setObjectName(QStringLiteral("BottoneChiudi"));
     chiudi->setDefault(true);
+    chiudi->setAccessibleName(QStringLiteral("chiudi il riepilogo"));
     twips_->place(chiudi, kChiudi);
     twips_->setFont(chiudi, kButtonFont);
     connect(chiudi, &QPushButton::clicked, this, [this] { accept(); });
     // The list's scroll bar and its menu (Copia, Seleziona tutto) grow with the page too.
     scaleDialog(*this, &page_);
+    new FocusFrame(this, [this] { return twips_->scale(); });
     twips_->relayout();
 }
 

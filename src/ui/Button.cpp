@@ -3,8 +3,12 @@
 
 #include "ui/CaptionBreaks.h"
 #include "ui/SvgPicture.h"
+#include "ui/TabOrder.h"
 
+#include <QAccessibleWidget>
+#include <QDialog>
 #include <QHash>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -14,9 +18,101 @@
 
 namespace zelmora {
 
+namespace {
+
+// What a screen reader is told of a Button: a push button that can be pressed, named by its
+// accessible name, by its pattern filled with the caption, or by its caption.
+class ButtonAccessible final : public QAccessibleWidget {
+public:
+    explicit ButtonAccessible(Button* button) : QAccessibleWidget(button, QAccessible::Button) {}
+
+    // A button that only shows news (an answer's face) is a notification: screen readers speak
+    // one as it comes into view.
+    QAccessible::Role role() const override { return notifies() ? QAccessible::Notification : QAccessible::Button; }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name) return static_cast<const Button*>(widget())->accessibleText();
+        return QAccessibleWidget::text(kind);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.pressed = static_cast<const Button*>(widget())->isDown();
+        return state;
+    }
+    QStringList actionNames() const override
+    {
+        if (notifies()) return QAccessibleWidget::actionNames();
+        return QStringList(pressAction()) + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction()) {
+            if (widget()->isEnabled()) static_cast<Button*>(widget())->click();
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+
+private:
+    bool notifies() const { return widget()->property(Button::kNotification).toBool(); }
+};
+
+QAccessibleInterface* buttonAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("zelmora::Button"))
+        if (auto* button = qobject_cast<Button*>(object)) return new ButtonAccessible(button);
+    return nullptr;
+}
+
+}   // namespace
+
 Button::Button(const QString& caption, QWidget* parent) : QPushButton(caption, parent)
 {
+    static const bool installed = [] {
+        QAccessible::installFactory(buttonAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
     setFocusPolicy(Qt::StrongFocus);
+}
+
+QString Button::accessibleText() const
+{
+    if (!accessibleName().isEmpty()) return accessibleName();
+    const QString caption = text().simplified();
+    if (accessiblePattern_.isEmpty()) return caption;
+    QString name = accessiblePattern_;
+    return name.replace(QLatin1String("{caption}"), caption).simplified();
+}
+
+void Button::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        if (event->modifiers() == Qt::NoModifier && focusToward(*this, event->key())) return event->accept();
+        return QPushButton::keyPressEvent(event);
+    default: break;
+    }
+    // In a dialog Enter stays the dialog's: it presses its default button.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || qobject_cast<QDialog*>(window())) return QPushButton::keyPressEvent(event);
+    if (!event->isAutoRepeat()) setDown(true);
+    event->accept();
+}
+
+void Button::keyReleaseEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || qobject_cast<QDialog*>(window())) return QPushButton::keyReleaseEvent(event);
+    event->accept();
+    if (event->isAutoRepeat() || !isDown()) return;
+    setDown(false);
+    click();
 }
 
 void Button::setPicture(const QString& resourcePath)

@@ -26,6 +26,14 @@ public:
 
     QSize sizeHint() const override;
 
+    // The name a screen reader speaks, made from the caption as it changes: "numero {caption}".
+    // Empty: the caption itself, or the accessible name when one is set.
+    void setAccessiblePattern(const QString& pattern) { accessiblePattern_ = pattern; }
+    QString accessibleText() const;
+    // A button that only shows news (a face after an answer) carries this property set to true:
+    // screen readers are told it is a notification, not a button to press.
+    static constexpr const char* kNotification = "accessibleNotification";
+
     // Inside the bevel: where the picture and the caption go.
     QRect contentRect() const;
     // The font the caption is drawn in: the button's own, or smaller where the wrapped caption
@@ -35,6 +43,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Enter and Return press the focused button as Space does: down on the press, clicked on the
+    // release, so the release never reaches the control that takes the focus after the click.
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     // The caption font worked out last, and what it was worked out for. setText() is not virtual,
@@ -47,6 +59,7 @@ private:
     };
 
     QString picturePath_;
+    QString accessiblePattern_;
     QSvgRenderer* renderer_ = nullptr;   // shared, not owned
     mutable std::optional<FittedCaption> fitted_;
 };

@@ -3,6 +3,7 @@
 
 #include "base/App.h"
 #include "base/ScreenRow.h"
+#include "ui/AccessibleNames.h"
 #include "ui/Button.h"
 #include "ui/OptionButton.h"
 #include "worksheets/PrintableText.h"
@@ -17,6 +18,30 @@
 #include <array>
 
 namespace zelmora {
+
+namespace {
+
+constexpr AccessibleRow kStampaNames[] = {
+    {"txtCD", "scheda", "il testo della scheda da stampare"},
+    {"TextCor", "correzione", "il testo della correzione"},
+    {"OptionRighe(*)", "{caption} righe", "quante righe ha la scheda"},
+    {"OptionColonne(*)", "{caption} colonne", "quante colonne ha la scheda"},
+    {"OptionCarattere(*)", "carattere {caption}", "la grandezza del carattere stampato"},
+    {"btnCD", "stampa la scheda", ""},
+    {"Command1", "stampa la correzione", ""},
+    {"Command2", "nuova scheda", ""},
+    {"BottoneEsci", "esci", "chiude la finestra della scheda"},
+    {"BottoneAnteprima", "anteprima della scheda", ""},
+    {"BottoneSalvaPdf", "salva la scheda in PDF", ""},
+    {"BottoneStampaSu", "stampa la scheda su una stampante a scelta", ""},
+    {"BottoneAnteprimaCorrezione", "anteprima della correzione", ""},
+    {"BottoneSalvaPdfCorrezione", "salva la correzione in PDF", ""},
+    {"BottoneStampaSuCorrezione", "stampa la correzione su una stampante a scelta", ""},
+    {"TextCodice", "codice della scheda da ricreare", "scrivi il codice e premi Ricrea"},
+    {"BottoneRicrea", "ricrea", "rif\u00e0 la scheda del codice scritto"},
+};
+
+}   // namespace
 
 namespace {
 
@@ -66,6 +91,7 @@ FormStampa::FormStampa(App& app, const ScreenRow& row) : Page(app, QString::from
     buildButtons();
     buildKeepingButtons();
     buildCodeControls();
+    nameControls(*this, kStampaNames);
 }
 
 SheetTextBox* FormStampa::addTextBox(const QString& name, const QRect& place)

@@ -6,6 +6,7 @@
 #include "drawings/AbacusDrawing.h"
 #include "drawings/TensUnitsDrawing.h"
 #include "random/SheetRandom.h"
+#include "ui/AccessibleNames.h"
 #include "ui/Button.h"
 #include "ui/SvgPicture.h"
 #include "ui/WidgetColours.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 
 namespace zelmora {
 
@@ -109,6 +111,13 @@ PictureSheetWindow::PictureSheetWindow(App& app, const ScreenRow& row, const Lay
                    [this] { printTo(*this, printJob()); });
     addMenuCommand(QStringLiteral("mnuesci"), QStringLiteral("Esci"),
                    [this] { this->app().nav().unload(objectName()); });
+    static constexpr AccessibleRow kSheetNames[] = {
+        {"Text2", "istruzione", "la consegna stampata sulla scheda"},
+        {"Text1(*)", "casella %2", "dove si scrive il numero"},
+        {"TextCodice", "codice della scheda da ricreare", "scrivi il codice e premi Ricrea"},
+        {"BottoneRicrea", "ricrea", "rif\u00e0 la scheda del codice scritto"},
+    };
+    nameControls(*this, kSheetNames);
 }
 
 PictureSheetWindow::~PictureSheetWindow() = default;
@@ -261,6 +270,11 @@ void PictureSheetWindow::fill(std::uint32_t seed, const Percorso& percorso)
 {
     recipe_ = {.picture = layout_.scheda, .seed = seed, .percorso = percorso};
     const int limite = percorso.limite;
+    // Each cell's box tells what its picture shows, once the cells are filled.
+    const auto describeCells = qScopeGuard([this] {
+        for (std::size_t k = 0; k < drawings_.size(); ++k)
+            if (drawings_[k]) text1_[k]->setAccessibleDescription(drawings_[k]->description());
+    });
     etichettaCodice_->setText(codice());
     SheetRandom random(seed);
     switch (layout_.picture) {

@@ -4,6 +4,7 @@
 #include "base/App.h"
 #include "exercises/arithmetic/Compose20Logic.h"
 #include "numbers/SpokenArithmetic.h"
+#include "ui/AccessibleNames.h"
 #include "ui/Button.h"
 #include "ui/WidgetColours.h"
 
@@ -19,6 +20,11 @@ constexpr int kButtonSide = 645;
 constexpr int kButtonStep = 840;
 constexpr int kFirstLine = 3210;
 constexpr int kSecondLine = 3945;
+
+constexpr AccessibleRow kComposeNames[] = {
+    {"Bottone(*)", "numero %1", "risponde con questo numero"},
+    {"EtNumero(0)", "", "la domanda"},
+};
 
 // Bottone(0) starts the first line; 1 to 10 follow it, 11 to 20 stand below 1 to 10.
 QPoint buttonPlace(int k)
@@ -50,6 +56,7 @@ Compose20Screen::Compose20Screen(App& app, const ScreenRow& row)
     // Its worksheet is always "COMPONI IL 20" ("IL 10" for a class that counts to 10).
     addTextSheetItem(QStringLiteral("mnuStampa"), QStringLiteral("Stampa scheda        "), [] { return 2; });
     addInfoAndExit();
+    nameControls(*this, kComposeNames);
 }
 
 void Compose20Screen::buildNumberButtons()

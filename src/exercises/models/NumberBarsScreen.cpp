@@ -4,6 +4,7 @@
 #include "base/App.h"
 #include "exercises/models/Bar.h"
 #include "numbers/NumberText.h"
+#include "ui/AccessibleNames.h"
 #include "ui/Button.h"
 #include "ui/Shapes.h"
 
@@ -49,6 +50,17 @@ const std::array<NamedColour, 3> kBars{{
     {"n3", QColor(255, 0, 0)},
 }};
 
+constexpr AccessibleRow kBarsNames[] = {
+    {"Bottone(*)", "numero %1", "risponde con questo numero"},
+    {"Command3D1", "aiuto", "mette un quadratino sotto ogni unit\u00e0 delle barre; costa una risposta esatta"},
+    {"aiuto1(*)", "quadratino giallo", ""},
+    {"aiuto2(*)", "quadratino verde", ""},
+    {"aiuto3(*)", "quadratino rosso", ""},
+    {"Label3", "", "l'operazione risolta"},
+};
+// How the bars are named to a screen reader, in the order of kBars.
+const char* const kBarWords[] = {"barra gialla", "barra verde", "barra rossa"};
+
 int squareSide(int array, int index)
 {
     // The middle squares of the first part were drawn a little smaller.
@@ -82,6 +94,7 @@ NumberBarsScreen::NumberBarsScreen(App& app, const ScreenRow& row, const NumberB
     label3_->hide();
 
     buildAvanti(QPoint(7140, 5580));
+    nameControls(*this, kBarsNames);
 }
 
 void NumberBarsScreen::buildBars()
@@ -149,6 +162,12 @@ void NumberBarsScreen::showExercise()
     bars_[0]->setText(text(exercise_.n1));
     bars_[1]->setText(text(exercise_.n2));
     bars_[2]->setText(text(exercise_.n3));
+    // A bar reads as its colour and its number; "?" is the one to find.
+    for (std::size_t i = 0; i < bars_.size(); ++i) {
+        const QString caption =
+            bars_[i]->text() == QLatin1String("?") ? QStringLiteral("da trovare") : bars_[i]->text();
+        bars_[i]->setAccessibleName(QString::fromLatin1(kBarWords[i]) + QStringLiteral(": ") + caption);
+    }
 }
 
 void NumberBarsScreen::Azzera()

@@ -6,6 +6,7 @@
 #include "numbers/SpokenOrder.h"
 #include "ui/Shapes.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -161,6 +162,35 @@ QString NumberLineScreen::shownQuestion() const
 QString NumberLineScreen::spokenQuestion() const
 {
     return QString::fromStdString(numbers::spokenNumberLine(series_.expected(), solutionOnScreen()));
+}
+
+QString NumberLineScreen::accessibleQuestion() const
+{
+    QStringList written;
+    for (int i = 0; i < series_.ticks(); ++i)
+        if (!numbers_[i]->isHidden() && !numbers_[i]->text().isEmpty())
+            written.append(QStringLiteral("sulla tacca %1 il %2").arg(i + 1).arg(numbers_[i]->text().trimmed()));
+    return QStringLiteral("linea graduata di %1 tacche, contate da sinistra; numeri scritti: %2. La tacca rossa "
+                          "\u00e8 la tacca %3. %4")
+        .arg(series_.ticks())
+        .arg(written.join(QStringLiteral(", ")))
+        .arg(series_.tacca() + 1)
+        .arg(spokenQuestion());
+}
+
+bool NumberLineScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == text1_ && text1_ && event->type() == QEvent::KeyPress && text1_->isEnabled()) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            bool typed = false;
+            const int now = text1_->text().trimmed().toInt(&typed);
+            const int next = !typed ? series_.numberOf(0) : now + (key == Qt::Key_Up ? 1 : -1);
+            text1_->setText(QString::number(std::max(0, next)));
+            return true;
+        }
+    }
+    return ExerciseScreen::eventFilter(watched, event);
 }
 
 bool NumberLineScreen::continueSeries()

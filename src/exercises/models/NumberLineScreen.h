@@ -47,6 +47,10 @@ public:
 protected:
     bool continueSeries() override;
     QString shownQuestion() const override;
+    // The line as a sighted child sees it: its ticks, the numbers written and where the red tick is.
+    QString accessibleQuestion() const override;
+    // Up and down in Text1 step the number typed by one.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool isLong(int tick) const;

@@ -5,6 +5,7 @@
 #include "exercises/order/OrderScreenParts.h"
 #include "numbers/NumberText.h"
 #include "numbers/SpokenOrder.h"
+#include "ui/AccessibleNames.h"
 #include "ui/Button.h"
 
 #include <QLabel>
@@ -17,6 +18,16 @@ const QRect kEtNumero[] = {{600, 2400, 2055, 1095}, {4440, 2400, 2175, 1095}};
 constexpr int kComandoLeft[] = {585, 2790, 4995};
 constexpr int kComandoTop = 4320;
 constexpr QSize kComandoSize{1695, 1170};
+
+// The signs by their meaning, in the order of Comando.
+const char* const kSignWords[] = {"maggiore", "minore", "uguale"};
+constexpr AccessibleRow kComparisonNames[] = {
+    {"Comando(0)", "maggiore", "il numero a sinistra \u00e8 maggiore di quello a destra"},
+    {"Comando(1)", "minore", "il numero a sinistra \u00e8 minore di quello a destra"},
+    {"Comando(2)", "uguale", "i due numeri sono uguali"},
+    {"EtNumero(0)", "", "il numero a sinistra"},
+    {"EtNumero(1)", "", "il numero a destra"},
+};
 
 }   // namespace
 
@@ -42,6 +53,7 @@ ComparisonScreen::ComparisonScreen(App& app, const ScreenRow& row) : ExerciseScr
     addMenuAzzera();
     addTextSheetItem(QStringLiteral("mnuStampa"), QStringLiteral("Stampa scheda        "), [] { return 9; });
     addInfoAndExit();
+    nameControls(*this, kComparisonNames);
 }
 
 void ComparisonScreen::NuovoEsercizio()
@@ -83,6 +95,7 @@ void ComparisonScreen::mostraSoluzione()
 {
     // The solved relation reads left to right, for example 7 < 12.
     label3_->setText(comando_[segnoCliccato_]->text());
+    label3_->setAccessibleName(QString::fromLatin1(kSignWords[segnoCliccato_]));
     label3_->show();
 }
 

@@ -6,6 +6,7 @@
 #include "exercises/order/OrderScreenParts.h"
 #include "numbers/NumberText.h"
 #include "numbers/SpokenOrder.h"
+#include "ui/AccessibleNames.h"
 #include "ui/Button.h"
 #include "ui/OptionButton.h"
 #include "ui/WidgetColours.h"
@@ -31,6 +32,13 @@ constexpr int kOptionTops[] = {1680, 2415, 3045, 3675, 4305, 4935};
 // round indicator instead of being cut.
 constexpr QSize kOptionSize{1800, 600};
 const QString kTitoloCrescente = QStringLiteral("Ordina i numeri dal minore al maggiore ");
+constexpr AccessibleRow kOrderingNames[] = {
+    {"ComandoNumero(*)", "numero {caption}", "lo mette nel primo posto libero della colonna ordinata"},
+    {"EtNumero(*)", "", "un numero gi\u00e0 messo in ordine"},
+    {"BottoneRicomincia", "ricomincia", "rimette i numeri al loro posto"},
+    {"Option3D1(*)", "{caption} numeri", "quanti numeri ordinare"},
+    {"EtNumeri", "scegli quanti numeri vuoi ordinare", ""},
+};
 const QString kTitoloDecrescente = QStringLiteral("Ordina i numeri dal maggiore al minore");
 
 QRect comandoNumeroPlace(int i)
@@ -65,6 +73,7 @@ OrderingScreen::OrderingScreen(App& app, const ScreenRow& row) : ExerciseScreen(
     // Made last, so that it lies over everything else when it is shown.
     buildQuantiPanel();
     buildMenus();
+    nameControls(*this, kOrderingNames);
 }
 
 void OrderingScreen::buildNumberColumns()

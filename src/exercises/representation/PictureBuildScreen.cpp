@@ -5,9 +5,11 @@
 #include "drawings/AbacusDrawing.h"
 #include "drawings/TensUnitsDrawing.h"
 #include "numbers/NumberWords.h"
+#include "ui/AccessibleNames.h"
 #include "ui/Button.h"
 #include "ui/Contrast.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -17,6 +19,19 @@ namespace {
 
 const FontSpec kButtonFont{QStringLiteral("Arial"), 14.25, true};
 constexpr int kTakeOffGap = 90;   // twips between a rod's button and its "togli"
+
+constexpr AccessibleRow kBuildNames[] = {
+    {"BottoneRicomincia", "ricomincia", "toglie tutto il disegno"},
+    {"Bot_ricomincia", "ricomincia", "toglie tutte le palline dall'abaco"},
+    {"BottoneConferma", "conferma", "controlla il numero che hai formato"},
+    {"BottoneUnita", "aggiungi un'unit\u00e0", "mette un quadratino blu"},
+    {"BottoneDecine", "aggiungi una decina", "mette un lungo rosso"},
+    {"Bot_da", "metti una pallina nelle decine", "freccia su mette una pallina, freccia gi\u00f9 la toglie"},
+    {"Bot_u", "metti una pallina nelle unit\u00e0", "freccia su mette una pallina, freccia gi\u00f9 la toglie"},
+    {"Bot_da_togli", "togli una pallina dalle decine", ""},
+    {"Bot_u_togli", "togli una pallina dalle unit\u00e0", ""},
+    {"EtichettaNumero", "", "il numero da formare"},
+};
 
 // A building button painted in the colour of what it adds.
 void paintFace(Button* button, const QColor& face, bool whiteboard)
@@ -54,16 +69,27 @@ PictureBuildScreen::PictureBuildScreen(App& app, const ScreenRow& row, const Bui
         buildWithClicks(*layout.unita, *layout.decine);
     else
         buildWithPresses();
+    nameControls(*this, kBuildNames);
+    for (const char* name : {"BottoneUnita", "BottoneDecine", "Bot_da", "Bot_u", "Bot_da_togli", "Bot_u_togli"})
+        if (auto* button = findChild<Button*>(QString::fromLatin1(name)))
+            building_.append({button, button->accessibleDescription()});
+    building_.append({conferma_, conferma_->accessibleDescription()});
 }
 
 void PictureBuildScreen::buildWithClicks(const QRect& unita, const QRect& decine)
 {
     Button* addUnit = addButton(QStringLiteral("BottoneUnita"), QStringLiteral("Unit\u00e0"), unita, kButtonFont);
     paintFace(addUnit, QColor(0, 0, 255), app().state.Lavagna);
-    connect(addUnit, &QPushButton::clicked, this, [this] { picture().units().add(); });
+    connect(addUnit, &QPushButton::clicked, this, [this] {
+        picture().units().add();
+        pictureChanged();
+    });
     Button* addTen = addButton(QStringLiteral("BottoneDecine"), QStringLiteral("Decine"), decine, kButtonFont);
     paintFace(addTen, QColor(255, 0, 0), app().state.Lavagna);
-    connect(addTen, &QPushButton::clicked, this, [this] { picture().tens().add(); });
+    connect(addTen, &QPushButton::clicked, this, [this] {
+        picture().tens().add();
+        pictureChanged();
+    });
 }
 
 void PictureBuildScreen::buildWithPresses()
@@ -89,14 +115,53 @@ void PictureBuildScreen::buildTakeOffButtons()
     const QRect tens = under(pressTens_);
     twips().setDesignSize(QSize(design.width(), std::max(design.height(), tens.bottom() + 1 + kTakeOffGap)));
     Button* takeTen = addButton(QStringLiteral("Bot_da_togli"), QStringLiteral("togli"), tens, kButtonFont);
-    connect(takeTen, &QPushButton::clicked, this, [this] { picture().tens().takeOff(); });
+    connect(takeTen, &QPushButton::clicked, this, [this] {
+        picture().tens().takeOff();
+        pictureChanged();
+    });
     Button* takeUnit =
         addButton(QStringLiteral("Bot_u_togli"), QStringLiteral("togli"), under(pressUnits_), kButtonFont);
-    connect(takeUnit, &QPushButton::clicked, this, [this] { picture().units().takeOff(); });
+    connect(takeUnit, &QPushButton::clicked, this, [this] {
+        picture().units().takeOff();
+        pictureChanged();
+    });
+}
+
+void PictureBuildScreen::pictureChanged()
+{
+    const QString seen = QStringLiteral("hai formato: ") + picture().description();
+    for (const auto& [button, own] : building_)
+        announceDescription(button, own.isEmpty() ? seen : seen + QStringLiteral(". ") + own);
+}
+
+bool PictureBuildScreen::rodKey(ShapeArray& rod, QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Plus:
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (event->type() == QEvent::KeyPress && rod.add()) pictureChanged();
+        return true;
+    case Qt::Key_Down:
+    case Qt::Key_Minus:
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace:
+        if (event->type() == QEvent::KeyPress && rod.takeOff()) pictureChanged();
+        return true;
+    default: return false;
+    }
 }
 
 bool PictureBuildScreen::eventFilter(QObject* watched, QEvent* event)
 {
+    // From the keyboard a rod's button works bead by bead too; left and right go from rod to rod.
+    const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+    if (key && watched && (watched == pressTens_ || watched == pressUnits_)) {
+        ShapeArray& rod = watched == pressTens_ ? picture().tens() : picture().units();
+        if (rodKey(rod, static_cast<QKeyEvent*>(event))) return true;
+    }
     // A bead moves as soon as the mouse button goes down; a click from the keyboard does nothing.
     // The second press of a quick double click arrives as a double-click event: it moves a bead too.
     const bool down = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
@@ -106,6 +171,7 @@ bool PictureBuildScreen::eventFilter(QObject* watched, QEvent* event)
             rod.add();
         else
             rod.takeOff();
+        pictureChanged();
     }
     return PictureScreen::eventFilter(watched, event);
 }
@@ -117,6 +183,7 @@ void PictureBuildScreen::NuovoEsercizio()
     app().state.Numero =
         static_cast<qint16>(representation::drawNumero(app().platform.random, range_, percorso().limite));
     question_->setText(QString::fromStdString(numbers::NumeroInLettere(app().state.Numero)));
+    pictureChanged();
 }
 
 QString PictureBuildScreen::spokenQuestion() const
@@ -128,6 +195,7 @@ QString PictureBuildScreen::spokenQuestion() const
 void PictureBuildScreen::Ricomincia()
 {
     picture().clear();
+    pictureChanged();
 }
 
 void PictureBuildScreen::Conferma()

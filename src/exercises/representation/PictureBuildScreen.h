@@ -10,6 +10,8 @@
 
 #include <optional>
 
+class QKeyEvent;
+
 namespace zelmora {
 
 struct BuildScreenLayout {
@@ -56,10 +58,16 @@ private:
     void buildWithClicks(const QRect& unita, const QRect& decine);
     void buildWithPresses();
     void buildTakeOffButtons();
+    // Tells the screen reader what the picture shows now, where the pupil builds it.
+    void pictureChanged();
+    // The keys on a rod's button: up, Space or Enter put a bead on, down or Delete take one off.
+    bool rodKey(ShapeArray& rod, QKeyEvent* event);
 
     representation::NumberRange range_;
     QLabel* question_ = nullptr;
     Button* conferma_ = nullptr;
+    // The buttons that build or take away, with what each says of itself besides the picture.
+    QList<std::pair<Button*, QString>> building_;
     Button* pressTens_ = nullptr;   // the buttons that build on mouse presses
     Button* pressUnits_ = nullptr;
 };

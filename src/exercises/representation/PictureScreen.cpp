@@ -32,6 +32,11 @@ QString PictureScreen::shownQuestion() const
     return drawingOf(app().state.Numero);
 }
 
+QString PictureScreen::accessibleQuestion() const
+{
+    return spokenQuestion() + QStringLiteral(". ") + picture_->description();
+}
+
 void PictureScreen::addMenus(const PictureSheetMenu& sheets)
 {
     addMenuAzzera();

@@ -53,6 +53,8 @@ protected:
     QString drawingOf(int number) const;
     // The reading screens ask the number of the drawing shown.
     QString shownQuestion() const override;
+    // The question, and what the picture shows: on a reading screen, reading it is the task.
+    QString accessibleQuestion() const override;
 
 private:
     // The menu bar: MenuAzzera, the print menu, MenuInformazioni, mnuEsci.

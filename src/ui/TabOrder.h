@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The order the Tab key visits the controls of a page in: the order they are read in, row by row
+// from the top, left to right within a row, whatever order they were made in.
+class QWidget;
+
+namespace zelmora {
+
+// Orders the controls directly inside `area` that take the focus from the keyboard.
+void orderTabsByPlace(QWidget& area);
+
+// The arrow keys among the controls beside each other (a row of number buttons, the signs): moves
+// the focus from `from` to the nearest control of the same area in the direction of the arrow
+// `key`. False, and the focus stays, when there is none that way.
+bool focusToward(QWidget& from, int key);
+
+}   // namespace zelmora

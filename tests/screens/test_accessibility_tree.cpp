@@ -1,0 +1,166 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a screen reader finds, read through AT-SPI as Orca reads it: on every page (the splash, the
+// menu, the 27 exercise screens with and without the whiteboard's keys, the worksheet windows and
+// the riepilogo) every control that takes the focus or can be pressed has an Italian name, not a
+// bare digit or sign; and the face that judges an answer is announced as it appears. The program
+// runs on an X server with an accessibility bus of its own (scripts/with-atspi); the tree is read
+// by a separate process (support/atspi-walk.py, with python3-pyatspi) while the program answers.
+#include "app/ScreenRegistry.h"
+#include "exercises/ExerciseScreen.h"
+#include "support/AppFixture.h"
+#include "support/NeededOnCi.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QRegularExpression>
+#include <iostream>
+
+using namespace zelmora;
+using namespace zelmora::testing;
+
+namespace {
+
+const QString kWalker = QStringLiteral(ZELMORA_ATSPI_WALK);
+
+class AccessibilityTreeTest : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        const QString missing = qEnvironmentVariable("ZELMORA_NO_ATSPI");
+        if (!missing.isEmpty()) ZELMORA_SKIP_UNLESS_CI(missing.toStdString());
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            ZELMORA_SKIP_UNLESS_CI("no X server with an accessibility bus: run under scripts/with-atspi");
+        AppFixture::SetUp();
+    }
+
+    // Starts the walker on this program: "walk", or "listen" and the names to listen for.
+    static void runWalker(QProcess& walker, const QString& command, const QStringList& names = {})
+    {
+        // The walker runs on Debian's own Python, where python3-pyatspi is (its first line says so).
+        QStringList arguments{command, QString::number(QCoreApplication::applicationPid())};
+        arguments.append(names);
+        walker.start(kWalker, arguments);
+    }
+    // Keeps the program answering until `done` or for `ms` at most.
+    static bool waitFor(int ms, const std::function<bool()>& done)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!done() && clock.elapsed() < ms) QTest::qWait(20);
+        return done();
+    }
+
+    // The controls of the window as a screen reader finds them: "role\tname\tdescription".
+    QStringList walk()
+    {
+        QProcess walker;
+        runWalker(walker, QStringLiteral("walk"));
+        const bool ended = waitFor(120000, [&] { return walker.state() == QProcess::NotRunning; });
+        EXPECT_TRUE(ended) << "the walker did not finish";
+        EXPECT_EQ(walker.exitCode(), 0) << walker.readAllStandardError().toStdString();
+        return QString::fromUtf8(walker.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+    // The controls of the page now on top that have no usable name, as "role 'name'".
+    QStringList unnamed(const QString& page)
+    {
+        QStringList bad;
+        const QStringList controls = walk();
+        EXPECT_FALSE(controls.isEmpty()) << "nothing of " << page.toStdString() << " was found";
+        // Two letters at least: a digit, a sign or a single letter is no name.
+        static const QRegularExpression words(QStringLiteral("\\p{L}.*\\p{L}"));
+        for (const QString& line : controls) {
+            const QStringList parts = line.split(QLatin1Char('\t'));
+            const QString name = parts.value(1);
+            if (!words.match(name).hasMatch())
+                bad.append(parts.value(0) + QStringLiteral(" '") + name + QLatin1Char('\''));
+        }
+        ++pages;
+        controlsSeen += int(controls.size());
+        unnamedSeen += int(bad.size());
+        return bad;
+    }
+
+    void expectNamed(const QString& page)
+    {
+        QCoreApplication::processEvents();
+        const QStringList bad = unnamed(page);
+        EXPECT_TRUE(bad.isEmpty()) << page.toStdString() << ": " << bad.join(QStringLiteral(", ")).toStdString();
+    }
+
+    int pages = 0, controlsSeen = 0, unnamedSeen = 0;
+};
+
+QStringList exerciseScreens()
+{
+    QStringList names;
+    for (const ScreenRow& row : screenRegistry())
+        if (row.menu) names.append(QString::fromLatin1(row.name));
+    return names;
+}
+
+TEST_F(AccessibilityTreeTest, EveryControlOfEveryPageHasAnItalianName)
+{
+    setWaitMode(true);
+    expectNamed(QStringLiteral("FormAvvio"));
+    withAnyDraws([&] { open(QStringLiteral("FormMenu")); });
+    expectNamed(QStringLiteral("FormMenu"));
+    app->nav().unload(QStringLiteral("FormMenu"));
+
+    for (const bool whiteboard : {false, true}) {
+        app->state.Lavagna = whiteboard;
+        for (const QString& screen : exerciseScreens()) {
+            withAnyDraws([&] { open(screen); });
+            expectNamed(screen + (whiteboard ? QStringLiteral(" (LIM)") : QString()));
+            app->nav().unload(screen);
+            settle();
+        }
+    }
+    app->state.Lavagna = false;
+
+    // The worksheet windows and the riepilogo open over an exercise screen.
+    withAnyDraws([&] { open(QStringLiteral("Form21")); });
+    for (const char* sheet : {"formStampa", "formStampa1", "formStampa2", "formStampa3", "formStampa4"}) {
+        withAnyDraws([&] { open(QString::fromLatin1(sheet)); });
+        expectNamed(QString::fromLatin1(sheet));
+        app->nav().unload(QString::fromLatin1(sheet));
+        settle();
+    }
+    withAnyDraws([&] { answer(QStringLiteral("99")); });
+    trigger(QStringLiteral("MenuRiepilogo"));
+    expectNamed(QStringLiteral("FormRiepilogo"));
+
+    std::cout << "AT-SPI: " << pages << " pages, " << controlsSeen << " controls, " << unnamedSeen << " without a name"
+              << std::endl;
+    EXPECT_GE(pages, 2 + 2 * 27 + 5 + 1);
+}
+
+// The listener hears the face of the answer judged: its new name, or the face coming into view.
+TEST_F(AccessibilityTreeTest, TheFaceOfAnAnswerIsAnnounced)
+{
+    setWaitMode(true);
+    withAnyDraws([&] { open(QStringLiteral("Form21")); });
+    auto* page = qobject_cast<ExerciseScreen*>(top());
+    ASSERT_NE(page, nullptr);
+    struct Answer {
+        QString typed;
+        QString heard;
+    };
+    for (const Answer& a : {Answer{QStringLiteral("99"), QStringLiteral("sbagliato, riprova")},
+                            Answer{QString::number(page->expected()), QStringLiteral("giusto!")}}) {
+        QProcess listener;
+        runWalker(listener, QStringLiteral("listen"), {a.heard});
+        ASSERT_TRUE(waitFor(60000, [&] { return listener.canReadLine() || listener.state() == QProcess::NotRunning; }))
+            << "the listener did not start";
+        ASSERT_EQ(listener.readLine().trimmed(), QByteArray("ready")) << listener.readAllStandardError().toStdString();
+        // The bridge learns of the new listener from the registry before it sends anything.
+        QTest::qWait(1000);
+        withAnyDraws([&] { answer(a.typed); });
+        EXPECT_TRUE(waitFor(30000, [&] { return listener.state() == QProcess::NotRunning; }));
+        EXPECT_EQ(listener.exitCode(), 0) << "nothing announced \"" << a.heard.toStdString() << "\"";
+        EXPECT_TRUE(listener.readAllStandardOutput().contains(a.heard.toUtf8()));
+    }
+}
+
+}   // namespace

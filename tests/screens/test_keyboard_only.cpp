@@ -1,0 +1,262 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every exercise screen answered with the keyboard alone, as a pupil who cannot use a mouse would:
+// Tab to a control, Enter or Space to press it, the arrows along a row of buttons and up and down
+// an abacus rod, typing into the answer box. No mouse event is sent. And the frame that shows
+// where the focus is, at every size.
+#include "app/ScreenRegistry.h"
+#include "exercises/ExerciseScreen.h"
+#include "exercises/arithmetic/Compose20Screen.h"
+#include "exercises/models/NumberBarsScreen.h"
+#include "exercises/order/ComparisonScreen.h"
+#include "numbers/NumberWords.h"
+#include "support/AppFixture.h"
+#include "ui/Button.h"
+#include "ui/FocusFrame.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <algorithm>
+
+using namespace zelmora;
+using namespace zelmora::testing;
+
+namespace {
+
+// How a screen is answered.
+enum class Way {
+    Typed,        // the expected number typed into Text1
+    Words,        // the number in words typed into Text1
+    Sign,         // the sign button of the comparison
+    BarButtons,   // the number buttons of the bars, reached with the arrows
+    Compose,      // the number buttons of "componi il 20", reached with Tab
+    Ordering,     // the numbers pressed in order
+    TensUnits,    // "Decine" and "Unità" pressed, then "Conferma"
+    Abacus,       // beads put on the rods with the up arrow, then "Conferma"
+};
+
+struct KeyCase {
+    const char* screen;
+    Way way;
+};
+
+std::ostream& operator<<(std::ostream& out, const KeyCase& c)
+{
+    return out << c.screen;
+}
+
+const KeyCase kCases[] = {
+    {"Form1", Way::TensUnits},   {"Form2", Way::Words},
+    {"Form3", Way::Typed},       {"Form4", Way::Abacus},
+    {"Form5", Way::Words},       {"Form6", Way::Typed},
+    {"Form7", Way::Typed},       {"Form8", Way::Words},
+    {"Form9", Way::Typed},       {"Form10", Way::Sign},
+    {"Form11", Way::Ordering},   {"Form12", Way::Typed},
+    {"Form13", Way::Typed},      {"Form14", Way::Typed},
+    {"Form15", Way::BarButtons}, {"FormBarreSott20", Way::BarButtons},
+    {"Form17", Way::BarButtons}, {"Form18", Way::Typed},
+    {"Form19", Way::Typed},      {"Form20", Way::Compose},
+    {"Form23", Way::Typed},      {"Form24", Way::Typed},
+    {"Form25", Way::Typed},      {"Form21", Way::Typed},
+    {"Form26", Way::Typed},      {"Form27", Way::Typed},
+    {"Form22", Way::Typed},
+};
+
+class KeyboardOnlyTest : public AppFixture, public ::testing::WithParamInterface<KeyCase> {
+protected:
+    static QWidget* focused() { return QApplication::focusWidget(); }
+    static QString focusedName() { return focused() ? focused()->objectName() : QString(); }
+
+    // A key pressed and released on whatever has the focus, as the keyboard sends it.
+    static void key(Qt::Key k)
+    {
+        QWidget* target = focused();
+        ASSERT_NE(target, nullptr) << "nothing has the focus";
+        QTest::keyClick(target, k);
+    }
+    static void type(const QString& text)
+    {
+        QWidget* target = focused();
+        ASSERT_NE(target, nullptr) << "nothing has the focus";
+        QTest::keyClicks(target, text);
+    }
+    // Tab until `name` has the focus; fails when the page never gets there.
+    void tabTo(const QString& name)
+    {
+        for (int i = 0; i < 80 && focusedName() != name; ++i) key(Qt::Key_Tab);
+        ASSERT_EQ(focusedName(), name) << "Tab never reaches " << name.toStdString();
+    }
+
+    ExerciseScreen* screen() { return qobject_cast<ExerciseScreen*>(top()); }
+    void answerWithKeys(Way way);
+};
+
+void KeyboardOnlyTest::answerWithKeys(Way way)
+{
+    ExerciseScreen* page = screen();
+    ASSERT_NE(page, nullptr);
+    const int numero = app->state.Numero;
+    switch (way) {
+    case Way::Typed:
+        tabTo(QStringLiteral("Text1"));
+        type(QString::number(page->expected()));
+        key(Qt::Key_Return);
+        break;
+    case Way::Words:
+        tabTo(QStringLiteral("Text1"));
+        type(QString::fromStdString(numbers::NumeroInLettere(numero)).toLower());
+        key(Qt::Key_Return);
+        break;
+    case Way::Sign: {
+        auto* comparison = qobject_cast<ComparisonScreen*>(page);
+        ASSERT_NE(comparison, nullptr);
+        // The first sign, then the arrow to the right one.
+        tabTo(QStringLiteral("Comando(0)"));
+        for (int i = 0; i < comparison->confronto().segnoGiusto; ++i) key(Qt::Key_Right);
+        ASSERT_EQ(focusedName(), Page::indexed(QStringLiteral("Comando"), comparison->confronto().segnoGiusto));
+        key(Qt::Key_Space);
+        break;
+    }
+    case Way::BarButtons: {
+        auto* bars = qobject_cast<models::NumberBarsScreen*>(page);
+        ASSERT_NE(bars, nullptr);
+        const int answer = bars->exercise().risultato;
+        tabTo(QStringLiteral("Bottone(0)"));
+        // Down to the second row, then right along it.
+        int at = 0;
+        if (answer > 10) {
+            key(Qt::Key_Right);
+            key(Qt::Key_Down);
+            at = 11;
+        }
+        for (; at < answer; ++at) key(Qt::Key_Right);
+        ASSERT_EQ(focusedName(), Page::indexed(QStringLiteral("Bottone"), answer));
+        key(Qt::Key_Return);
+        break;
+    }
+    case Way::Compose:
+        tabTo(Page::indexed(QStringLiteral("Bottone"), int(page->expected())));
+        key(Qt::Key_Return);
+        break;
+    case Way::Ordering: {
+        // The numbers on the buttons, pressed from the smallest up (the screen starts ascending).
+        QList<std::pair<int, QString>> numbers;
+        for (auto* button : page->findChildren<Button*>())
+            if (button->objectName().startsWith(QLatin1String("ComandoNumero(")) && !button->isHidden())
+                numbers.append({button->text().trimmed().toInt(), button->objectName()});
+        ASSERT_GE(numbers.size(), 3);
+        std::sort(numbers.begin(), numbers.end());
+        for (const auto& [value, name] : numbers) {
+            tabTo(name);
+            key(Qt::Key_Space);
+        }
+        break;
+    }
+    case Way::TensUnits:
+        tabTo(QStringLiteral("BottoneDecine"));
+        for (int i = 0; i < numero / 10; ++i) key(Qt::Key_Return);
+        tabTo(QStringLiteral("BottoneUnita"));
+        for (int i = 0; i < numero % 10; ++i) key(Qt::Key_Space);
+        tabTo(QStringLiteral("BottoneConferma"));
+        key(Qt::Key_Return);
+        break;
+    case Way::Abacus:
+        // A bead too many on each rod, taken off again with the down arrow.
+        tabTo(QStringLiteral("Bot_da"));
+        for (int i = 0; i <= numero / 10; ++i) key(Qt::Key_Up);
+        key(Qt::Key_Down);
+        key(Qt::Key_Right);
+        ASSERT_EQ(focusedName(), QStringLiteral("Bot_u"));
+        for (int i = 0; i <= numero % 10; ++i) key(Qt::Key_Up);
+        key(Qt::Key_Down);
+        tabTo(QStringLiteral("BottoneConferma"));
+        key(Qt::Key_Return);
+        break;
+    }
+}
+
+TEST_P(KeyboardOnlyTest, AnswersRightWithKeysAlone)
+{
+    const QString name = QString::fromLatin1(GetParam().screen);
+    setWaitMode(true);
+    withAnyDraws([&] { open(name); });
+    window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    ASSERT_NE(screen(), nullptr);
+    const QString before = esatti();
+    withAnyDraws([&] { answerWithKeys(GetParam().way); });
+    EXPECT_TRUE(shown(QStringLiteral("ComandoIconaSi"))) << "the answer was not taken as right";
+    EXPECT_FALSE(shown(QStringLiteral("ComandoIconaNo")));
+    EXPECT_NE(esatti(), before);
+    // In wait mode the keyboard goes on with "avanti", which poses the next question.
+    auto* avanti = find<Button>(QStringLiteral("BottoneAvanti"));
+    ASSERT_NE(avanti, nullptr);
+    if (screen()->solved()) {
+        EXPECT_EQ(focused(), avanti);
+        withAnyDraws([&] { key(Qt::Key_Return); });
+        EXPECT_FALSE(screen()->solved()) << "Enter on \"avanti\" did not pose the next question";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScreen, KeyboardOnlyTest, ::testing::ValuesIn(kCases));
+
+TEST(KeyboardOnlyTable, CoversEveryExerciseScreen)
+{
+    QStringList table;
+    for (const ScreenRow& row : screenRegistry())
+        if (row.menu) table.append(QString::fromLatin1(row.name));
+    QStringList cases;
+    for (const KeyCase& c : kCases) cases.append(QString::fromLatin1(c.screen));
+    table.sort();
+    cases.sort();
+    EXPECT_EQ(cases, table);
+}
+
+// --- the focus frame -----------------------------------------------------------------------------
+
+class FocusFrameTest : public AppFixture {
+protected:
+    // The colour `band` widths to the left of the focused control's left edge, half a band in.
+    QColor leftOfFocus(const FocusFrame& frame, double bands)
+    {
+        QWidget* control = frame.framed();
+        QWidget* canvas = control->parentWidget();
+        const QImage image = canvas->grab().toImage();
+        const double ratio = image.width() / double(canvas->width());
+        const QPoint edge = control->geometry().topLeft() + QPoint(0, control->height() / 2);
+        const QPoint at(int((edge.x() - bands * frame.band()) * ratio), int(edge.y() * ratio));
+        return image.pixelColor(at);
+    }
+};
+
+TEST_F(FocusFrameTest, FramesTheFocusedControlInTwoBandsThatGrowWithThePage)
+{
+    withAnyDraws([&] { open(QStringLiteral("Form21")); });
+    window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    auto* text1 = find<QLineEdit>(QStringLiteral("Text1"));
+    ASSERT_NE(text1, nullptr);
+    text1->setFocus();
+    QCoreApplication::processEvents();
+    auto* frame = top()->findChild<FocusFrame*>();
+    ASSERT_NE(frame, nullptr);
+    int lastBand = 0;
+    for (const QSize size : {QSize(1280, 800), QSize(3840, 2160)}) {
+        window().resize(size);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(frame->framed(), text1);
+        EXPECT_TRUE(frame->isVisible());
+        EXPECT_GT(frame->band(), lastBand) << "the frame does not grow with the page";
+        lastBand = frame->band();
+        // Outside the box: the black band, then the yellow one next to the box.
+        EXPECT_EQ(leftOfFocus(*frame, 1.5), FocusFrame::kOuter) << size.width();
+        EXPECT_EQ(leftOfFocus(*frame, 0.5), FocusFrame::kInner) << size.width();
+    }
+    // The frame follows the focus to the next control, and is gone when no control has it.
+    QTest::keyClick(text1, Qt::Key_Tab);
+    EXPECT_NE(frame->framed(), text1);
+    EXPECT_EQ(frame->framed(), QApplication::focusWidget());
+    EXPECT_EQ(leftOfFocus(*frame, 0.5), FocusFrame::kInner);
+}
+
+}   // namespace
