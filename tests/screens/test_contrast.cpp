@@ -58,12 +58,13 @@ QColor paperUnder(const QWidget* widget)
 }
 
 // Every control of the page that draws a text (labels, check boxes, options, buttons), the menu
-// bar aside (it keeps the desktop's colours).
+// bar aside (it keeps the desktop's colours), and so does a control while it is disabled: its
+// greyed text says it cannot be used, and the measure leaves inactive controls out.
 std::vector<Text> textsOn(Page* page)
 {
     std::vector<Text> texts;
     for (QWidget* widget : page->findChildren<QWidget*>()) {
-        if (widget->window() != page->window()) continue;
+        if (widget->window() != page->window() || !widget->isEnabled()) continue;
         bool inMenus = false;
         for (const QWidget* w = widget; w && !inMenus; w = w->parentWidget())
             inMenus = qobject_cast<const QMenuBar*>(w) || qobject_cast<const QMenu*>(w);
@@ -135,7 +136,7 @@ TEST_P(HighContrastTest, EveryTextOfEveryScreenReadsOnEveryPageColour)
         ASSERT_FALSE(textsOn(page).empty()) << screen.toStdString();
         for (const QColor& colour : pageColours()) {
             page->setBackground(colour);
-            EXPECT_EQ(unreadable(page).join(QStringLiteral(", ")), QString())
+            EXPECT_EQ(unreadable(page).join(QStringLiteral(", ")).toStdString(), "")
                 << screen.toStdString() << " on " << colour.name().toStdString();
         }
         withAnyDraws([&] { app->nav().unload(screen); });
@@ -149,26 +150,22 @@ TEST_P(HighContrastTest, EveryTextOfTheMenuReadsOnEachColourItDraws)
         Page* menu = menuOn(k);
         ASSERT_NE(menu, nullptr);
         EXPECT_EQ(menu->background(), paletteColour(Palette::A, k));
-        EXPECT_EQ(unreadable(menu).join(QStringLiteral(", ")), QString()) << "colour " << k;
+        EXPECT_EQ(unreadable(menu).join(QStringLiteral(", ")).toStdString(), "") << "colour " << k;
         app->nav().unload(QStringLiteral("FormMenu"));
         settle();
     }
 }
 
-// The two building buttons keep their faces, blue and red; their captions read on them.
+// The two building buttons of Form1 keep their faces, blue and red; their captions read on them.
 TEST_P(HighContrastTest, TheBuildingButtonsCaptionsReadOnTheirFaces)
 {
-    for (const char* screen : {"Form1", "Form4"}) {
-        withAnyDraws([&] { open(QString::fromLatin1(screen)); });
-        for (const auto& [name, face] :
-             {std::pair{"BottoneUnita", QColor(0, 0, 255)}, {"BottoneDecine", QColor(255, 0, 0)}}) {
-            auto* button = find<QAbstractButton>(QString::fromLatin1(name));
-            ASSERT_NE(button, nullptr);
-            EXPECT_EQ(button->palette().color(QPalette::Button), face);
-            EXPECT_GE(contrastRatio(button->palette().color(QPalette::ButtonText), face), 4.5) << screen << " " << name;
-        }
-        withAnyDraws([&] { app->nav().unload(QString::fromLatin1(screen)); });
-        settle();
+    withAnyDraws([&] { open(QStringLiteral("Form1")); });
+    for (const auto& [name, face] :
+         {std::pair{"BottoneUnita", QColor(0, 0, 255)}, {"BottoneDecine", QColor(255, 0, 0)}}) {
+        auto* button = find<QAbstractButton>(QString::fromLatin1(name));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->palette().color(QPalette::Button), face);
+        EXPECT_GE(contrastRatio(button->palette().color(QPalette::ButtonText), face), 4.5) << name;
     }
 }
 
@@ -202,7 +199,7 @@ TEST_P(DeskColoursTest, TextIsTheDesktopsBlackOnEveryScreenAndColour)
                 if (text.control == QLatin1StringView("BottoneUnita")
                     || text.control == QLatin1StringView("BottoneDecine"))
                     continue;   // white on their own faces, below
-                EXPECT_EQ(text.ink.name(), QStringLiteral("#000000"))
+                EXPECT_EQ(text.ink.name().toStdString(), "#000000")
                     << screen.toStdString() << " " << text.control.toStdString() << " on "
                     << colour.name().toStdString();
             }

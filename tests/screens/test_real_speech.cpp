@@ -10,7 +10,9 @@
 #include <QJsonObject>
 #include <QLocale>
 #include <QPluginLoader>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <cstdlib>
@@ -31,6 +33,40 @@ TEST(MediaModuleSpeechTest, TheModuleOffersAVoice)
     QPluginLoader loader(kModule);
     EXPECT_EQ(loader.metaData().value(QLatin1StringView("IID")).toString(), QLatin1StringView(ZELMORA_MEDIA_IID));
     EXPECT_NE(qobject_cast<MediaFactory*>(loader.instance()), nullptr) << loader.errorString().toStdString();
+}
+
+// Without a speech server there is no voice: the engine says why at once, stays unavailable (so no
+// speaker button shows), and what it is asked to say or stop goes nowhere.
+TEST(MediaModuleSpeechTest, WithoutASpeechServerThereIsNoVoice)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray address = qgetenv("SPEECHD_ADDRESS");
+    const bool hadAddress = qEnvironmentVariableIsSet("SPEECHD_ADDRESS");
+    qputenv("SPEECHD_ADDRESS", "unix_socket:" + dir.filePath(QStringLiteral("none.sock")).toUtf8());
+    const auto restore = qScopeGuard([&] {
+        if (hadAddress)
+            qputenv("SPEECHD_ADDRESS", address);
+        else
+            qunsetenv("SPEECHD_ADDRESS");
+    });
+
+    MediaModule module({kModule});
+    SpeechEngine* engine = module.speaker();
+    ASSERT_NE(engine, nullptr);
+    auto* voice = dynamic_cast<QObject*>(engine);
+    ASSERT_NE(voice, nullptr);
+    QSignalSpy missing(voice, SIGNAL(unavailable(QString)));
+    QSignalSpy changed(voice, SIGNAL(availableChanged(bool)));
+    ASSERT_TRUE(missing.wait(30000)) << "no word from the engine in 30 s";
+    EXPECT_TRUE(missing.first().first().toString().startsWith(QStringLiteral("no speech server")))
+        << missing.first().first().toString().toStdString();
+    EXPECT_FALSE(engine->available());
+    engine->say(QStringLiteral("diciassette"));
+    engine->stop();
+    QTest::qWait(200);
+    EXPECT_FALSE(engine->available());
+    EXPECT_TRUE(changed.isEmpty());
 }
 
 #define ZELMORA_NEEDS_SPEECH_SERVER()                                                                                  \

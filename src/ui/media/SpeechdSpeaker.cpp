@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/media/SpeechdSpeaker.h"
 
+#include <QFileInfo>
 #include <QStringList>
 #include <cstdlib>
 #include <libspeechd.h>
@@ -78,15 +79,27 @@ void SpeechdConnection::onEvent(size_t message, size_t client, SPDNotificationTy
 void SpeechdConnection::open()
 {
     char* error = nullptr;
-    // The address comes from SPEECHD_ADDRESS or the user's default socket; a server not yet
-    // running is started, as every speech-dispatcher client does.
-    speechd_ = spd_open2(kClientName, kConnectionName, nullptr, SPD_MODE_THREADED, nullptr, 1, &error);
-    if (!speechd_) {
-        emit unavailable(QStringLiteral("no speech server: %1")
-                             .arg(error ? QString::fromLocal8Bit(error) : QStringLiteral("no reason given")));
+    const auto refuse = [this, &error](const QString& why) {
+        emit unavailable(QStringLiteral("no speech server: %1").arg(error ? QString::fromLocal8Bit(error) : why));
         std::free(error);
-        return;
+    };
+    // The address comes from SPEECHD_ADDRESS or is the user's own socket.
+    SPDConnectionAddress* address = spd_get_default_address(&error);
+    if (!address) return refuse(QStringLiteral("no address"));
+    // A server named in SPEECHD_ADDRESS is someone else's to run: where its socket is missing
+    // there is nobody to talk to (and the client library, failing, would leave its report
+    // unfreed). A server of the user's own not yet running is started, as every speech-dispatcher
+    // client does.
+    const bool named = qEnvironmentVariableIsSet("SPEECHD_ADDRESS");
+    if (named && address->method == SPD_METHOD_UNIX_SOCKET && address->unix_socket_name
+        && !QFileInfo::exists(QString::fromLocal8Bit(address->unix_socket_name))) {
+        const QString path = QString::fromLocal8Bit(address->unix_socket_name);
+        SPDConnectionAddress__free(address);
+        return refuse(QStringLiteral("nothing at %1").arg(path));
     }
+    speechd_ = spd_open2(kClientName, kConnectionName, nullptr, SPD_MODE_THREADED, address, !named, &error);
+    SPDConnectionAddress__free(address);
+    if (!speechd_) return refuse(QStringLiteral("no reason given"));
     const QString module = chooseModule();
     if (module.isEmpty()) {
         emit unavailable(QStringLiteral("the speech server has no speech module but \"%1\"").arg(kNoSpeech));
