@@ -45,7 +45,7 @@ FormMenu::FormMenu(App& app, const ScreenRow& row) : Page(app, QString::fromLati
 
     option_[1] =
         addOption(1, QStringLiteral("attende la pressione del bottone per proseguire"), {6480, 3120, 2775, 1215});
-    option_[0] = addOption(0, QStringLiteral("prosegue automaticamente  negli esercizi"), {6480, 4320, 3015, 1215});
+    option_[0] = addOption(0, QStringLiteral("prosegue automaticamente  negli esercizi"), {6480, 4320, 3015, 983});
     option_[1]->setChecked(true);
 
     addSwitches();
@@ -175,7 +175,7 @@ void FormMenu::Load()
     for (QAbstractButton* option : options) {
         QPalette p = option->palette();
         p.setColor(QPalette::Window, background());
-        if (app().state.Lavagna) p.setColor(QPalette::WindowText, readableTextOn(background()));
+        if (app().state.contrastColours()) p.setColor(QPalette::WindowText, readableTextOn(background()));
         option->setPalette(p);
     }
 }

@@ -87,9 +87,9 @@ QColor Page::background() const
 
 void Page::setBackground(const QColor& colour)
 {
-    // On a whiteboard the text on the page is black or white, whichever reads from the back of the
-    // room; otherwise it stays as the desktop draws it.
-    if (app_.state.Lavagna)
+    // With high-contrast colours (and on a whiteboard) the text on the page is black or white,
+    // whichever reads better; otherwise it stays as the desktop draws it.
+    if (app_.state.contrastColours())
         setFill(this, colour, readableTextOn(colour));
     else
         setFill(this, colour);

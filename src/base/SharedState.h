@@ -22,6 +22,9 @@ struct SharedState {
     // Every new question read aloud ("leggi le domande ad alta voce"), where there is an Italian
     // voice. Remembered between runs.
     bool Voce = false;
+    // High-contrast colours ("colori ad alto contrasto"): the text of every page black or white,
+    // whichever reads better on its background. Remembered between runs.
+    bool Contrasto = false;
     // The range and the facts the teacher has chosen for the class. Remembered between runs.
     Percorso percorso;
     // "Ripeti gli errori": a question missed comes back a few questions later. Remembered.
@@ -29,6 +32,9 @@ struct SharedState {
     // The exercise buttons of the main menu the teacher has hidden, by name ("Command5"), for a
     // class that has not met those exercises yet. Remembered.
     QStringList EserciziNascosti;
+
+    // The colours of the pages are the high-contrast ones: chosen, or the whiteboard's own.
+    bool contrastColours() const { return Contrasto || Lavagna; }
 };
 
 // Counters are 16-bit: one that would pass 32767 stays there.

@@ -6,6 +6,11 @@ namespace zelmora {
 namespace {
 
 constexpr SwitchRow kSwitches[] = {
+    // High-contrast colours at the desk too. Above the whiteboard's switch, whose colours they
+    // are, in its style.
+    {&SharedState::Contrasto, "contrasto", false, "CheckContrasto", "colori ad alto contrasto",
+     QRect(6480, 5303, 3015, 232), 10, "contrasto",
+     "Colori ad alto contrasto: ogni testo nero o bianco, quello che si legge meglio sul suo sfondo.", false},
     // Whiteboard mode for every screen. Under the two advance options, in their style, in the room
     // left above "Esci", a little smaller type.
     {&SharedState::Lavagna, "lavagna", false, "CheckLIM", "lavagna interattiva (LIM)", QRect(6480, 5535, 3015, 232), 10,

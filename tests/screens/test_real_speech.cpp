@@ -6,11 +6,21 @@
 #include "ui/LazyMedia.h"
 #include "ui/MediaInterface.h"
 
+#include <QElapsedTimer>
 #include <QJsonObject>
 #include <QLocale>
 #include <QPluginLoader>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <libspeechd.h>
+#include <mutex>
+#include <string_view>
+#include <vector>
 
 namespace zelmora {
 namespace {
@@ -25,25 +35,157 @@ TEST(MediaModuleSpeechTest, TheModuleOffersAVoice)
     EXPECT_NE(qobject_cast<MediaFactory*>(loader.instance()), nullptr) << loader.errorString().toStdString();
 }
 
-TEST(RealSpeechTest, AnItalianVoiceIsFoundAndReadsANumberToTheEnd)
+// Without a speech server there is no voice: the engine says why at once, stays unavailable (so no
+// speaker button shows), and what it is asked to say or stop goes nowhere.
+TEST(MediaModuleSpeechTest, WithoutASpeechServerThereIsNoVoice)
 {
-    if (qEnvironmentVariableIsSet("ZELMORA_NO_SPEECH"))
-        ZELMORA_SKIP_UNLESS_CI("no speech server: " + qEnvironmentVariable("ZELMORA_NO_SPEECH").toStdString());
-    if (!qEnvironmentVariableIsSet("SPEECHD_ADDRESS"))
-        ZELMORA_SKIP_UNLESS_CI("no private speech server: run under scripts/with-speech");
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray address = qgetenv("SPEECHD_ADDRESS");
+    const bool hadAddress = qEnvironmentVariableIsSet("SPEECHD_ADDRESS");
+    qputenv("SPEECHD_ADDRESS", "unix_socket:" + dir.filePath(QStringLiteral("none.sock")).toUtf8());
+    const auto restore = qScopeGuard([&] {
+        if (hadAddress)
+            qputenv("SPEECHD_ADDRESS", address);
+        else
+            qunsetenv("SPEECHD_ADDRESS");
+    });
 
     MediaModule module({kModule});
     SpeechEngine* engine = module.speaker();
     ASSERT_NE(engine, nullptr);
-    // The class of the speaker is the module's own: its signals are reached by name.
+    auto* voice = dynamic_cast<QObject*>(engine);
+    ASSERT_NE(voice, nullptr);
+    QSignalSpy missing(voice, SIGNAL(unavailable(QString)));
+    QSignalSpy changed(voice, SIGNAL(availableChanged(bool)));
+    ASSERT_TRUE(missing.wait(30000)) << "no word from the engine in 30 s";
+    EXPECT_TRUE(missing.first().first().toString().startsWith(QStringLiteral("no speech server")))
+        << missing.first().first().toString().toStdString();
+    EXPECT_FALSE(engine->available());
+    engine->say(QStringLiteral("diciassette"));
+    engine->stop();
+    QTest::qWait(200);
+    EXPECT_FALSE(engine->available());
+    EXPECT_TRUE(changed.isEmpty());
+}
+
+#define ZELMORA_NEEDS_SPEECH_SERVER()                                                                                  \
+    do {                                                                                                               \
+        if (qEnvironmentVariableIsSet("ZELMORA_NO_SPEECH"))                                                            \
+            ZELMORA_SKIP_UNLESS_CI("no speech server: " + qEnvironmentVariable("ZELMORA_NO_SPEECH").toStdString());    \
+        if (!qEnvironmentVariableIsSet("SPEECHD_ADDRESS"))                                                             \
+            ZELMORA_SKIP_UNLESS_CI("no private speech server: run under scripts/with-speech");                         \
+    } while (false)
+
+// The program's voice from the module, once it has found its Italian voice (a failure otherwise).
+// The class of the speaker is the module's own: its signals are reached by name.
+QObject* startedVoice(SpeechEngine* engine)
+{
     auto* speaker = dynamic_cast<QObject*>(engine);
-    ASSERT_NE(speaker, nullptr);
+    if (!speaker) {
+        ADD_FAILURE() << "the module's voice is no QObject";
+        return nullptr;
+    }
     QSignalSpy found(speaker, SIGNAL(availableChanged(bool)));
     QSignalSpy missing(speaker, SIGNAL(unavailable(QString)));
-    for (int i = 0; i < 300 && found.isEmpty() && missing.isEmpty(); ++i) found.wait(100);
-    ASSERT_TRUE(engine->available()) << "no Italian voice: "
-                                     << (missing.isEmpty() ? std::string("no answer from the engine in 30 s")
-                                                           : missing.first().first().toString().toStdString());
+    for (int i = 0; i < 300 && !engine->available() && found.isEmpty() && missing.isEmpty(); ++i) found.wait(100);
+    if (!engine->available()) {
+        ADD_FAILURE() << "no Italian voice: "
+                      << (missing.isEmpty() ? std::string("no answer from the engine in 30 s")
+                                            : missing.first().first().toString().toStdString());
+        return nullptr;
+    }
+    return speaker;
+}
+
+// Another program speaking through the same server, as a screen reader does: a connection of its
+// own, messages of priority "message" (Orca's), and the server's word on how each one ended.
+class OtherClient {
+public:
+    OtherClient()
+    {
+        char* error = nullptr;
+        connection_ = spd_open2("lettore", "schermo", nullptr, SPD_MODE_THREADED, nullptr, 0, &error);
+        if (!connection_) {
+            why_ = error ? error : "no reason given";
+            std::free(error);
+            return;
+        }
+        std::lock_guard lock(mutex());
+        clients().push_back(this);
+        connection_->callback_begin = connection_->callback_end = connection_->callback_cancel = &event;
+        spd_set_notification_on(connection_, SPD_BEGIN);
+        spd_set_notification_on(connection_, SPD_END);
+        spd_set_notification_on(connection_, SPD_CANCEL);
+    }
+    ~OtherClient()
+    {
+        {
+            std::lock_guard lock(mutex());
+            std::erase(clients(), this);
+        }
+        if (connection_) spd_close(connection_);
+    }
+    bool open() const { return connection_ != nullptr; }
+    const std::string& why() const { return why_; }
+    int say(const char* text)
+    {
+        spd_set_language(connection_, "it");
+        return spd_say(connection_, SPD_MESSAGE, text);
+    }
+    // What the server said of the messages, in order: "begin", "end" or "cancel".
+    std::vector<std::string> events() const
+    {
+        std::lock_guard lock(mutex());
+        return events_;
+    }
+    // Waits, keeping the program's events moving, until one of `any` is among the events or `ms`
+    // pass.
+    bool waitFor(std::initializer_list<std::string_view> any, int ms) const
+    {
+        QElapsedTimer clock;
+        clock.start();
+        do {
+            for (const std::string& seen : events())
+                if (std::find(any.begin(), any.end(), seen) != any.end()) return true;
+            QTest::qWait(20);
+        } while (clock.elapsed() < ms);
+        return false;
+    }
+
+private:
+    static std::mutex& mutex()
+    {
+        static std::mutex m;
+        return m;
+    }
+    static std::vector<OtherClient*>& clients()
+    {
+        static std::vector<OtherClient*> all;
+        return all;
+    }
+    // The client library's callbacks carry no pointer of ours: this test has one other client.
+    static void event(size_t, size_t, SPDNotificationType type)
+    {
+        std::lock_guard lock(mutex());
+        for (OtherClient* client : clients())
+            client->events_.push_back(type == SPD_EVENT_BEGIN ? "begin" : type == SPD_EVENT_END ? "end" : "cancel");
+    }
+
+    SPDConnection* connection_ = nullptr;
+    std::string why_;
+    std::vector<std::string> events_;
+};
+
+TEST(RealSpeechTest, AnItalianVoiceIsFoundAndReadsANumberToTheEnd)
+{
+    ZELMORA_NEEDS_SPEECH_SERVER();
+
+    MediaModule module({kModule});
+    SpeechEngine* engine = module.speaker();
+    ASSERT_NE(engine, nullptr);
+    QObject* speaker = startedVoice(engine);
+    ASSERT_NE(speaker, nullptr);
     const QLocale locale = speaker->property("voiceLocale").toLocale();
     EXPECT_EQ(locale.language(), QLocale::Italian) << locale.name().toStdString();
 
@@ -52,6 +194,40 @@ TEST(RealSpeechTest, AnItalianVoiceIsFoundAndReadsANumberToTheEnd)
     ASSERT_TRUE(finished.wait(30000)) << "the number was not read to its end in 30 s";
     EXPECT_EQ(finished.first().first().toString(), QString());
     EXPECT_TRUE(engine->available());
+}
+
+// A screen reader beside the program keeps its voice: the program's new questions and its stop
+// cut only the program's own speech.
+TEST(RealSpeechTest, AnotherProgramsSpeechIsNotCutWhenTheProgramStopsItsOwn)
+{
+    ZELMORA_NEEDS_SPEECH_SERVER();
+
+    MediaModule module({kModule});
+    SpeechEngine* engine = module.speaker();
+    ASSERT_NE(engine, nullptr);
+    QObject* speaker = startedVoice(engine);
+    ASSERT_NE(speaker, nullptr);
+
+    OtherClient reader;
+    ASSERT_TRUE(reader.open()) << reader.why();
+    ASSERT_GT(reader.say("Il lettore di schermo legge una frase lunga, parola per parola, con calma, mentre il "
+                         "programma fa le sue domande una dopo l'altra e poi smette di parlare."),
+              0);
+    ASSERT_TRUE(reader.waitFor({"begin"}, 30000)) << "the other client's sentence did not start in 30 s";
+
+    // A question, a new one that takes its place, and the program leaving the screen.
+    QSignalSpy finished(speaker, SIGNAL(finished(QString)));
+    engine->say(QStringLiteral("Quanto fa tre pi\u00f9 quattro?"));
+    QTest::qWait(300);
+    engine->say(QStringLiteral("Quanto fa nove meno due?"));
+    QTest::qWait(300);
+    engine->stop();
+    EXPECT_TRUE(finished.wait(30000)) << "the program's question was neither read nor stopped in 30 s";
+
+    ASSERT_TRUE(reader.waitFor({"end", "cancel"}, 90000))
+        << "the other client's sentence neither ended nor was cancelled in 90 s";
+    const std::vector<std::string> events = reader.events();
+    EXPECT_EQ(events, (std::vector<std::string>{"begin", "end"}));
 }
 
 }   // namespace

@@ -43,11 +43,13 @@ Compose20Screen::Compose20Screen(App& app, const ScreenRow& row)
     // The counters stand closer together here than on the other screens.
     buildCounters({{1680, 450}, {2520, 330}, {3780, 435}, {4620, 315}, {5895, 210}, {1260, 480}});
 
-    // The question stands on the system's window colour, whatever the background.
+    // The question stands on the system's window colour, whatever the background, in the system's
+    // text colour: the page's own, in high contrast, is chosen for the page's background.
     etichettaNumero_ = addLabel(indexed(QStringLiteral("EtNumero"), 0), QString(), QRect(1065, 1560, 5670, 975),
                                 {QStringLiteral("Arial"), 39.75, true});
     etichettaNumero_->setAlignment(Qt::AlignCenter);
-    setFill(etichettaNumero_, QApplication::palette().color(QPalette::Window));
+    const QPalette system = QApplication::palette();
+    setFill(etichettaNumero_, system.color(QPalette::Window), system.color(QPalette::WindowText));
 
     buildNumberButtons();
     buildAvanti({6480, 4680});

@@ -34,12 +34,12 @@ constexpr AccessibleRow kBuildNames[] = {
 };
 
 // A building button painted in the colour of what it adds.
-void paintFace(Button* button, const QColor& face, bool whiteboard)
+void paintFace(Button* button, const QColor& face, bool contrast)
 {
     QPalette palette = button->palette();
     palette.setColor(QPalette::Button, face);
-    // White as designed; on a whiteboard whichever of black and white reads better on the face.
-    palette.setColor(QPalette::ButtonText, whiteboard ? readableTextOn(face) : QColor(Qt::white));
+    // White as designed; in high contrast whichever of black and white reads better on the face.
+    palette.setColor(QPalette::ButtonText, contrast ? readableTextOn(face) : QColor(Qt::white));
     button->setPalette(palette);
 }
 
@@ -79,13 +79,13 @@ PictureBuildScreen::PictureBuildScreen(App& app, const ScreenRow& row, const Bui
 void PictureBuildScreen::buildWithClicks(const QRect& unita, const QRect& decine)
 {
     Button* addUnit = addButton(QStringLiteral("BottoneUnita"), QStringLiteral("Unit\u00e0"), unita, kButtonFont);
-    paintFace(addUnit, QColor(0, 0, 255), app().state.Lavagna);
+    paintFace(addUnit, QColor(0, 0, 255), app().state.contrastColours());
     connect(addUnit, &QPushButton::clicked, this, [this] {
         picture().units().add();
         pictureChanged();
     });
     Button* addTen = addButton(QStringLiteral("BottoneDecine"), QStringLiteral("Decine"), decine, kButtonFont);
-    paintFace(addTen, QColor(255, 0, 0), app().state.Lavagna);
+    paintFace(addTen, QColor(255, 0, 0), app().state.contrastColours());
     connect(addTen, &QPushButton::clicked, this, [this] {
         picture().tens().add();
         pictureChanged();

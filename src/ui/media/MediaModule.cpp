@@ -3,8 +3,8 @@
 // object makes them.
 #include "ui/MediaInterface.h"
 #include "ui/Printer.h"
-#include "ui/QtSpeaker.h"
 #include "ui/SoundPlayer.h"
+#include "ui/media/SpeechdSpeaker.h"
 
 #include <QObject>
 
@@ -18,7 +18,7 @@ class MediaPlugin final : public QObject, public MediaFactory {
 public:
     SoundPlayer* createSoundPlayer() override { return new QtSoundPlayer; }
     Printer* createPrinter() override { return new QtPrinter; }
-    SpeechEngine* createSpeaker() override { return new QtSpeaker; }
+    SpeechEngine* createSpeaker() override { return new SpeechdSpeaker; }
 };
 
 }   // namespace zelmora
