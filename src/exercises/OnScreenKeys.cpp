@@ -64,7 +64,7 @@ OnScreenKeys::OnScreenKeys(QWidget& area, TwipsLayout& twips, QLineEdit& target,
         const QPoint at = besidePage(kLetterColumns, kLetterRows, kLetterSide);
         placeLetters(at.x(), at.y(), kLetterSide);
     }
-    nameControls(page, kKeyNames);
+    nameControls(area_, kKeyNames);
     followTarget();
 }
 

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+using namespace zelmora;
 using namespace zelmora::pages;
 
 namespace {
