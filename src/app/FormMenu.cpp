@@ -70,11 +70,15 @@ void FormMenu::Insegnante()
         return;
     }
     auto* gate = new TeacherGate(*this);
-    connect(gate, &QDialog::accepted, this, [this] {
-        auto* window = new FormInsegnante(*this);
-        connect(window, &QDialog::accepted, this, &FormMenu::showExercises);
-        window->open();
-    });
+    // The teacher's window opens once the question has closed and given the menu its focus back.
+    connect(
+        gate, &QDialog::accepted, this,
+        [this] {
+            auto* window = new FormInsegnante(*this);
+            connect(window, &QDialog::accepted, this, &FormMenu::showExercises);
+            window->open();
+        },
+        Qt::QueuedConnection);
     gate->open();
 }
 

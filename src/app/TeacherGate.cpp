@@ -14,6 +14,7 @@ namespace zelmora {
 namespace {
 
 constexpr QSize kDesign{6000, 2700};
+constexpr int kKeysHeight = 5700;   // five rows of digit keys, 5360 twips, and a margin
 const FontSpec kQuestionFont{QStringLiteral("Arial"), 14, true};
 const FontSpec kAnswerFont{QStringLiteral("Arial"), 24, true};
 const FontSpec kMessageFont{QStringLiteral("Arial"), 11, true};
@@ -46,6 +47,8 @@ TeacherGate::TeacherGate(Page& over) : PageDialog(over, QStringLiteral("FormDoma
 
     // On a whiteboard the answer is tapped on digits beside the question.
     if (over.app().state.Lavagna) {
+        // As tall as the keys and a margin above and below them, so they stay inside the frame.
+        twips().setDesignSize({kDesign.width(), kKeysHeight});
         keys_ = std::make_unique<OnScreenKeys>(*this, twips(), *text1_, KeyboardKind::Digits);
         fitToPage();
     }

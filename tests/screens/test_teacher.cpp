@@ -108,10 +108,13 @@ TEST_P(TeacherGateTest, OnlyTheRightProductOpensTheWindow)
     }
     EXPECT_EQ(teacherWindow() != nullptr, GetParam().windowOpens);
     EXPECT_EQ(gate() != nullptr, GetParam().gateStays);
-    if (gate())
+    if (gate()) {
         EXPECT_EQ(gate()->findChild<QLabel*>(QStringLiteral("EtichettaMessaggio"))->text(),
                   QString::fromUtf8(GetParam().message));
-    if (teacherWindow()) EXPECT_TRUE(teacherWindow()->isModal());
+    }
+    if (teacherWindow()) {
+        EXPECT_TRUE(teacherWindow()->isModal());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
