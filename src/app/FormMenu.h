@@ -19,6 +19,10 @@ class FormMenu final : public Page {
 public:
     FormMenu(App& app, const ScreenRow& row);
     void Load() override;
+    // Shows each exercise button as the class's range has it: its caption, and the mark
+    // "fino a 20" on the screens that keep their range while the class counts to 10. Load runs it;
+    // whatever changes the class's choice with the menu on screen runs it again.
+    void showRange();
 
 private:
     void addExerciseButtons();
@@ -28,9 +32,6 @@ private:
 
     QRadioButton* option_[2] = {};
     QList<QCheckBox*> switches_;   // one per row of the table of switches
-    // Shows each exercise button as the class's range has it: its caption, and the mark
-    // "fino a 20" on the screens that keep their range while the class counts to 10.
-    void showRange();
     struct ExerciseButton {
         const ScreenRow* row;
         Button* button;
