@@ -21,6 +21,10 @@ class FormMenu final : public Page {
 public:
     FormMenu(App& app, const ScreenRow& row);
     void Load() override;
+    // Shows each exercise button as the class's range has it: its caption, and the mark
+    // "fino a 20" on the screens that keep their range while the class counts to 10. Load runs it;
+    // whatever changes the class's choice with the menu on screen runs it again.
+    void showRange();
 
     // CommandInsegnante: the question for the teacher, then the teacher's window; with the
     // system-wide lock, a message that the choices are fixed on this computer.

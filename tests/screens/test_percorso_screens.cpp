@@ -9,8 +9,10 @@
 #include "worksheets/FormStampa.h"
 #include "worksheets/generators/SheetCode.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <algorithm>
 

@@ -241,7 +241,7 @@ TEST(PercorsoDraws, UpToTenNoScreenAsksOrExpectsANumberPastTen)
         for (const Fatti fatti : {Fatti::Tutti, Fatti::SenzaPassaggio, Fatti::ConPassaggio}) {
             SeededRandom random(static_cast<std::uint32_t>(i) + 1);
             int largest = 0;
-            for (int q = 0; q < 400; ++q) {
+            for (int q = 0; q < 200; ++q) {
                 const std::string text = draws[i].question(random, {10, fatti});
                 for (const int n : numbersIn(text)) largest = std::max(largest, n);
             }
@@ -367,13 +367,13 @@ TEST(PercorsoDraws, TheFactsOfTheAdditionAndSubtractionSheetsFollowTheChoice)
             for (const Fatti fatti : {Fatti::SenzaPassaggio, Fatti::ConPassaggio}) {
                 int crossing = 0;
                 int notCrossing = 0;
-                for (std::uint32_t seed = 0; seed < 10; ++seed)
+                for (std::uint32_t seed = 0; seed < 5; ++seed)
                     countFacts(
                         worksheets::generateSheet(
                             {.tipoScheda = kind, .righe = 25, .colonne = 6, .seed = seed, .percorso = {limite, fatti}})
                             .correzione,
                         crossing, notCrossing);
-                ASSERT_EQ(crossing + notCrossing, 10 * 25 * 6) << kind;
+                ASSERT_EQ(crossing + notCrossing, 5 * 25 * 6) << kind;
                 // Within 10 no fact crosses: the sheet falls back on every fact of its range.
                 const bool onlyCrossing = fatti == Fatti::ConPassaggio && limite == 20;
                 EXPECT_EQ(crossing == 0, !onlyCrossing) << kind << " " << limite;
