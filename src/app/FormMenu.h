@@ -21,17 +21,13 @@ class FormMenu final : public Page {
 public:
     FormMenu(App& app, const ScreenRow& row);
     void Load() override;
-    // Shows each exercise button as the class's range has it: its caption, and the mark
-    // "fino a 20" on the screens that keep their range while the class counts to 10. Load runs it;
-    // whatever changes the class's choice with the menu on screen runs it again.
-    void showRange();
-
     // CommandInsegnante: the question for the teacher, then the teacher's window; with the
     // system-wide lock, a message that the choices are fixed on this computer.
     void Insegnante();
     // Shows the exercise buttons the teacher has not hidden (one at least), each captioned for
     // the class's range, with the mark "fino a 20" on the screens that keep their range while
-    // the class counts to 10.
+    // the class counts to 10. Load runs it; whatever changes the class's choices with the menu
+    // on screen runs it again.
     void showExercises();
 
 private:
