@@ -88,7 +88,9 @@ TEST_F(WhiteboardLayoutTest, TheKeysLeaveTheExerciseNearlyItsDeskSize)
             const double kept = keptScale(QString::fromLatin1(screen));
             std::printf("%s at %dx%d keeps %.3f of its desk scale\n", screen, size.width(), size.height(), kept);
             // On a 16:9 screen; a 16:10 laptop has less room beside the page.
-            if (size != QSize(1280, 800)) EXPECT_GE(kept, 0.85) << screen << " at " << size.width();
+            if (size != QSize(1280, 800)) {
+                EXPECT_GE(kept, 0.85) << screen << " at " << size.width();
+            }
             EXPECT_GE(kept, 0.75) << screen << " at " << size.width();
         }
     }
