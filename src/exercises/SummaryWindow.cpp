@@ -7,9 +7,9 @@
 #include "ui/Button.h"
 #include "ui/Contrast.h"
 #include "ui/PrintAndTell.h"
-#include "worksheets/generators/SheetFooter.h"
 #include "ui/TwipsLayout.h"
 #include "ui/WidgetColours.h"
+#include "worksheets/generators/SheetFooter.h"
 
 #include <QApplication>
 #include <QDate>

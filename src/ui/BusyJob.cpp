@@ -75,7 +75,8 @@ std::optional<bool> runWithinLimit(const std::function<bool(JobProgress&)>& job,
     const std::weak_ptr<BusyWait> weak = shared;
     BusyWait::setAlive(shared->progress, [weak] {
         onWindowThread([weak] {
-            if (const auto state = weak.lock(); state && state->quiet && state->quiet->isActive()) state->quiet->start();
+            if (const auto state = weak.lock(); state && state->quiet && state->quiet->isActive())
+                state->quiet->start();
         });
     });
 

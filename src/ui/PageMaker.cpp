@@ -125,7 +125,8 @@ public:
         heights.reserve(rows_.size());
         for (const LaidRow& row : rows_) {
             pages::Row height;
-            for (const auto& layout : row.lines) height.lines.insert(height.lines.end(), static_cast<std::size_t>(layout->lineCount()), spacing_);
+            for (const auto& layout : row.lines)
+                height.lines.insert(height.lines.end(), static_cast<std::size_t>(layout->lineCount()), spacing_);
             height.after = row.emptyAfter * spacing_;
             heights.push_back(std::move(height));
         }
@@ -141,7 +142,8 @@ public:
         QString closing = job.closingLine(static_cast<int>(counted));
         if (closing.isEmpty() && pages::flow(heights(), pageHeight).pages == 1) return;
         // Room for the closing line whatever it ends up saying.
-        const double closingHeight = laidOut(closing.isEmpty() ? QStringLiteral("...") : closing)->lineCount() * spacing_;
+        const double closingHeight =
+            laidOut(closing.isEmpty() ? QStringLiteral("...") : closing)->lineCount() * spacing_;
         shown = std::clamp(pages::rowsAboveClosing(heights(), pageHeight, closingHeight), fixed, rows_.size());
         closing = job.closingLine(static_cast<int>(shown - fixed));
         rows_.resize(shown);

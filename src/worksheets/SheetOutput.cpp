@@ -135,7 +135,8 @@ void savePdf(Page& page, const PrintJob& job, const QString& fileName)
     // The window answers input while the pages are made: it may be closed meanwhile.
     const QPointer<Page> alive(&page);
     const PrintOutcome saved = writePdf(platform.printer, job, path);
-    if (saved || !alive) return;
+    // Another job is still waited for: this one did not start, as the busy cursor shows.
+    if (saved || !alive || saved.kind == PrintOutcome::Kind::Busy) return;
     platform.dialogs.inform(&page, kSaveTitle,
                             saved.kind == PrintOutcome::Kind::NoAnswer ? noAnswerMessage() : unwritable(path));
 }
@@ -185,8 +186,9 @@ PrintOutcome writePdf(Printer& printer, const PrintJob& job, const QString& path
     // A name as long as the folder allows: written whole under a short name beside it, then put
     // in the old file's place in one step.
     const QFileInfo target(path);
-    const QString beside = target.absoluteDir().filePath(
-        QStringLiteral(".zelmora-%1-%2.pdf").arg(QCoreApplication::applicationPid()).arg(QDateTime::currentMSecsSinceEpoch()));
+    const QString beside = target.absoluteDir().filePath(QStringLiteral(".zelmora-%1-%2.pdf")
+                                                             .arg(QCoreApplication::applicationPid())
+                                                             .arg(QDateTime::currentMSecsSinceEpoch()));
     if (!copyInOneStep(pages, beside)) return false;
     if (target.exists()) QFile::setPermissions(beside, target.permissions());
     if (::rename(QFile::encodeName(beside).constData(), QFile::encodeName(path).constData()) == 0) return true;

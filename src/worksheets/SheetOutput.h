@@ -11,7 +11,7 @@
 
 namespace zelmora {
 class Printer;
-}
+}   // namespace zelmora
 
 namespace zelmora {
 
