@@ -136,7 +136,8 @@ void savePdf(Page& page, const PrintJob& job, const QString& fileName)
     // The window answers input while the pages are made: it may be closed meanwhile.
     const QPointer<Page> alive(&page);
     const PrintOutcome saved = writePdf(platform.printer, job, path);
-    if (saved || !alive) return;
+    // Another job is still waited for: this one did not start, as the busy cursor shows.
+    if (saved || !alive || saved.kind == PrintOutcome::Kind::Busy) return;
     platform.dialogs.inform(&page, kSaveTitle,
                             saved.kind == PrintOutcome::Kind::NoAnswer ? noAnswerMessage() : unwritable(path));
 }

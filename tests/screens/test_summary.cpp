@@ -86,8 +86,9 @@ private:
 // The two lines of a question answered wrong.
 QStringList missed(const QString& question, const QStringList& wrong, const QString& right)
 {
-    return {question, QStringLiteral(wrong.size() == 1 ? "      risposta data: " : "      risposte date: ")
-                          + wrong.join(QStringLiteral(";  ")) + QStringLiteral("      risposta giusta: ") + right};
+    return {question,
+            (wrong.size() == 1 ? QStringLiteral("      risposta data: ") : QStringLiteral("      risposte date: "))
+                + wrong.join(QStringLiteral(";  ")) + QStringLiteral("      risposta giusta: ") + right};
 }
 
 QStringList listing(std::initializer_list<QStringList> questions)

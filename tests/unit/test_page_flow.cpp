@@ -33,7 +33,7 @@ TEST(PageFlow, ARowThatDoesNotFitAtTheFootGoesWholeToTheNextPage)
 {
     // A page of 10 lines: two rows of three lines and their empty line fill 8; the third row would
     // straddle the foot.
-    const Flow flow = pages::flow({rowOf(3), rowOf(3), rowOf(3), rowOf(2, 0)}, 100);
+    const Flow flow = zelmora::pages::flow({rowOf(3), rowOf(3), rowOf(3), rowOf(2, 0)}, 100);
     EXPECT_EQ(
         placesOf(flow),
         (Places{
@@ -43,7 +43,7 @@ TEST(PageFlow, ARowThatDoesNotFitAtTheFootGoesWholeToTheNextPage)
 
 TEST(PageFlow, ARowThatFillsThePageExactlyStaysAndItsEmptyLineAddsNoPage)
 {
-    const Flow flow = pages::flow({rowOf(4), rowOf(5)}, 100);
+    const Flow flow = zelmora::pages::flow({rowOf(4), rowOf(5)}, 100);
     EXPECT_EQ(placesOf(flow),
               (Places{{{0, 0}, {0, 10}, {0, 20}, {0, 30}}, {{0, 50}, {0, 60}, {0, 70}, {0, 80}, {0, 90}}}));
     EXPECT_EQ(flow.pages, 1);
@@ -51,7 +51,7 @@ TEST(PageFlow, ARowThatFillsThePageExactlyStaysAndItsEmptyLineAddsNoPage)
 
 TEST(PageFlow, ARowTallerThanAPageStartsAPageAndGoesOnLineByLine)
 {
-    const Flow flow = pages::flow({rowOf(2), rowOf(13)}, 100);
+    const Flow flow = zelmora::pages::flow({rowOf(2), rowOf(13)}, 100);
     ASSERT_EQ(flow.rows.size(), 2u);
     ASSERT_EQ(flow.rows[1].size(), 13u);
     EXPECT_EQ(flow.rows[1][0].page, 1);
@@ -64,7 +64,7 @@ TEST(PageFlow, ARowTallerThanAPageStartsAPageAndGoesOnLineByLine)
 
 TEST(PageFlow, EmptyLinesAboveTheFirstRowAreRoomNotAPage)
 {
-    const Flow flow = pages::flow({rowOf(0, 2), rowOf(1)}, 100);
+    const Flow flow = zelmora::pages::flow({rowOf(0, 2), rowOf(1)}, 100);
     EXPECT_EQ(placesOf(flow), (Places{{}, {{0, 20}}}));
     EXPECT_EQ(flow.pages, 1);
 }
