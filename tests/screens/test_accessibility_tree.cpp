@@ -34,8 +34,11 @@ protected:
         if (!missing.isEmpty()) ZELMORA_SKIP_UNLESS_CI(missing.toStdString());
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             ZELMORA_SKIP_UNLESS_CI("no X server with an accessibility bus: run under scripts/with-atspi");
+        // The splash draws its colours as soon as the X server shows it.
+        keepDrawing();
         AppFixture::SetUp();
         keepDrawing();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
     }
     void TearDown() override
     {
@@ -91,7 +94,12 @@ protected:
     QStringList unnamed(const QString& page)
     {
         QStringList bad;
-        const QStringList controls = walk();
+        // The bridge may publish a window shown a moment ago a little later: a few tries.
+        QStringList controls = walk();
+        for (int tries = 0; controls.isEmpty() && tries < 10; ++tries) {
+            waitFor(500, [] { return false; });
+            controls = walk();
+        }
         EXPECT_FALSE(controls.isEmpty()) << "nothing of " << page.toStdString() << " was found";
         // Two letters at least: a digit, a sign or a single letter is no name.
         static const QRegularExpression words(QStringLiteral("\\p{L}.*\\p{L}"));
@@ -129,7 +137,9 @@ QStringList exerciseScreens()
 TEST_F(AccessibilityTreeTest, EveryControlOfEveryPageHasAnItalianName)
 {
     setWaitMode(true);
+    open(QStringLiteral("FormAvvio"));
     expectNamed(QStringLiteral("FormAvvio"));
+    app->nav().unload(QStringLiteral("FormAvvio"));
     open(QStringLiteral("FormMenu"));
     expectNamed(QStringLiteral("FormMenu"));
     app->nav().unload(QStringLiteral("FormMenu"));
