@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <algorithm>
 #include <array>
 
@@ -98,6 +99,8 @@ SheetTextBox* FormStampa::addTextBox(const QString& name, const QRect& place)
 {
     auto* box = addControl(new SheetTextBox(kMaxCaratteri), name, place);
     twips().setFont(box, kBoxFont);
+    box->verticalScrollBar()->setAccessibleName(QStringLiteral("scorri in alto e in basso"));
+    box->horizontalScrollBar()->setAccessibleName(QStringLiteral("scorri a destra e a sinistra"));
     return box;
 }
 
@@ -286,6 +289,7 @@ void FormStampa::showSheet(const worksheets::SheetRecipe& recipe)
     txtCD_->setPlainText(QString::fromStdString(sheet.testo));
     textCor_->setPlainText(QString::fromStdString(sheet.correzione));
     etichettaCodice_->setText(codice());
+    etichettaCodice_->setAccessibleName(QStringLiteral("codice della scheda: ") + codice());
 }
 
 QString FormStampa::codice() const
@@ -327,7 +331,10 @@ void FormStampa::setDimensioneCarattere(int points)
     twips().setFont(txtCD_, {kArial, double(points), false});
     // The code holds the size the sheet prints in.
     recipe_.dimensione = points;
-    if (etichettaCodice_) etichettaCodice_->setText(codice());
+    if (etichettaCodice_) {
+        etichettaCodice_->setText(codice());
+        etichettaCodice_->setAccessibleName(QStringLiteral("codice della scheda: ") + codice());
+    }
 }
 
 PrintJob FormStampa::printJob(bool correction) const

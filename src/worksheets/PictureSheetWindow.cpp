@@ -276,6 +276,7 @@ void PictureSheetWindow::fill(std::uint32_t seed, const Percorso& percorso)
             if (drawings_[k]) text1_[k]->setAccessibleDescription(drawings_[k]->description());
     });
     etichettaCodice_->setText(codice());
+    etichettaCodice_->setAccessibleName(QStringLiteral("codice della scheda: ") + codice());
     SheetRandom random(seed);
     switch (layout_.picture) {
     case CellPicture::EmptyBox:

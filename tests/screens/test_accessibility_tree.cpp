@@ -11,9 +11,12 @@
 #include "support/NeededOnCi.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTimer>
+#include <cmath>
 #include <iostream>
 
 using namespace zelmora;
@@ -31,7 +34,24 @@ protected:
         if (!missing.isEmpty()) ZELMORA_SKIP_UNLESS_CI(missing.toStdString());
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             ZELMORA_SKIP_UNLESS_CI("no X server with an accessibility bus: run under scripts/with-atspi");
+        // The splash draws its colours as soon as the X server shows it.
+        keepDrawing();
         AppFixture::SetUp();
+        keepDrawing();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    }
+    void TearDown() override
+    {
+        // The values left over are the supply kept below, not draws the test meant.
+        random.clear();
+        AppFixture::TearDown();
+    }
+
+    // Pages shown for the first time on a real X server draw (their colours) when they are first
+    // painted, which may be while the walker reads them: the program always finds values to draw.
+    void keepDrawing()
+    {
+        for (int i = 0; random.remaining() < 400; ++i) random.push(std::fmod(0.137 + i * 0.6180339887498949, 1.0));
     }
 
     // Starts the walker on this program: "walk", or "listen" and the names to listen for.
@@ -42,12 +62,20 @@ protected:
         arguments.append(names);
         walker.start(kWalker, arguments);
     }
-    // Keeps the program answering until `done` or for `ms` at most.
-    static bool waitFor(int ms, const std::function<bool()>& done)
+    // Keeps the program answering until `done` or for `ms` at most. The event loop wakes as soon
+    // as a question of the walker arrives.
+    bool waitFor(int ms, const std::function<bool()>& done)
     {
         QElapsedTimer clock;
         clock.start();
-        while (!done() && clock.elapsed() < ms) QTest::qWait(20);
+        QEventLoop loop;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+            keepDrawing();
+            if (done() || clock.elapsed() >= ms) loop.quit();
+        });
+        poll.start(10);
+        loop.exec();
         return done();
     }
 
@@ -66,7 +94,12 @@ protected:
     QStringList unnamed(const QString& page)
     {
         QStringList bad;
-        const QStringList controls = walk();
+        // The bridge may publish a window shown a moment ago a little later: a few tries.
+        QStringList controls = walk();
+        for (int tries = 0; controls.isEmpty() && tries < 10; ++tries) {
+            waitFor(500, [] { return false; });
+            controls = walk();
+        }
         EXPECT_FALSE(controls.isEmpty()) << "nothing of " << page.toStdString() << " was found";
         // Two letters at least: a digit, a sign or a single letter is no name.
         static const QRegularExpression words(QStringLiteral("\\p{L}.*\\p{L}"));
@@ -85,6 +118,7 @@ protected:
     void expectNamed(const QString& page)
     {
         QCoreApplication::processEvents();
+        keepDrawing();
         const QStringList bad = unnamed(page);
         EXPECT_TRUE(bad.isEmpty()) << page.toStdString() << ": " << bad.join(QStringLiteral(", ")).toStdString();
     }
@@ -103,31 +137,35 @@ QStringList exerciseScreens()
 TEST_F(AccessibilityTreeTest, EveryControlOfEveryPageHasAnItalianName)
 {
     setWaitMode(true);
+    open(QStringLiteral("FormAvvio"));
     expectNamed(QStringLiteral("FormAvvio"));
-    withAnyDraws([&] { open(QStringLiteral("FormMenu")); });
+    app->nav().unload(QStringLiteral("FormAvvio"));
+    open(QStringLiteral("FormMenu"));
     expectNamed(QStringLiteral("FormMenu"));
     app->nav().unload(QStringLiteral("FormMenu"));
 
     for (const bool whiteboard : {false, true}) {
         app->state.Lavagna = whiteboard;
         for (const QString& screen : exerciseScreens()) {
-            withAnyDraws([&] { open(screen); });
+            open(screen);
             expectNamed(screen + (whiteboard ? QStringLiteral(" (LIM)") : QString()));
             app->nav().unload(screen);
             settle();
+            keepDrawing();
         }
     }
     app->state.Lavagna = false;
 
     // The worksheet windows and the riepilogo open over an exercise screen.
-    withAnyDraws([&] { open(QStringLiteral("Form21")); });
+    open(QStringLiteral("Form21"));
     for (const char* sheet : {"formStampa", "formStampa1", "formStampa2", "formStampa3", "formStampa4"}) {
-        withAnyDraws([&] { open(QString::fromLatin1(sheet)); });
+        open(QString::fromLatin1(sheet));
         expectNamed(QString::fromLatin1(sheet));
         app->nav().unload(QString::fromLatin1(sheet));
         settle();
+        keepDrawing();
     }
-    withAnyDraws([&] { answer(QStringLiteral("99")); });
+    answer(QStringLiteral("99"));
     trigger(QStringLiteral("MenuRiepilogo"));
     expectNamed(QStringLiteral("FormRiepilogo"));
 
@@ -140,7 +178,7 @@ TEST_F(AccessibilityTreeTest, EveryControlOfEveryPageHasAnItalianName)
 TEST_F(AccessibilityTreeTest, TheFaceOfAnAnswerIsAnnounced)
 {
     setWaitMode(true);
-    withAnyDraws([&] { open(QStringLiteral("Form21")); });
+    open(QStringLiteral("Form21"));
     auto* page = qobject_cast<ExerciseScreen*>(top());
     ASSERT_NE(page, nullptr);
     struct Answer {
@@ -156,7 +194,7 @@ TEST_F(AccessibilityTreeTest, TheFaceOfAnAnswerIsAnnounced)
         ASSERT_EQ(listener.readLine().trimmed(), QByteArray("ready")) << listener.readAllStandardError().toStdString();
         // The bridge learns of the new listener from the registry before it sends anything.
         QTest::qWait(1000);
-        withAnyDraws([&] { answer(a.typed); });
+        answer(a.typed);
         EXPECT_TRUE(waitFor(30000, [&] { return listener.state() == QProcess::NotRunning; }));
         EXPECT_EQ(listener.exitCode(), 0) << "nothing announced \"" << a.heard.toStdString() << "\"";
         EXPECT_TRUE(listener.readAllStandardOutput().contains(a.heard.toUtf8()));

@@ -160,18 +160,22 @@ void KeyboardOnlyTest::answerWithKeys(Way way)
         tabTo(QStringLiteral("BottoneConferma"));
         key(Qt::Key_Return);
         break;
-    case Way::Abacus:
-        // A bead too many on each rod, taken off again with the down arrow.
+    case Way::Abacus: {
+        // Up puts a bead on the focused rod; down takes the top one off again.
+        const auto beads = [&](int count) {
+            for (int i = 0; i < count; ++i) key(Qt::Key_Up);
+            key(Qt::Key_Down);
+            if (count > 0) key(Qt::Key_Up);
+        };
         tabTo(QStringLiteral("Bot_da"));
-        for (int i = 0; i <= numero / 10; ++i) key(Qt::Key_Up);
-        key(Qt::Key_Down);
+        beads(numero / 10);
         key(Qt::Key_Right);
         ASSERT_EQ(focusedName(), QStringLiteral("Bot_u"));
-        for (int i = 0; i <= numero % 10; ++i) key(Qt::Key_Up);
-        key(Qt::Key_Down);
+        beads(numero % 10);
         tabTo(QStringLiteral("BottoneConferma"));
         key(Qt::Key_Return);
         break;
+    }
     }
 }
 
@@ -231,12 +235,12 @@ protected:
 
 TEST_F(FocusFrameTest, FramesTheFocusedControlInTwoBandsThatGrowWithThePage)
 {
-    withAnyDraws([&] { open(QStringLiteral("Form21")); });
+    withAnyDraws([&] { open(QStringLiteral("Form10")); });
     window().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
-    auto* text1 = find<QLineEdit>(QStringLiteral("Text1"));
-    ASSERT_NE(text1, nullptr);
-    text1->setFocus();
+    auto* maggiore = find<Button>(QStringLiteral("Comando(0)"));
+    ASSERT_NE(maggiore, nullptr);
+    maggiore->setFocus();
     QCoreApplication::processEvents();
     auto* frame = top()->findChild<FocusFrame*>();
     ASSERT_NE(frame, nullptr);
@@ -244,17 +248,17 @@ TEST_F(FocusFrameTest, FramesTheFocusedControlInTwoBandsThatGrowWithThePage)
     for (const QSize size : {QSize(1280, 800), QSize(3840, 2160)}) {
         window().resize(size);
         QCoreApplication::processEvents();
-        ASSERT_EQ(frame->framed(), text1);
+        ASSERT_EQ(frame->framed(), maggiore);
         EXPECT_TRUE(frame->isVisible());
         EXPECT_GT(frame->band(), lastBand) << "the frame does not grow with the page";
         lastBand = frame->band();
-        // Outside the box: the black band, then the yellow one next to the box.
+        // Outside the button: the black band, then the yellow one next to the button.
         EXPECT_EQ(leftOfFocus(*frame, 1.5), FocusFrame::kOuter) << size.width();
         EXPECT_EQ(leftOfFocus(*frame, 0.5), FocusFrame::kInner) << size.width();
     }
     // The frame follows the focus to the next control, and is gone when no control has it.
-    QTest::keyClick(text1, Qt::Key_Tab);
-    EXPECT_NE(frame->framed(), text1);
+    QTest::keyClick(maggiore, Qt::Key_Tab);
+    EXPECT_EQ(frame->framed(), find<Button>(QStringLiteral("Comando(1)")));
     EXPECT_EQ(frame->framed(), QApplication::focusWidget());
     EXPECT_EQ(leftOfFocus(*frame, 0.5), FocusFrame::kInner);
 }

@@ -182,7 +182,8 @@ INSTANTIATE_TEST_SUITE_P(BothScreens, BuildScreenTest, ::testing::Values(&kForm1
 
 // --- the abacus reacts to the mouse button going down ----------------------------------------
 
-TEST_F(RepresentationTest, AbacusBeadGoesOnWhenTheButtonGoesDownNotWithTheKeyboard)
+// A mouse press moves a bead at once and its release none; from the keyboard each key moves one.
+TEST_F(RepresentationTest, AbacusBeadGoesOnWhenTheButtonGoesDownAndOnceForEachKey)
 {
     openWith(QStringLiteral("Form4"), 3);
     auto* unitsButton = find<QAbstractButton>(QStringLiteral("Bot_u"));
@@ -193,8 +194,15 @@ TEST_F(RepresentationTest, AbacusBeadGoesOnWhenTheButtonGoesDownNotWithTheKeyboa
 
     unitsButton->setFocus();
     QTest::keyClick(unitsButton, Qt::Key_Space);
+    EXPECT_EQ(shownPrefix(QStringLiteral("pal_u"), 9), 2);
     QTest::keyClick(unitsButton, Qt::Key_Return);
-    EXPECT_EQ(shownPrefix(QStringLiteral("pal_u"), 9), 1);
+    EXPECT_EQ(shownPrefix(QStringLiteral("pal_u"), 9), 3);
+    QTest::keyClick(unitsButton, Qt::Key_Up);
+    EXPECT_EQ(shownPrefix(QStringLiteral("pal_u"), 9), 4);
+    QTest::keyClick(unitsButton, Qt::Key_Down);
+    QTest::keyClick(unitsButton, Qt::Key_Delete);
+    EXPECT_EQ(shownPrefix(QStringLiteral("pal_u"), 9), 2);
+    EXPECT_EQ(shownPrefix(QStringLiteral("pal_da"), 2), 0) << "the keys move the beads of the focused rod only";
 }
 
 // Two quick clicks as the toolkit delivers them: press, release, double click, release.
