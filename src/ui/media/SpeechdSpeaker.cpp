@@ -137,7 +137,7 @@ QString SpeechdConnection::chooseModule()
     QStringList modules;
     char** names = spd_list_modules(speechd_);
     for (char** name = names; name && *name; ++name) modules.append(QString::fromUtf8(*name));
-    free_spd_modules(names);
+    if (names) free_spd_modules(names);
     modules.removeAll(kNoSpeech);
     if (modules.isEmpty()) return {};
 
