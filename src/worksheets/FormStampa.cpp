@@ -268,6 +268,7 @@ void FormStampa::NuovaScheda()
     recipe.righe = righe_;
     recipe.colonne = colonne_;
     recipe.dimensione = dimensioneCarattere_;
+    recipe.percorso = worksheets::percorsoOfSheet(0, recipe.tipoScheda, app().state.percorso);
     // One draw gives the sheet its seed; its numbers come from that seed alone. A kind without a
     // generator draws nothing.
     const auto kinds = worksheets::sheetKinds();
