@@ -21,6 +21,7 @@
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QSvgRenderer>
+#include <QTimer>
 #include <QTreeView>
 
 #include <algorithm>
@@ -88,7 +89,8 @@ private:
         }
         const int side = pixels(kIconTwips);
         setIconPixmap(boxIcon(icon(), side, parent->devicePixelRatioF()));
-        room_ = parent->width() * 4 / 5;
+        // The room round the text grows with the page too: the box may take a little more of it.
+        room_ = parent->width() * 5 / 6;
     }
 
     // Each line of the text on one line of the box, as far as the page is wide: QMessageBox
@@ -188,8 +190,10 @@ QString QtDialogs::askSavePdf(QWidget* parent, const QString& title, const QStri
     dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Nome del file:"));
     dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Cartella:"));
     scaleDialog(dialog, parent);
-    fitColumns(dialog);
-    if (parent) dialog.resize(parent->window()->size() * 3 / 4);
+    // Once shown: Qt lays the list out again then, with the widths a former dialog left behind.
+    QTimer::singleShot(0, &dialog, [&dialog] { fitColumns(dialog); });
+    // Wide enough for every column of the list in the page's type.
+    if (parent) dialog.resize(parent->window()->size() * 9 / 10);
     if (dialog.exec() != QDialog::Accepted) return {};
     return dialog.chosenPath();
 }

@@ -308,7 +308,15 @@ TEST_F(DialogLookTest, TheSaveDialogListsFilesInItalianWithWholeColumns)
                 const bool listed =
                     QTest::qWaitFor([&] { return list && list->model()->rowCount(list->rootIndex()) == 2; }, 5000);
                 if (!listed) look.problems.append(QStringLiteral("the folder was not listed"));
-                QCoreApplication::processEvents();
+                // The columns take their widths from what is listed once the view has settled.
+                static_cast<void>(QTest::qWaitFor(
+                    [&] {
+                        if (!list) return true;
+                        DialogLook settled;
+                        readList(list, settled);
+                        return settled.problems.isEmpty();
+                    },
+                    2000));
                 read(dialog, look);
             });
     });
