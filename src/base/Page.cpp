@@ -8,7 +8,9 @@
 #include "ui/WidgetColours.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QResizeEvent>
@@ -51,13 +53,29 @@ void Page::scaleMenus()
     if (menuPixels_ == pixels && menuWidth_ == width()) return;
     menuPixels_ = pixels;
     menuWidth_ = width();
-    // A bar with many items takes smaller type rather than hiding the last ones behind "»".
-    int fitted = pixels;
-    setMenuType(fitted);
-    while (menuBar()->sizeHint().width() > width() && fitted > pixels / 2) {
-        fitted = std::max(pixels / 2, fitted * 9 / 10);
+    // A bar with many items takes smaller type rather than hiding the last ones behind "»". Each
+    // size tried means a font found and measured, slow again after a pause; the size found is
+    // remembered for the bar's items and the width, and a page coming back sets it at once.
+    static QHash<QString, int> fittedTypes;
+    QString bar = QString::number(pixels) + QLatin1Char('x') + QString::number(width());
+    for (const QAction* item : menuBar()->actions())
+        if (item->isVisible()) bar += QChar(0) + item->text();
+    if (const auto known = fittedTypes.constFind(bar); known != fittedTypes.constEnd()) {
+        setMenuType(*known);
+    } else {
+        int fitted = pixels;
         setMenuType(fitted);
+        while (menuBar()->sizeHint().width() > width() && fitted > pixels / 2) {
+            fitted = std::max(pixels / 2, fitted * 9 / 10);
+            setMenuType(fitted);
+        }
+        constexpr qsizetype kMostKept = 256;
+        if (fittedTypes.size() >= kMostKept) fittedTypes.clear();
+        fittedTypes.insert(bar, fitted);
     }
+    // The bar's new height moves the controls' area now, before the area is first resized: the
+    // controls are scaled once, at the size they are shown at, not once more at a passing one.
+    if (QLayout* pageLayout = layout()) pageLayout->activate();
 }
 
 void Page::setMenuType(int pixels)

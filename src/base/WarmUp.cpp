@@ -6,13 +6,19 @@
 #include "ui/Button.h"
 #include "ui/SvgPicture.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QImage>
+#include <QResizeEvent>
 #include <QTimer>
 
 #include <vector>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace zelmora {
 
@@ -25,6 +31,15 @@ std::vector<const ScreenRow*> exerciseRows(ScreenTable table)
     for (const ScreenRow& row : table)
         if (row.menu) rows.push_back(&row);
     return rows;
+}
+
+// The pages built and let go leave their memory free inside the heap, where glibc would keep it for
+// the process; what the warm-up keeps (fonts, pictures) is small beside it.
+void releaseFreedMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 }   // namespace
@@ -81,6 +96,10 @@ void WarmUp::step()
         building_->setAttribute(Qt::WA_DontShowOnScreen);
         building_->resize(menu_->size());
     } else {
+        // What showing the page does first: its resize scales the menu bar, which leaves the
+        // controls the room, and so the type, they have on show.
+        QResizeEvent resized(building_->size(), building_->size());
+        QCoreApplication::sendEvent(building_, &resized);
         QImage unseen(building_->size(), QImage::Format_ARGB32_Premultiplied);
         building_->render(&unseen);
         keepFontsOf(*building_);
@@ -89,6 +108,7 @@ void WarmUp::step()
         ++next_;
         if (done()) {
             parseEveryPicture();
+            releaseFreedMemory();
             running_ = false;
             emit finished();
             return;

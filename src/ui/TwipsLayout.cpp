@@ -75,7 +75,9 @@ void TwipsLayout::apply(const Entry& entry) const
 {
     if (!entry.widget) return;
     if (entry.rect) entry.widget->setGeometry(toPixels(*entry.rect));
-    if (entry.font) entry.widget->setFont(fontFor(*entry.font));
+    // Before the area has a size of its own the scale means nothing: a font at it would be found,
+    // shaped and measured only to be replaced as the page comes on show. The first resize brings it.
+    if (entry.font && area_ && area_->testAttribute(Qt::WA_Resized)) entry.widget->setFont(fontFor(*entry.font));
 }
 
 void TwipsLayout::computeScale()

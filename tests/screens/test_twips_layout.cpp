@@ -55,6 +55,36 @@ TEST(TwipsLayout, FollowsTheAreaWhenItIsResized)
     EXPECT_EQ(box->geometry(), QRect(0, 0, 500, 500));
 }
 
+// Counts the font changes a widget is told of.
+class FontChanges final : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FontChange) ++count;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+TEST(TwipsLayout, GivesFontsOnlyOnceTheAreaHasASize)
+{
+    QWidget area;
+    TwipsLayout layout(&area, QSize(1000, 500));
+    auto* label = new QLabel(QStringLiteral("7"), &area);
+    FontChanges changes;
+    label->installEventFilter(&changes);
+    layout.place(label, 100, 100, 200, 100);
+    layout.setFont(label, 12);
+    EXPECT_EQ(changes.count, 0) << "a font at the scale of an area with no size yet";
+    area.resize(400, 400);
+    layout.relayout();
+    EXPECT_EQ(changes.count, 1);
+    EXPECT_EQ(label->font().pixelSize(), 96);
+    EXPECT_TRUE(label->font().bold());
+}
+
 TEST(TwipsLayout, NeighboursThatTouchAtDesignStillTouchWhenScaled)
 {
     QWidget area;

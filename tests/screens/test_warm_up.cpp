@@ -8,6 +8,7 @@
 #include "ui/SvgPicture.h"
 
 #include <QApplication>
+#include <QHash>
 
 using namespace zelmora;
 using zelmora::testing::AppFixture;
@@ -53,6 +54,41 @@ TEST_F(SharedPictureTest, TwoPagesOnShowDrawTheSamePictureFromOneParse)
     EXPECT_NE(happyFaceOf(first), nullptr);
     EXPECT_EQ(happyFaceOf(first), happyFaceOf(second));
     EXPECT_EQ(sharedSvg(QStringLiteral(":/pictures/faccia_si.svg")), happyFaceOf(second));
+}
+
+// Counts, by control name, the font changes the controls of the program are told of.
+class FontChangeLog final : public QObject {
+public:
+    QHash<QString, int> changes;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FontChange && !watched->objectName().isEmpty()) ++changes[watched->objectName()];
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+using OpeningTest = AppFixture;
+
+// Each font a control is given costs a font found, text shaped and measured, and after a pause
+// the font found anew: a screen's controls take their type once, at the size they are shown at,
+// not first at the scale of a page with no size and then at the room left under a menu bar not
+// yet scaled.
+TEST_F(OpeningTest, ControlsTakeTheirTypeOnceAsAScreenOpens)
+{
+    withAnyDraws([&] { app->nav().show(QStringLiteral("FormMenu")); });
+    FontChangeLog log;
+    qApp->installEventFilter(&log);
+    Page* page = nullptr;
+    withAnyDraws([&] { page = open(QStringLiteral("Form26")); });
+    qApp->removeEventFilter(&log);
+    ASSERT_NE(page, nullptr);
+    for (const char* name : {"Text1", "EtichettaNumero", "EtichettaEsatti", "Label1"}) {
+        const QString control = QString::fromLatin1(name);
+        ASSERT_NE(page->findChild<QWidget*>(control), nullptr) << name;
+        EXPECT_EQ(log.changes.value(control), 1) << name;
+    }
 }
 
 class WarmUpTest : public AppFixture {
