@@ -149,7 +149,9 @@ namespace {
 bool copyInOneStep(QFile& pages, const QString& path)
 {
     QSaveFile file(path);
-    if (!pages.seek(0) || !file.open(QIODevice::WriteOnly)) return false;
+    // Unbuffered: a write the disk refuses fails here, where it is seen. Buffered, the last bytes
+    // would fail inside commit(), which does not always notice.
+    if (!pages.seek(0) || !file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
     for (QByteArray chunk = pages.read(1 << 16); !chunk.isEmpty(); chunk = pages.read(1 << 16)) {
         if (file.write(chunk) != chunk.size()) {
             file.cancelWriting();

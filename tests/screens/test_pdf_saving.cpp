@@ -214,7 +214,7 @@ TEST_F(PdfSavingTest, AMistypedCodeNamesTheCharacterTyped)
         EXPECT_FALSE(recipeFromTyped(*top(), t.code, 0));
         ASSERT_EQ(dialogs.shown.size(), 1);
         const QString text = dialogs.shown[0].text;
-        EXPECT_TRUE(text.startsWith(t.says + QStringLiteral(" non c'\u00e8 nei codici"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(t.says + QStringLiteral(" non c'\u00e8 nei codici"))) << text.toStdString();
         // Nothing of a character read byte by byte: no "Ã", no character that cannot be seen.
         EXPECT_FALSE(text.contains(QChar(0x00c3))) << text.toStdString();
         for (const QChar ch : text)

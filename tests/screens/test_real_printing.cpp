@@ -269,9 +269,9 @@ TEST_F(RealPrintingTest, EveryRowOnceWholeOnAPageAndOnlyTheCorrectionMarked)
     auto* sheet = window->findChild<SheetTextBox*>(QStringLiteral("txtCD"));
     auto* correction = window->findChild<SheetTextBox*>(QStringLiteral("TextCor"));
     ASSERT_TRUE(sheet && correction);
-    const QString code = window->codice();
     for (int size = 0; size < 3; ++size) {
         click(QStringLiteral("OptionCarattere(%1)").arg(size));
+        const QString code = window->codice();
         for (const bool corrected : {false, true}) {
             SCOPED_TRACE(QStringLiteral("size %1, %2").arg(size).arg(corrected ? "correction" : "sheet").toStdString());
             const QString pdfText = printAndReadBack(corrected ? QStringLiteral("Command1") : QStringLiteral("btnCD"));
@@ -328,9 +328,13 @@ TEST_F(RealPrintingTest, WhatThePrintDialogChoosesReachesThePaper)
         chosen = true;
         QMetaObject::invokeMethod(properties, "accept", Qt::QueuedConnection);
     };
-    QTimer::singleShot(0, [&] {
+    // The dialog opens once the spooler has named its default printer.
+    QTimer poll;
+    poll.start(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
         auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
+        if (!dialog) return;
+        poll.stop();
         auto* copies = dialog->findChild<QSpinBox*>(QStringLiteral("copies"));
         auto* properties = dialog->findChild<QAbstractButton*>(QStringLiteral("properties"));
         ASSERT_TRUE(copies && properties) << "the print dialog has changed";
@@ -348,10 +352,20 @@ TEST_F(RealPrintingTest, WhatThePrintDialogChoosesReachesThePaper)
                                              QRegularExpression::MultilineOption);
     const QRegularExpressionMatch size = sizeLine.match(info);
     ASSERT_TRUE(size.hasMatch()) << info.toStdString();
-    // A5 is 595 x 420 points; sideways, it is wider than tall.
-    EXPECT_NEAR(size.captured(1).toDouble(), 595.3, 2) << info.toStdString();
-    EXPECT_NEAR(size.captured(2).toDouble(), 419.5, 2) << info.toStdString();
-    // Ten rows of additions fill one side of A5 sideways and more: every page twice.
+    // A5 paper, 420 x 595 points, with the sheet printed across it: its heading runs up the page.
+    const double width = size.captured(1).toDouble();
+    const double height = size.captured(2).toDouble();
+    EXPECT_NEAR(std::min(width, height), 419.5, 2) << info.toStdString();
+    EXPECT_NEAR(std::max(width, height), 595.3, 2) << info.toStdString();
+    static const QRegularExpression heading(
+        QStringLiteral("xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">ADDIZIONI<"));
+    const QRegularExpressionMatch word =
+        heading.match(output(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}));
+    ASSERT_TRUE(word.hasMatch()) << "no heading on the paper";
+    const double across = word.captured(3).toDouble() - word.captured(1).toDouble();
+    const double down = word.captured(4).toDouble() - word.captured(2).toDouble();
+    EXPECT_EQ(down > across, width < height) << "the sheet is not turned sideways on the paper";
+    // Two copies: every page twice.
     const int printed = pagesLine.match(info).captured(1).toInt();
     EXPECT_EQ(printed % 2, 0) << info.toStdString();
     const QString text = output(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});

@@ -104,8 +104,11 @@ TEST_F(SheetKeepingTest, TheWindowShowsTheCodeOfItsSheetAndEveryPrintedPageCarri
     ASSERT_EQ(printer.jobs.size(), 2);
     for (const PrintJob& job : printer.jobs) {
         ASSERT_TRUE(job.foot);
-        EXPECT_EQ(job.foot(1, 1), today() + QStringLiteral("   codice ") + bigger);
-        EXPECT_EQ(job.foot(2, 3), today() + QStringLiteral("   codice ") + bigger + QStringLiteral("   pagina 2 di 3"));
+        // The correction says so first.
+        const QString mark = &job == &printer.jobs[1] ? QStringLiteral("CORREZIONE   ") : QString();
+        EXPECT_EQ(job.foot(1, 1), mark + today() + QStringLiteral("   codice ") + bigger);
+        EXPECT_EQ(job.foot(2, 3),
+                  mark + today() + QStringLiteral("   codice ") + bigger + QStringLiteral("   pagina 2 di 3"));
         EXPECT_EQ(job.pointSize, 14);
     }
     EXPECT_EQ(printer.targets[0].kind, PrintTarget::Kind::DefaultPrinter);
@@ -135,7 +138,8 @@ TEST_F(SheetKeepingTest, RicreaMakesTheSameSheetAndCorrectionWithTheCodesSetting
     click(QStringLiteral("Command1"));
     ASSERT_EQ(printer.textJobs.size(), 1);
     EXPECT_EQ(printer.textJobs[0].text,
-              QString::fromStdString(worksheets::SpezzaRighe(expected.correzione, FormStampa::kLarghezzaCorrezione)));
+              wrapForPrinting(markedHeading(QString::fromStdString(expected.correzione), QStringLiteral("CORREZIONE")),
+                              FormStampa::kLarghezzaCorrezione));
     EXPECT_EQ(printer.textJobs[0].pointSize, 10);
 
     // An ordering sheet brings its own count and order, whatever the screen underneath says.
@@ -394,9 +398,13 @@ TEST_F(SheetKeepingTest, ThePreviewShowsAsManyPagesAsArePrinted)
 
     QtPrinter real;
     int previewed = -1;
-    QTimer::singleShot(0, [&] {
+    // The dialog opens once the spooler has named its default printer.
+    QTimer poll;
+    poll.start(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
         QWidget* dialog = QApplication::activeModalWidget();
-        ASSERT_NE(dialog, nullptr);
+        if (!dialog || !dialog->findChild<QPrintPreviewWidget*>()) return;
+        poll.stop();
         auto* pages = dialog->findChild<QPrintPreviewWidget*>();
         ASSERT_NE(pages, nullptr);
         pages->updatePreview();
