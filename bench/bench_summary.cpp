@@ -51,7 +51,7 @@ void BM_SummaryText(benchmark::State& state, Visit visit)
     for (auto _ : state) {
         const record::Summary summary = answers.summary();
         benchmark::DoNotOptimize(record::missedLines(summary));
-        benchmark::DoNotOptimize(record::pageText("Riepilogo", summary));
+        benchmark::DoNotOptimize(record::printedText("Riepilogo", summary));
     }
 }
 
