@@ -5,18 +5,15 @@
 #include "base/Page.h"
 #include "exercises/SummaryText.h"
 #include "ui/Button.h"
-#include "ui/Contrast.h"
 #include "ui/DialogScale.h"
 #include "ui/FocusFrame.h"
 #include "ui/PrintAndTell.h"
 #include "ui/TwipsLayout.h"
-#include "ui/WidgetColours.h"
 #include "worksheets/generators/SheetFooter.h"
 
 #include <QApplication>
 #include <QDate>
 #include <QLabel>
-#include <QPainter>
 #include <QPlainTextEdit>
 
 #include <algorithm>
@@ -31,7 +28,6 @@ const FontSpec kCountsFont{QStringLiteral("Arial"), 20, true};
 const FontSpec kListFont{QStringLiteral("Arial"), 18, true};
 const FontSpec kButtonFont{QStringLiteral("Arial"), 14.25, true};
 
-constexpr int kFrameTwips = 45;
 constexpr QRect kCounts{300, 210, 7800, 690};
 constexpr QRect kList{300, 1020, 7800, 3480};
 constexpr QRect kStampa{300, 4740, 1905, 750};
@@ -53,13 +49,9 @@ QString joined(const std::vector<std::string>& lines)
 }   // namespace
 
 SummaryWindow::SummaryWindow(Page& over, const QString& exercise, const record::Summary& summary)
-    : QDialog(&over),
-      page_(over)
+    : PageDialog(over, QStringLiteral("FormRiepilogo"), kDesign)
 {
-    setObjectName(QStringLiteral("FormRiepilogo"));
     setWindowTitle(exercise.isEmpty() ? QStringLiteral("Riepilogo") : QStringLiteral("Riepilogo - ") + exercise);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setModal(true);
     printed_ = record::printedText(windowTitle().toStdString(), summary);
     listed_ = summary.missed.size();
     missed_ = summary.missedCount;
@@ -68,21 +60,12 @@ SummaryWindow::SummaryWindow(Page& over, const QString& exercise, const record::
 
 void SummaryWindow::build(const record::Summary& summary)
 {
-    // The page's colours: its background, with text that reads on it.
-    const QColor background = page_.background();
-    frame_ = readableTextOn(background);
-    setFill(this, background, frame_);
-
-    // The window takes the page's scale: its design in twips becomes pixels as the page's would.
-    setFixedSize(page_.twips().toPixels(QRect(QPoint(0, 0), kDesign)).size());
-    twips_ = new TwipsLayout(this, kDesign);
-
     auto* counts = new QLabel(QString::fromStdString(record::countsLine(summary)), this);
     counts->setObjectName(QStringLiteral("EtichettaConteggio"));
     counts->setAlignment(Qt::AlignCenter);
     counts->setWordWrap(true);
-    twips_->place(counts, kCounts);
-    twips_->setFont(counts, kCountsFont);
+    twips().place(counts, kCounts);
+    twips().setFont(counts, kCountsFont);
 
     // The list keeps the desktop's colours for reading, and scrolls when it is long; the pupil
     // cannot change it.
@@ -94,15 +77,15 @@ void SummaryWindow::build(const record::Summary& summary)
     list->setPalette(QApplication::palette());
     list->setAutoFillBackground(true);
     list->setPlainText(joined(record::missedLines(summary)));
-    twips_->place(list, kList);
-    twips_->setFont(list, kListFont);
+    twips().place(list, kList);
+    twips().setFont(list, kListFont);
 
     auto* stampa = new Button(QStringLiteral("Stampa"), this);
     stampa->setObjectName(QStringLiteral("BottoneStampa"));
     stampa->setPicture(QStringLiteral(":/pictures/stampante.svg"));
     stampa->setAutoDefault(false);
-    twips_->place(stampa, kStampa);
-    twips_->setFont(stampa, kButtonFont);
+    twips().place(stampa, kStampa);
+    twips().setFont(stampa, kButtonFont);
     connect(stampa, &QPushButton::clicked, this, [this] { Stampa(); });
     stampa->setAccessibleName(QStringLiteral("stampa il riepilogo"));
 
@@ -111,23 +94,13 @@ void SummaryWindow::build(const record::Summary& summary)
     chiudi->setObjectName(QStringLiteral("BottoneChiudi"));
     chiudi->setDefault(true);
     chiudi->setAccessibleName(QStringLiteral("chiudi il riepilogo"));
-    twips_->place(chiudi, kChiudi);
-    twips_->setFont(chiudi, kButtonFont);
+    twips().place(chiudi, kChiudi);
+    twips().setFont(chiudi, kButtonFont);
     connect(chiudi, &QPushButton::clicked, this, [this] { accept(); });
     // The list's scroll bar and its menu (Copia, Seleziona tutto) grow with the page too.
-    scaleDialog(*this, &page_);
-    new FocusFrame(this, [this] { return twips_->scale(); });
-    twips_->relayout();
-}
-
-void SummaryWindow::open()
-{
-    focus_ = page_.window()->focusWidget();
-    const QPoint centre = page_.mapToGlobal(page_.rect().center());
-    move(centre - QPoint(width() / 2, height() / 2));
-    show();
-    raise();
-    activateWindow();
+    scaleDialog(*this, &page());
+    new FocusFrame(this, [this] { return twips().scale(); });
+    twips().relayout();
 }
 
 void SummaryWindow::Stampa()
@@ -147,27 +120,8 @@ void SummaryWindow::Stampa()
     job.foot = [date](int page, int pages) { return QString::fromStdString(record::printedFoot(date, page, pages)); };
     // As with the text worksheets, a print that fails goes on silently: the window stays. A
     // spooler that does not answer is reported.
-    Platform& platform = page_.app().platform;
+    Platform& platform = page().app().platform;
     printAndTell(platform.printer, platform.dialogs, this, job, PrintTarget::defaultPrinter());
-}
-
-void SummaryWindow::paintEvent(QPaintEvent* event)
-{
-    QDialog::paintEvent(event);
-    const int width = std::max(2, twips_->toPixels(QRect(0, 0, kFrameTwips, kFrameTwips)).width());
-    QPainter painter(this);
-    painter.fillRect(0, 0, this->width(), width, frame_);
-    painter.fillRect(0, height() - width, this->width(), width, frame_);
-    painter.fillRect(0, 0, width, height(), frame_);
-    painter.fillRect(this->width() - width, 0, width, height(), frame_);
-}
-
-void SummaryWindow::done(int result)
-{
-    QDialog::done(result);
-    // The exercise gets its focus back where it stood, whatever the window system does.
-    page_.window()->activateWindow();
-    if (focus_) focus_->setFocus();
 }
 
 }   // namespace zelmora

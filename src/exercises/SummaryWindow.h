@@ -8,31 +8,21 @@
 //
 // It opens without an event loop of its own: modality keeps the exercise from input, and the code
 // that opened it (or a test) goes on and can reach its controls by name.
+#include "base/PageDialog.h"
 #include "exercises/AnswerRecord.h"
 
-#include <QColor>
-#include <QDialog>
-#include <QPointer>
 #include <cstddef>
 #include <string>
 
-class QLabel;
-class QPlainTextEdit;
-
 namespace zelmora {
 
-class Button;
 class Page;
-class TwipsLayout;
 
-class SummaryWindow final : public QDialog {
+class SummaryWindow final : public PageDialog {
     Q_OBJECT
 public:
     // `exercise` names the exercise on paper; the summary is read at once and not kept.
     SummaryWindow(Page& over, const QString& exercise, const record::Summary& summary);
-
-    // Shows the window centred over its page, modal; it deletes itself when closed.
-    void open() override;
 
     void Stampa();
 
@@ -41,22 +31,13 @@ public:
     // answers still opens at once.
     static constexpr std::size_t kQuestionsListed = 1000;
 
-protected:
-    void done(int result) override;
-    // A frame in the colour of the text, so the window stands out from the page of the same colour.
-    void paintEvent(QPaintEvent* event) override;
-
 private:
     void build(const record::Summary& summary);
 
-    Page& page_;
-    TwipsLayout* twips_ = nullptr;
     // The page "Stampa" sends: its text, the questions it lists and how many were missed.
     std::string printed_;
     std::size_t listed_ = 0;
     std::size_t missed_ = 0;
-    QPointer<QWidget> focus_;
-    QColor frame_;
 };
 
 }   // namespace zelmora

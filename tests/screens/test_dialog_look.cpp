@@ -161,17 +161,23 @@ void read(QWidget* dialog, DialogLook& look)
 DialogLook whileOpen(const std::function<void()>& open, const std::function<void(QWidget*, DialogLook&)>& look)
 {
     DialogLook seen;
-    QTimer::singleShot(0, [&] {
+    bool handled = false;
+    // The printer asks the spooler for its default first, off the window's thread and with the
+    // events still running, so the dialog may come some moments after the call.
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
         QWidget* dialog = QApplication::activeModalWidget();
-        if (!dialog) {
-            seen.problems.append(QStringLiteral("no dialog opened"));
-            return;
-        }
+        if (!dialog) return;
+        poll.stop();
+        handled = true;
         QCoreApplication::processEvents();
         look(dialog, seen);
         dialog->close();
     });
+    poll.start();
     open();
+    if (!handled) seen.problems.append(QStringLiteral("no dialog opened"));
     return seen;
 }
 
@@ -275,14 +281,13 @@ TEST_F(DialogLookTest, ThePreviewHasWordsOnItsButtonsAndItsOwnClose)
     expectInProportion(looks);
 
     // "Chiudi" ends the preview.
-    QTimer::singleShot(0, [&] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        ASSERT_NE(dialog, nullptr);
-        for (QPushButton* button : dialog->findChildren<QPushButton*>())
-            if (button->text() == QStringLiteral("Chiudi")) button->click();
-        closed = !dialog->isVisible();
-    });
-    printer.preview(page, job);
+    const DialogLook closing = whileOpen([&] { printer.preview(page, job); },
+                                         [&](QWidget* dialog, DialogLook&) {
+                                             for (QPushButton* button : dialog->findChildren<QPushButton*>())
+                                                 if (button->text() == QStringLiteral("Chiudi")) button->click();
+                                             closed = !dialog->isVisible();
+                                         });
+    EXPECT_TRUE(closing.problems.isEmpty()) << closing.problems.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(closed);
 }
 

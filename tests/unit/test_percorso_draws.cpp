@@ -12,6 +12,7 @@
 #include "exercises/representation/RepresentationLogic.h"
 #include "random/SheetRandom.h"
 #include "support/SeededRandom.h"
+#include "support/TextChecksum.h"
 #include "worksheets/generators/PictureSheetNumbers.h"
 #include "worksheets/generators/SheetCode.h"
 
@@ -46,15 +47,7 @@ private:
     int count_ = 0;
 };
 
-std::uint64_t fnv1a(const std::string& text)
-{
-    std::uint64_t hash = 1469598103934665603ULL;
-    for (const unsigned char ch : text) {
-        hash ^= ch;
-        hash *= 1099511628211ULL;
-    }
-    return hash;
-}
+using zelmora::test_support::fnv1a;
 
 std::string shown(const ArithmeticExercise& e)
 {

@@ -4,6 +4,7 @@
 // line and an FNV-1a checksum of the whole text, as the program made them when these codes were
 // printed.
 #include "random/SheetRandom.h"
+#include "support/TextChecksum.h"
 #include "worksheets/generators/PictureSheetNumbers.h"
 #include "worksheets/generators/SheetCode.h"
 
@@ -15,15 +16,7 @@
 namespace zelmora::worksheets {
 namespace {
 
-std::uint64_t fnv1a(const std::string& text)
-{
-    std::uint64_t hash = 1469598103934665603ULL;
-    for (const unsigned char ch : text) {
-        hash ^= ch;
-        hash *= 1099511628211ULL;
-    }
-    return hash;
-}
+using zelmora::test_support::fnv1a;
 
 // The numbers of a picture sheet, one cell after the other, as its window shows them.
 std::string pictureText(const SheetRecipe& recipe)
