@@ -83,11 +83,6 @@ PrintTarget::Sides sidesOf(QPrinter::DuplexMode duplex)
 
 }   // namespace
 
-bool QtPrinter::makePages(QPrinter& printer, const PrintJob& job)
-{
-    return paintPages(printer, job);
-}
-
 PrintOutcome QtPrinter::print(const PrintJob& job, const PrintTarget& target)
 {
     // A widget paints only where widgets live: its picture is taken here, and the paper, the

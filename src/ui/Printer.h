@@ -7,7 +7,6 @@
 #include <chrono>
 #include <optional>
 
-class QPrinter;
 class QWidget;
 
 namespace zelmora {
@@ -15,8 +14,9 @@ namespace zelmora {
 class Printer {
 public:
     virtual ~Printer() = default;
-    // The pages of `job` (see makePages), with their foot, to `target`: a text flows onto further
-    // pages as needed; the part of a widget fills one page, turned when it is wider than tall.
+    // The pages of `job` (see paintPages in ui/PageMaker.h), with their foot, to `target`: a text
+    // flows onto further pages as needed; the part of a widget fills one page, turned when it is
+    // wider than tall.
     // Not done when nothing could be printed or written (no printer, an error, a cancelled job), or
     // when the spooler did not answer in time.
     virtual PrintOutcome print(const PrintJob& job, const PrintTarget& target) = 0;
@@ -38,10 +38,6 @@ public:
     PrintOutcome print(const PrintJob& job, const PrintTarget& target) override;
     std::optional<PrintTarget> choosePrinter(QWidget* parent) override;
     void preview(QWidget* parent, const PrintJob& job) override;
-
-    // The one page maker of every printing: sets up the paper for `job` and paints all its pages
-    // with their foot. False when the printer cannot be painted on.
-    static bool makePages(QPrinter& printer, const PrintJob& job);
 
 private:
     std::chrono::milliseconds answerWithin_;
