@@ -3,6 +3,7 @@
 // How each exercise screen splits its start step between Load and Activate, whether it reseeds the
 // generator, how it checks a typed answer and which palette it paints with: one row per screen.
 #include "base/Palettes.h"
+#include "exercises/AnswerCheckLogic.h"
 
 namespace zelmora {
 
@@ -16,14 +17,6 @@ enum StartStep : unsigned {
     kNewExercise = 1u << 5,        // the new-exercise step
 };
 constexpr unsigned kWholeStart = kShowZero | kZeroCounters | kAvantiVisibility | kOwnSettings | kNewExercise;
-
-enum class AnswerCheck {
-    Buttons,       // answered by clicking; the screen judges in its buttons' handlers
-    Standard,      // digits of the text, all else dropped
-    NumberValue,   // the number at the start of the trimmed text, read leniently
-    RawValue,      // like NumberValue, and Enter on an empty box is checked too
-    Words,         // the trimmed text equals the number's Italian words
-};
 
 struct ScreenProfile {
     unsigned onLoad;

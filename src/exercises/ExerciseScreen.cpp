@@ -319,15 +319,7 @@ void ExerciseScreen::poseTyped(const QString& question, double expected, const Q
 
 bool ExerciseScreen::typedAnswerIsRight(const QString& text) const
 {
-    const std::string typed = text.toStdString();
-    switch (profile_.check) {
-    case AnswerCheck::Standard: return numbers::digitFilterValue(typed) == expected_;
-    case AnswerCheck::NumberValue: return numbers::lenientNumber(numbers::trimBlanks(typed)) == expected_;
-    case AnswerCheck::RawValue: return numbers::lenientNumber(typed) == expected_;
-    case AnswerCheck::Words: return numbers::trimBlanks(typed) == numbers::NumeroInLettere(app().state.Numero);
-    case AnswerCheck::Buttons: return false;
-    }
-    return false;
+    return zelmora::typedAnswerIsRight(profile_.check, text.toStdString(), expected_, app().state.Numero);
 }
 
 void ExerciseScreen::checkText1()
