@@ -15,6 +15,7 @@ test:
 	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DZELMORA_SANITIZE=ON -DZELMORA_WERROR=ON -DZELMORA_BENCH=ON
 	cmake --build build/test -j $(JOBS)
 	scripts/run-tests build/test
+	scripts/run-fuzz build/fuzz
 
 # The Debian package zelmora_<version>_<arch>.deb, in build/release, from a Release build installed
 # into /usr.
