@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/arithmetic/ArithmeticDrill.h"
 
+#include "exercises/FactKeyLogic.h"
 #include "base/App.h"
 
 namespace zelmora {
@@ -55,6 +56,11 @@ void ArithmeticDrill::NuovoEsercizio()
 QString ArithmeticDrill::spokenQuestion() const
 {
     return QString::fromStdString(solutionOnScreen() ? exercise_.spokenSolved : exercise_.spoken);
+}
+
+std::string ArithmeticDrill::factKey() const
+{
+    return exercise_.fact;
 }
 
 }   // namespace zelmora

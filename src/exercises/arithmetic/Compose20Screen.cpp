@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/arithmetic/Compose20Screen.h"
 
+#include "exercises/FactKeyLogic.h"
 #include "base/App.h"
 #include "exercises/arithmetic/Compose20Logic.h"
 #include "numbers/SpokenArithmetic.h"
@@ -87,6 +88,12 @@ void Compose20Screen::NuovoEsercizio()
 QString Compose20Screen::spokenQuestion() const
 {
     return QString::fromStdString(numbers::spokenCompose20(values_.addendo, solutionOnScreen(), target_));
+}
+
+std::string Compose20Screen::factKey() const
+{
+    // "13 + ? = 20" asks the addition of 13 and 7.
+    return fact::addition(values_.addendo, target_ - values_.addendo);
 }
 
 void Compose20Screen::Bottone(int k)

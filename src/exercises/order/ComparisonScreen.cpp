@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/order/ComparisonScreen.h"
 
+#include "exercises/FactKeyLogic.h"
 #include "base/App.h"
 #include "exercises/order/OrderScreenParts.h"
 #include "numbers/NumberText.h"
@@ -68,6 +69,11 @@ QString ComparisonScreen::spokenQuestion() const
 {
     return QString::fromStdString(
         numbers::spokenComparison(confronto_.primoNumero, confronto_.secondoNumero, solutionOnScreen()));
+}
+
+std::string ComparisonScreen::factKey() const
+{
+    return fact::comparison(confronto_.primoNumero, confronto_.secondoNumero);
 }
 
 void ComparisonScreen::comandoClick(int index)

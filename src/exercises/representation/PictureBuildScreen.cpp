@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/representation/PictureBuildScreen.h"
 
+#include "exercises/FactKeyLogic.h"
 #include "base/App.h"
 #include "drawings/AbacusDrawing.h"
 #include "drawings/TensUnitsDrawing.h"
@@ -190,6 +191,11 @@ QString PictureBuildScreen::spokenQuestion() const
 {
     return QString::fromStdString(numbers::spokenNumberExercise(app().state.Numero, numbers::NumberForm::Words,
                                                                 pictureForm(), solutionOnScreen()));
+}
+
+std::string PictureBuildScreen::factKey() const
+{
+    return fact::representation(numbers::NumberForm::Words, pictureForm(), app().state.Numero);
 }
 
 void PictureBuildScreen::Ricomincia()

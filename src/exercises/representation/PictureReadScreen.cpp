@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/representation/PictureReadScreen.h"
 
+#include "exercises/FactKeyLogic.h"
 #include "base/App.h"
 #include "drawings/AbacusDrawing.h"
 #include "drawings/TensUnitsDrawing.h"
@@ -32,6 +33,12 @@ QString PictureReadScreen::spokenQuestion() const
     const auto asked = profile().check == AnswerCheck::Words ? numbers::NumberForm::Words : numbers::NumberForm::Digits;
     return QString::fromStdString(
         numbers::spokenNumberExercise(app().state.Numero, pictureForm(), asked, solutionOnScreen()));
+}
+
+std::string PictureReadScreen::factKey() const
+{
+    const auto asked = profile().check == AnswerCheck::Words ? numbers::NumberForm::Words : numbers::NumberForm::Digits;
+    return fact::representation(pictureForm(), asked, app().state.Numero);
 }
 
 // --- the four screens -----------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/representation/WrittenNumberScreen.h"
 
+#include "exercises/FactKeyLogic.h"
 #include "base/App.h"
 #include "numbers/SpokenRepresentation.h"
 
@@ -52,6 +53,11 @@ QString WrittenNumberScreen::spokenQuestion() const
 {
     return QString::fromStdString(
         numbers::spokenNumberExercise(app().state.Numero, spokenForm(shown_), spokenForm(asked_), solutionOnScreen()));
+}
+
+std::string WrittenNumberScreen::factKey() const
+{
+    return fact::representation(spokenForm(shown_), spokenForm(asked_), app().state.Numero);
 }
 
 // --- the three screens ----------------------------------------------------------------------------
