@@ -124,7 +124,7 @@ ArithmeticExercise additionExercise(Addends addends, AdditionForm form)
     exercise.spokenSolved = spokenAddition(addends, form, true);
     // The addends in the order they stand: the first one missing stands first.
     exercise.fact = form == AdditionForm::FirstMissing ? fact::addition(addends.b, addends.a)
-                                                        : fact::addition(addends.a, addends.b);
+                                                       : fact::addition(addends.a, addends.b);
     return exercise;
 }
 

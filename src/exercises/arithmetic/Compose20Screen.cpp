@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/arithmetic/Compose20Screen.h"
 
-#include "exercises/FactKeyLogic.h"
 #include "base/App.h"
+#include "exercises/FactKeyLogic.h"
 #include "exercises/arithmetic/Compose20Logic.h"
 #include "numbers/SpokenArithmetic.h"
 #include "ui/AccessibleNames.h"

@@ -98,10 +98,12 @@ ArithmeticExercise writtenSubtraction(Subtraction numbers, SubtractionForm form)
     const std::string withSubtrahend = Str(m) + " - " + Str(s) + " = " + Str(d);
     const std::string withDifference = Str(m) + " - " + Str(d) + " = " + Str(s);
     switch (form) {
-    case SubtractionForm::SubtrahendMissing: return {Str(m) + " - ________ = " + Str(d), s, withSubtrahend, m, {}, {}, {}};
+    case SubtractionForm::SubtrahendMissing:
+        return {Str(m) + " - ________ = " + Str(d), s, withSubtrahend, m, {}, {}, {}};
     case SubtractionForm::SubtrahendLast:
         return {Str(m) + " - " + Str(d) + " = ________  ", s, withDifference, m, {}, {}, {}};
-    case SubtractionForm::MinuendMissing: return {"_____ - " + Str(d) + " = " + Str(s), m, withDifference, m, {}, {}, {}};
+    case SubtractionForm::MinuendMissing:
+        return {"_____ - " + Str(d) + " = " + Str(s), m, withDifference, m, {}, {}, {}};
     case SubtractionForm::Difference: break;
     }
     return {Str(m) + " - " + Str(s) + " = _________", d, withSubtrahend, m, {}, {}, {}};

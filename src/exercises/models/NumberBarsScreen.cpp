@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/models/NumberBarsScreen.h"
 
-#include "exercises/FactKeyLogic.h"
 #include "base/App.h"
+#include "exercises/FactKeyLogic.h"
 #include "exercises/models/Bar.h"
 #include "numbers/NumberText.h"
 #include "ui/AccessibleNames.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/models/NumberLineScreen.h"
 
-#include "exercises/FactKeyLogic.h"
 #include "base/App.h"
+#include "exercises/FactKeyLogic.h"
 #include "numbers/NumberText.h"
 #include "numbers/SpokenOrder.h"
 #include "ui/Shapes.h"

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/representation/PictureBuildScreen.h"
 
-#include "exercises/FactKeyLogic.h"
 #include "base/App.h"
 #include "drawings/AbacusDrawing.h"
 #include "drawings/TensUnitsDrawing.h"
+#include "exercises/FactKeyLogic.h"
 #include "numbers/NumberWords.h"
 #include "ui/AccessibleNames.h"
 #include "ui/Button.h"

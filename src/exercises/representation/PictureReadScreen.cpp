@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/representation/PictureReadScreen.h"
 
-#include "exercises/FactKeyLogic.h"
 #include "base/App.h"
 #include "drawings/AbacusDrawing.h"
 #include "drawings/TensUnitsDrawing.h"
+#include "exercises/FactKeyLogic.h"
 #include "exercises/representation/RepresentationLogic.h"
 
 namespace zelmora {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/representation/WrittenNumberScreen.h"
 
-#include "exercises/FactKeyLogic.h"
 #include "base/App.h"
+#include "exercises/FactKeyLogic.h"
 #include "numbers/SpokenRepresentation.h"
 
 namespace zelmora {
