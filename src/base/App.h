@@ -4,6 +4,7 @@
 // every screen calls (sounds, the information box, the exit question).
 #include "base/FeedbackSounds.h"
 #include "base/Navigator.h"
+#include "base/PracticeMemory.h"
 #include "base/ScreenRow.h"
 #include "base/Settings.h"
 #include "base/SharedState.h"
@@ -45,6 +46,9 @@ public:
     // Off unless the program turns it on; the menu starts it.
     WarmUp& warmUp() { return warmUp_; }
     const Credits& credits() const { return credits_; }
+    // The facts of earlier days that come back, while a pupil of the class diary practises; null
+    // otherwise. Owned by the diary.
+    PracticeMemory* practiceMemory = nullptr;
 
     // The entry point: seeds the generator, wait mode, the splash screen.
     void AvvioProgramma();

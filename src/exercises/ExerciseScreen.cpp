@@ -111,24 +111,38 @@ void ExerciseScreen::nuovaDomanda()
 
 void ExerciseScreen::drawQuestion()
 {
-    if (!app().state.Ripeti) {
+    PracticeMemory* memory = app().practiceMemory;
+    if (!app().state.Ripeti && !memory) {
         NuovoEsercizio();
         return;
     }
+    // The values a question is drawn from are kept (kept values are handed on unchanged, so the
+    // draw is the same), for a missed question to come back: later in this visit with "ripeti gli
+    // errori", or on a later day for a pupil of the class diary.
     ReplayRandom& random = app().questionRandom();
-    const repeat::Question* again = repeats_.due();
+    const std::string screen = row_.name;
+    const repeat::Question* again = app().state.Ripeti ? repeats_.due() : nullptr;
     const std::string againKey = again ? again->key : std::string();
+    std::optional<PracticeMemory::DueFact> earlier;
+    if (app().state.Ripeti && !again && memory) earlier = memory->dueOn(screen);
     if (again)
         random.replay(again->draws);
+    else if (earlier)
+        random.replay(earlier->draws);
     else
         random.keep();
     NuovoEsercizio();
-    std::optional<std::vector<double>> draws = random.finish();
+    const std::vector<double> draws = random.finish().value_or(std::vector<double>{});
+    if (memory) {
+        const std::string fact = factKey();
+        memory->posed(screen, fact, draws, earlier && fact == earlier->fact);
+    }
+    if (!app().state.Ripeti) return;
     std::string key = questionKey();
     // The same values drew another question (the type of exercise has changed since): it cannot be
     // asked again as it was.
     if (again && key != againKey) repeats_.forget(againKey);
-    repeats_.posed({std::move(key), draws.value_or(std::vector<double>{})});
+    repeats_.posed({std::move(key), draws});
 }
 
 std::string ExerciseScreen::questionKey() const
@@ -138,6 +152,7 @@ std::string ExerciseScreen::questionKey() const
 
 void ExerciseScreen::describeQuestion()
 {
+    emit questionPosed();
     // Where the answer is typed or chosen, the screen reader tells what is asked.
     QWidget* answer = text1_ ? static_cast<QWidget*>(text1_) : canvas();
     announceDescription(answer, accessibleQuestion());

@@ -79,11 +79,19 @@ public:
     // Every answer of this visit: kept with the page, emptied with the counters.
     const record::AnswerRecord& answerRecord() const { return answers_; }
 
+    // The fact the question on screen asks (exercises/FactKeyLogic.h): the same fact gives the
+    // same key on every screen. Empty: nothing to count it by.
+    virtual std::string factKey() const { return {}; }
+    // The answer just given, as the record of the visit keeps it.
+    QString answerGiven() const { return givenAnswer(); }
+
 signals:
     // An answer was judged. Emitted first, while the question answered is still on screen: the
     // record, the sound, the counters and faces, and the voice subscribe to it, in that order; then
     // the screen moves on (the next question, the solved exercise or the next step of a series).
     void answered(bool right);
+    // A new question is on screen (and its fact in factKey()).
+    void questionPosed();
 
 protected:
     // --- what a family adds -------------------------------------------------------------------

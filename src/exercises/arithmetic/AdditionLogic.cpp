@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/arithmetic/AdditionLogic.h"
 
+#include "exercises/FactKeyLogic.h"
 #include "numbers/NumberText.h"
 #include "numbers/SpokenArithmetic.h"
 #include "random/DrawAmong.h"
@@ -106,12 +107,12 @@ ArithmeticExercise writtenAddition(Addends addends, AdditionForm form)
     const int a = addends.a, b = addends.b, s = addends.sum();
     switch (form) {
     case AdditionForm::SecondMissing:
-        return {Str(a) + " + ________ = " + Str(s), b, Str(a) + " + " + Str(b) + " = " + Str(s), s, {}, {}};
+        return {Str(a) + " + ________ = " + Str(s), b, Str(a) + " + " + Str(b) + " = " + Str(s), s, {}, {}, {}};
     case AdditionForm::FirstMissing:
-        return {" ________ + " + Str(a) + " = " + Str(s), b, Str(b) + " + " + Str(a) + " = " + Str(s), s, {}, {}};
+        return {" ________ + " + Str(a) + " = " + Str(s), b, Str(b) + " + " + Str(a) + " = " + Str(s), s, {}, {}, {}};
     case AdditionForm::Sum: break;
     }
-    return {Str(a) + " + " + Str(b) + " = _________", s, Str(a) + " + " + Str(b) + " = " + Str(s), s, {}, {}};
+    return {Str(a) + " + " + Str(b) + " = _________", s, Str(a) + " + " + Str(b) + " = " + Str(s), s, {}, {}, {}};
 }
 
 }   // namespace
@@ -121,6 +122,9 @@ ArithmeticExercise additionExercise(Addends addends, AdditionForm form)
     ArithmeticExercise exercise = writtenAddition(addends, form);
     exercise.spoken = spokenAddition(addends, form, false);
     exercise.spokenSolved = spokenAddition(addends, form, true);
+    // The addends in the order they stand: the first one missing stands first.
+    exercise.fact = form == AdditionForm::FirstMissing ? fact::addition(addends.b, addends.a)
+                                                       : fact::addition(addends.a, addends.b);
     return exercise;
 }
 

@@ -2,6 +2,7 @@
 #include "exercises/arithmetic/ArithmeticDrill.h"
 
 #include "base/App.h"
+#include "exercises/FactKeyLogic.h"
 
 namespace zelmora {
 
@@ -55,6 +56,11 @@ void ArithmeticDrill::NuovoEsercizio()
 QString ArithmeticDrill::spokenQuestion() const
 {
     return QString::fromStdString(solutionOnScreen() ? exercise_.spokenSolved : exercise_.spoken);
+}
+
+std::string ArithmeticDrill::factKey() const
+{
+    return exercise_.fact;
 }
 
 }   // namespace zelmora

@@ -49,6 +49,7 @@ public:
 
     void NuovoEsercizio() override;
     QString spokenQuestion() const override;
+    std::string factKey() const override;
 
 protected:
     void impostazioniIniziali() override;

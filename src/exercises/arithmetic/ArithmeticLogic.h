@@ -14,6 +14,7 @@ struct ArithmeticExercise {
     int numero = 0;
     std::string spoken;         // "sette più quanto fa quindici?"
     std::string spokenSolved;   // "sette più otto fa quindici"
+    std::string fact;           // the fact asked, as exercises/FactKeyLogic.h writes it: "7+8"
 };
 
 }   // namespace zelmora::arithmetic

@@ -2,6 +2,7 @@
 #include "exercises/arithmetic/Compose20Screen.h"
 
 #include "base/App.h"
+#include "exercises/FactKeyLogic.h"
 #include "exercises/arithmetic/Compose20Logic.h"
 #include "numbers/SpokenArithmetic.h"
 #include "ui/AccessibleNames.h"
@@ -87,6 +88,12 @@ void Compose20Screen::NuovoEsercizio()
 QString Compose20Screen::spokenQuestion() const
 {
     return QString::fromStdString(numbers::spokenCompose20(values_.addendo, solutionOnScreen(), target_));
+}
+
+std::string Compose20Screen::factKey() const
+{
+    // "13 + ? = 20" asks the addition of 13 and 7.
+    return fact::addition(values_.addendo, target_ - values_.addendo);
 }
 
 void Compose20Screen::Bottone(int k)

@@ -24,6 +24,7 @@ public:
 
     void NuovoEsercizio() override;
     QString spokenQuestion() const override;
+    std::string factKey() const override;
 
 protected:
     qint16& contaEsatti() override { return values_.contaEsatti; }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/arithmetic/SubtractionLogic.h"
 
+#include "exercises/FactKeyLogic.h"
 #include "numbers/NumberText.h"
 #include "numbers/SpokenArithmetic.h"
 #include "random/DrawAmong.h"
@@ -97,13 +98,15 @@ ArithmeticExercise writtenSubtraction(Subtraction numbers, SubtractionForm form)
     const std::string withSubtrahend = Str(m) + " - " + Str(s) + " = " + Str(d);
     const std::string withDifference = Str(m) + " - " + Str(d) + " = " + Str(s);
     switch (form) {
-    case SubtractionForm::SubtrahendMissing: return {Str(m) + " - ________ = " + Str(d), s, withSubtrahend, m, {}, {}};
+    case SubtractionForm::SubtrahendMissing:
+        return {Str(m) + " - ________ = " + Str(d), s, withSubtrahend, m, {}, {}, {}};
     case SubtractionForm::SubtrahendLast:
-        return {Str(m) + " - " + Str(d) + " = ________  ", s, withDifference, m, {}, {}};
-    case SubtractionForm::MinuendMissing: return {"_____ - " + Str(d) + " = " + Str(s), m, withDifference, m, {}, {}};
+        return {Str(m) + " - " + Str(d) + " = ________  ", s, withDifference, m, {}, {}, {}};
+    case SubtractionForm::MinuendMissing:
+        return {"_____ - " + Str(d) + " = " + Str(s), m, withDifference, m, {}, {}, {}};
     case SubtractionForm::Difference: break;
     }
-    return {Str(m) + " - " + Str(s) + " = _________", d, withSubtrahend, m, {}, {}};
+    return {Str(m) + " - " + Str(s) + " = _________", d, withSubtrahend, m, {}, {}, {}};
 }
 
 }   // namespace
@@ -113,6 +116,9 @@ ArithmeticExercise subtractionExercise(Subtraction numbers, SubtractionForm form
     ArithmeticExercise exercise = writtenSubtraction(numbers, form);
     exercise.spoken = spokenSubtraction(numbers, form, false);
     exercise.spokenSolved = spokenSubtraction(numbers, form, true);
+    // The subtraction as it stands: the last two forms take the difference away.
+    const bool takesDifference = form == SubtractionForm::SubtrahendLast || form == SubtractionForm::MinuendMissing;
+    exercise.fact = fact::subtraction(numbers.m, takesDifference ? numbers.d() : numbers.s);
     return exercise;
 }
 

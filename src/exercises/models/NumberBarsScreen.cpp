@@ -2,6 +2,7 @@
 #include "exercises/models/NumberBarsScreen.h"
 
 #include "base/App.h"
+#include "exercises/FactKeyLogic.h"
 #include "exercises/models/Bar.h"
 #include "numbers/NumberText.h"
 #include "ui/AccessibleNames.h"
@@ -179,6 +180,17 @@ void NumberBarsScreen::Azzera()
 QString NumberBarsScreen::spokenQuestion() const
 {
     return QString::fromStdString(spokenBars(exercise_, solutionOnScreen()));
+}
+
+std::string NumberBarsScreen::factKey() const
+{
+    // The bars of 5 and 7 asked for their whole are 5 + 7; a part asked is the whole less the other.
+    switch (exercise_.kind) {
+    case BarKind::FindWhole: return fact::addition(exercise_.primaParte, exercise_.secondaParte);
+    case BarKind::FindSecondPart: return fact::subtraction(exercise_.totale, exercise_.primaParte);
+    case BarKind::FindFirstPart: return fact::subtraction(exercise_.totale, exercise_.secondaParte);
+    }
+    return {};
 }
 
 void NumberBarsScreen::Bottone(int index)

@@ -40,6 +40,7 @@ public:
 
     void NuovoEsercizio() override;
     QString spokenQuestion() const override;
+    std::string factKey() const override;
     // The reset also draws a new exercise, without leaving the solved state.
     void Azzera() override;
     // Command3D1: one square per unit under each bar; costs one right answer.

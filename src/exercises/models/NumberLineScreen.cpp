@@ -2,6 +2,7 @@
 #include "exercises/models/NumberLineScreen.h"
 
 #include "base/App.h"
+#include "exercises/FactKeyLogic.h"
 #include "numbers/NumberText.h"
 #include "numbers/SpokenOrder.h"
 #include "ui/Shapes.h"
@@ -162,6 +163,11 @@ QString NumberLineScreen::shownQuestion() const
 QString NumberLineScreen::spokenQuestion() const
 {
     return QString::fromStdString(numbers::spokenNumberLine(series_.expected(), solutionOnScreen()));
+}
+
+std::string NumberLineScreen::factKey() const
+{
+    return asked_ >= 0 ? fact::numberLine(series_.expected()) : std::string();
 }
 
 QString NumberLineScreen::accessibleQuestion() const

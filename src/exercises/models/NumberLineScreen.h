@@ -39,6 +39,7 @@ public:
     // Starts a series: the line cleared, a reference tick with its number, the first tick asked.
     void NuovoEsercizio() override;
     QString spokenQuestion() const override;
+    std::string factKey() const override;
     // Picks a free tick, turns it red and asks its number.
     void ColoraLinea();
 

@@ -2,6 +2,7 @@
 #include "exercises/order/ComparisonScreen.h"
 
 #include "base/App.h"
+#include "exercises/FactKeyLogic.h"
 #include "exercises/order/OrderScreenParts.h"
 #include "numbers/NumberText.h"
 #include "numbers/SpokenOrder.h"
@@ -68,6 +69,11 @@ QString ComparisonScreen::spokenQuestion() const
 {
     return QString::fromStdString(
         numbers::spokenComparison(confronto_.primoNumero, confronto_.secondoNumero, solutionOnScreen()));
+}
+
+std::string ComparisonScreen::factKey() const
+{
+    return fact::comparison(confronto_.primoNumero, confronto_.secondoNumero);
 }
 
 void ComparisonScreen::comandoClick(int index)

@@ -16,6 +16,7 @@ public:
 
     void NuovoEsercizio() override;
     QString spokenQuestion() const override;
+    std::string factKey() const override;
     const order::Confronto& confronto() const { return confronto_; }
 
 protected:

@@ -2,6 +2,7 @@
 #include "exercises/order/NeighbourScreen.h"
 
 #include "base/App.h"
+#include "exercises/FactKeyLogic.h"
 #include "exercises/order/OrderScreenParts.h"
 #include "numbers/SpokenOrder.h"
 
@@ -48,6 +49,17 @@ QString NeighbourScreen::spokenQuestion() const
                            : variant_.kind == Vicino::Successivo ? Neighbour::After
                                                                  : Neighbour::Before;
     return QString::fromStdString(numbers::spokenNeighbour(kind, app().state.Numero, solutionOnScreen()));
+}
+
+std::string NeighbourScreen::factKey() const
+{
+    const int numero = app().state.Numero;
+    switch (variant_.kind) {
+    case order::Vicino::InMezzo: return fact::between(numero - 1, numero + 1);
+    case order::Vicino::Successivo: return fact::successor(numero - 1);
+    case order::Vicino::Precedente: return fact::predecessor(numero + 1);
+    }
+    return {};
 }
 
 }   // namespace zelmora

@@ -27,6 +27,7 @@ public:
 
     void NuovoEsercizio() override;
     QString spokenQuestion() const override;
+    std::string factKey() const override;
 
 private:
     const NeighbourVariant& variant_;

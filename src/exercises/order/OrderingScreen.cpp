@@ -2,6 +2,7 @@
 #include "exercises/order/OrderingScreen.h"
 
 #include "base/App.h"
+#include "exercises/FactKeyLogic.h"
 #include "exercises/order/OrderLogic.h"
 #include "exercises/order/OrderScreenParts.h"
 #include "numbers/NumberText.h"
@@ -230,6 +231,11 @@ QString OrderingScreen::spokenQuestion() const
 {
     const std::vector<int> drawn(numeriEstratti_.begin(), numeriEstratti_.begin() + quanti());
     return QString::fromStdString(numbers::spokenOrdering(drawn, app().state.OrdineCrescente, solutionOnScreen()));
+}
+
+std::string OrderingScreen::factKey() const
+{
+    return fact::ordering({numeriEstratti_.begin(), numeriEstratti_.begin() + quanti()}, app().state.OrdineCrescente);
 }
 
 void OrderingScreen::comandoNumeroClick(int index)

@@ -20,6 +20,7 @@ public:
 
     void NuovoEsercizio() override;
     QString spokenQuestion() const override;
+    std::string factKey() const override;
     // Judges the clicked sequence once it is complete.
     void ControllaOrdine();
     // Counts a wrong order and gives the same numbers back in the same buttons.

@@ -4,6 +4,7 @@
 #include "base/App.h"
 #include "drawings/AbacusDrawing.h"
 #include "drawings/TensUnitsDrawing.h"
+#include "exercises/FactKeyLogic.h"
 #include "numbers/NumberWords.h"
 #include "ui/AccessibleNames.h"
 #include "ui/Button.h"
@@ -190,6 +191,11 @@ QString PictureBuildScreen::spokenQuestion() const
 {
     return QString::fromStdString(numbers::spokenNumberExercise(app().state.Numero, numbers::NumberForm::Words,
                                                                 pictureForm(), solutionOnScreen()));
+}
+
+std::string PictureBuildScreen::factKey() const
+{
+    return fact::representation(numbers::NumberForm::Words, pictureForm(), app().state.Numero);
 }
 
 void PictureBuildScreen::Ricomincia()

@@ -41,6 +41,7 @@ public:
 
     void NuovoEsercizio() override;
     QString spokenQuestion() const override;
+    std::string factKey() const override;
     // "Ricomincia": the picture is taken back; nothing is counted.
     void Ricomincia();
     // "Conferma": the value built against Numero.

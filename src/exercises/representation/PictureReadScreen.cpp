@@ -4,6 +4,7 @@
 #include "base/App.h"
 #include "drawings/AbacusDrawing.h"
 #include "drawings/TensUnitsDrawing.h"
+#include "exercises/FactKeyLogic.h"
 #include "exercises/representation/RepresentationLogic.h"
 
 namespace zelmora {
@@ -32,6 +33,12 @@ QString PictureReadScreen::spokenQuestion() const
     const auto asked = profile().check == AnswerCheck::Words ? numbers::NumberForm::Words : numbers::NumberForm::Digits;
     return QString::fromStdString(
         numbers::spokenNumberExercise(app().state.Numero, pictureForm(), asked, solutionOnScreen()));
+}
+
+std::string PictureReadScreen::factKey() const
+{
+    const auto asked = profile().check == AnswerCheck::Words ? numbers::NumberForm::Words : numbers::NumberForm::Digits;
+    return fact::representation(pictureForm(), asked, app().state.Numero);
 }
 
 // --- the four screens -----------------------------------------------------------------------------

@@ -26,6 +26,7 @@ public:
 
     void NuovoEsercizio() override;
     QString spokenQuestion() const override;
+    std::string factKey() const override;
 };
 
 }   // namespace zelmora

@@ -2,6 +2,7 @@
 #include "exercises/representation/WrittenNumberScreen.h"
 
 #include "base/App.h"
+#include "exercises/FactKeyLogic.h"
 #include "numbers/SpokenRepresentation.h"
 
 namespace zelmora {
@@ -52,6 +53,11 @@ QString WrittenNumberScreen::spokenQuestion() const
 {
     return QString::fromStdString(
         numbers::spokenNumberExercise(app().state.Numero, spokenForm(shown_), spokenForm(asked_), solutionOnScreen()));
+}
+
+std::string WrittenNumberScreen::factKey() const
+{
+    return fact::representation(spokenForm(shown_), spokenForm(asked_), app().state.Numero);
 }
 
 // --- the three screens ----------------------------------------------------------------------------

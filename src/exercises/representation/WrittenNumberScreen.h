@@ -33,6 +33,7 @@ public:
 
     void NuovoEsercizio() override;
     QString spokenQuestion() const override;
+    std::string factKey() const override;
 
 private:
     representation::WrittenForm shown_;
