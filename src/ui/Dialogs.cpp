@@ -18,9 +18,7 @@
 #include <QLayout>
 #include <QLocale>
 #include <QMessageBox>
-#include <QPainter>
 #include <QScopedValueRollback>
-#include <QSvgRenderer>
 #include <QTimer>
 #include <QTreeView>
 
@@ -40,17 +38,9 @@ constexpr int kIconTwips = 720;
 // Our own pictures, drawn sharp at whatever size the box takes.
 QPixmap boxIcon(QMessageBox::Icon icon, int side, qreal pixelRatio)
 {
-    const QString path = icon == QMessageBox::Question ? QStringLiteral(":/pictures/domanda.svg")
-                                                       : QStringLiteral(":/pictures/informazione.svg");
-    const int pixels = static_cast<int>(std::ceil(side * pixelRatio));
-    QPixmap picture(pixels, pixels);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    sharedSvg(path)->render(&painter, QRectF(0, 0, pixels, pixels));
-    painter.end();
-    picture.setDevicePixelRatio(pixelRatio);
-    return picture;
+    return svgPixmap(icon == QMessageBox::Question ? QStringLiteral(":/pictures/domanda.svg")
+                                                   : QStringLiteral(":/pictures/informazione.svg"),
+                     side, pixelRatio);
 }
 
 // A box over a page takes the page's scale; one without a page stays as the system draws it.

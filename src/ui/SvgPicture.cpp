@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QSvgRenderer>
+#include <cmath>
 
 namespace zelmora {
 
@@ -31,6 +32,19 @@ QSvgRenderer* sharedSvg(const QString& resourcePath)
 int svgFilesParsed()
 {
     return parses;
+}
+
+QPixmap svgPixmap(const QString& resourcePath, int side, qreal pixelRatio)
+{
+    const int pixels = static_cast<int>(std::ceil(side * pixelRatio));
+    QPixmap picture(pixels, pixels);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    sharedSvg(resourcePath)->render(&painter, QRectF(0, 0, pixels, pixels));
+    painter.end();
+    picture.setDevicePixelRatio(pixelRatio);
+    return picture;
 }
 
 SvgPicture::SvgPicture(const QString& resourcePath, QWidget* parent)

@@ -3,6 +3,7 @@
 // A picture from the resources, stretched to fill its whole box, as a picture control with
 // stretching shows its image. Every SVG file is parsed once for the whole run: the controls that
 // show it, on every page, draw from one renderer.
+#include <QPixmap>
 #include <QWidget>
 
 class QSvgRenderer;
@@ -14,6 +15,9 @@ namespace zelmora {
 QSvgRenderer* sharedSvg(const QString& resourcePath);
 // How many times an SVG file has been parsed so far (once per file).
 int svgFilesParsed();
+// The picture drawn sharp on a transparent square of `side` pixels on a screen of `pixelRatio`
+// device pixels per pixel, through its one renderer.
+QPixmap svgPixmap(const QString& resourcePath, int side, qreal pixelRatio = 1.0);
 
 class SvgPicture : public QWidget {
     Q_OBJECT
