@@ -217,8 +217,10 @@ signals:
 
 private:
     struct Files;
+    enum class Scope { Pupil, Class, Everything };
     OpenStatus openFile();
-    Change erase(const QString& what, qint64 id);
+    Change erase(Scope scope, qint64 id);
+    bool exportCsv(Scope scope, qint64 id, QIODevice& out) const;
     void reportWriteFailure();
 
     std::unique_ptr<Files> files_;
