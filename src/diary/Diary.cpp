@@ -342,6 +342,7 @@ Change Diary::erase(Scope scope, qint64 id)
 Session Diary::startSession(qint64 pupilId)
 {
     if (!files_) return {};
+    files_->worker->flush();   // the schedule as the pupil's earlier sessions left it
     const QSqlDatabase db = files_->db();
     Transaction transaction(db);
     const auto found =

@@ -189,6 +189,7 @@ public:
     Change eraseEverything();
 
     // A new session of the pupil; invalid if the diary is not recording or the pupil is unknown.
+    // Waits for the answers still queued to be written.
     Session startSession(qint64 pupilId);
     // Queues the answer (cheap: the window's thread never waits on the file) and returns its id, a
     // UUID; empty when nothing is recorded (not recording, invalid session). When a write fails

@@ -33,6 +33,12 @@ Step version1()
     };
 }
 
+// An empty text is bound as '' (a null QString would be NULL).
+QString notNull(const QString& text)
+{
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
 bool runStep(const QSqlDatabase& db, const Step& step, int version)
 {
     Transaction transaction(db);
@@ -87,7 +93,7 @@ QString drawsText(const std::vector<double>& draws)
     QStringList parts;
     parts.reserve(static_cast<qsizetype>(draws.size()));
     for (const double draw : draws) parts << QString::number(draw, 'g', QLocale::FloatingPointShortest);
-    return parts.join(u' ');
+    return notNull(parts.join(u' '));
 }
 
 std::vector<double> drawsFromText(const QString& text)
@@ -111,7 +117,7 @@ QString givenText(const QStringList& given)
 {
     QStringList parts = given;
     for (QString& part : parts) part.replace(u'|', u'/');
-    return parts.join(u'|');
+    return notNull(parts.join(u'|'));
 }
 
 }   // namespace zelmora::diary::schema
