@@ -17,7 +17,8 @@ constexpr SwitchRow kSwitches[] = {
      "lim", "Modo lavagna interattiva (LIM): tasti sullo schermo, colori per l'aula.", false},
     // Every new question read aloud. Below it, in its style; a point smaller and reaching the
     // page's edge, so that its longer caption keeps to one line. It shows only while there is an
-    // Italian voice, which the speech engine may find some moments after the menu.
+    // Italian voice, which the speech engine may find some moments after the menu, and may lose
+    // and find again while the program runs.
     {&SharedState::Voce, "voce", false, "CheckVoce", "leggi le domande ad alta voce", QRect(6480, 5767, 3255, 233), 9,
      nullptr, nullptr, true},
 };

@@ -22,7 +22,8 @@ public:
     ExerciseVoice(Page& page, Speaker& speaker, std::function<QString()> question);
 
     // Places BottoneAscolta where it overlaps no control of the page; call once the page has all
-    // of them. It shows while the speaker has a voice.
+    // of them. It shows while the speaker has a voice: it goes when the voice is lost, and comes
+    // back with it.
     void placeButton();
 
     // Reads the question on screen, at once (BottoneAscolta).

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Questions read aloud by an Italian voice. Whether there is one is known only once the speech
-// engine has started, some time after the program: availableChanged tells when that changes.
+// engine has started, some time after the program, and a voice may be lost (its server killed)
+// and come back: availableChanged tells each time that changes.
 #include <QObject>
 #include <QString>
 

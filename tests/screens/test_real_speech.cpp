@@ -2,19 +2,23 @@
 // The production voice from the media module as the program loads it. The real test needs a
 // speech server: run under scripts/with-speech (CTest does), which starts a private one, or says in
 // ZELMORA_NO_SPEECH why it could not; on CI a test that cannot speak fails.
+#include "support/AppFixture.h"
 #include "support/NeededOnCi.h"
 #include "ui/LazyMedia.h"
 #include "ui/MediaInterface.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QJsonObject>
 #include <QLocale>
 #include <QPluginLoader>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <libspeechd.h>
@@ -228,6 +232,102 @@ TEST(RealSpeechTest, AnotherProgramsSpeechIsNotCutWhenTheProgramStopsItsOwn)
         << "the other client's sentence neither ended nor was cancelled in 90 s";
     const std::vector<std::string> events = reader.events();
     EXPECT_EQ(events, (std::vector<std::string>{"begin", "end"}));
+}
+
+// --- the server killed mid-sentence ------------------------------------------------------------
+
+// The program with the production voice from the module in place of the recording one.
+class RealSpeechScreenTest : public testing::AppFixture {
+protected:
+    Platform& programPlatform() override { return voiced_; }
+
+    // The private server of scripts/with-speech: its process id, and its start once it is gone.
+    static qint64 serverProcess()
+    {
+        QFile file(qEnvironmentVariable("ZELMORA_SPEECHD_PID_FILE"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().toLongLong() : 0;
+    }
+    static bool startServerAgain() { return QProcess::execute(qEnvironmentVariable("ZELMORA_SPEECHD_START"), {}) == 0; }
+    bool voiceWithin(bool there, int ms)
+    {
+        return QTest::qWaitFor([&] { return voice_.available() == there; }, ms);
+    }
+
+    MediaModule module_{{kModule}};
+    LazySpeaker voice_{module_};
+    Platform voiced_{random, sound, dialogs, printer, voice_};
+};
+
+// The speech server dies (SIGKILL) while a long sentence is read. The program does not hang on the
+// next question, the sentence ends with the reason, and, the server being named in
+// SPEECHD_ADDRESS (no client may start one of its own), the voice is reported lost: the speaker
+// button and the menu's option go. They come back with the server, and the voice reads again.
+TEST_F(RealSpeechScreenTest, AServerKilledMidSentenceTakesTheButtonAwayUntilItIsBack)
+{
+    ZELMORA_NEEDS_SPEECH_SERVER();
+    if (!qEnvironmentVariableIsSet("ZELMORA_SPEECHD_PID_FILE") || !qEnvironmentVariableIsSet("ZELMORA_SPEECHD_START"))
+        ZELMORA_SKIP_UNLESS_CI("scripts/with-speech gave no way to stop and start its speech server");
+    const QString kButton = QStringLiteral("BottoneAscolta");
+    const QString kOption = QStringLiteral("CheckVoce");
+
+    withAnyDraws([&] { open(QStringLiteral("FormMenu")); });   // the menu starts the voice
+    ASSERT_TRUE(voiceWithin(true, 30000)) << "no Italian voice in 30 s";
+    QObject* engine = dynamic_cast<QObject*>(module_.speaker());
+    ASSERT_NE(engine, nullptr);
+    withAnyDraws([&] { open(QStringLiteral("Form21")); });
+    ASSERT_TRUE(shown(kButton));
+    ASSERT_TRUE(shown(kOption));
+    struct sigaction brokenPipe = {};
+    ASSERT_EQ(sigaction(SIGPIPE, nullptr, &brokenPipe), 0);
+    EXPECT_EQ(brokenPipe.sa_handler, SIG_IGN) << "a request written to a dead server would end the program";
+
+    QSignalSpy changed(&voice_, &Speaker::availableChanged);
+    QSignalSpy finished(engine, SIGNAL(finished(QString)));
+    QSignalSpy unavailable(engine, SIGNAL(unavailable(QString)));
+    voice_.say(QStringLiteral("Questa \u00e8 una frase molto lunga, letta con calma, parola per parola: uno, due, "
+                              "tre, quattro, cinque, sei, sette, otto, nove, dieci, undici, dodici, tredici, "
+                              "quattordici, quindici, sedici, diciassette, diciotto, diciannove, venti."));
+    QTest::qWait(1500);
+    ASSERT_TRUE(finished.isEmpty()) << "the sentence ended before the server could be killed";
+
+    const qint64 server = serverProcess();
+    ASSERT_GT(server, 0);
+    bool serverBack = false;
+    // The tests after this one speak through the same server.
+    const auto bringBack = qScopeGuard([&] {
+        if (!serverBack) startServerAgain();
+    });
+    ASSERT_EQ(kill(pid_t(server), SIGKILL), 0);
+
+    // The next question, read aloud with the option on, comes while the loss is being noticed.
+    app->state.Voce = true;
+    withAnyDraws([&] { trigger(QStringLiteral("mnusomma")); });
+    ASSERT_TRUE(voiceWithin(false, 30000)) << "the voice still seems there 30 s after its server was killed";
+    EXPECT_EQ(changed.size(), 1);
+    EXPECT_FALSE(shown(kButton));
+    EXPECT_FALSE(shown(kOption));
+    ASSERT_FALSE(finished.isEmpty()) << "the sentence cut by the server's death never ended";
+    for (const QList<QVariant>& end : finished)
+        EXPECT_TRUE(end.first().toString().contains(QStringLiteral("went away")))
+            << end.first().toString().toStdString();
+    ASSERT_FALSE(unavailable.isEmpty());
+    EXPECT_TRUE(unavailable.last().first().toString().contains(QStringLiteral("went away")))
+        << unavailable.last().first().toString().toStdString();
+
+    // While nobody listens, looking for the server again does not bring back a voice.
+    QTest::qWait(3000);
+    EXPECT_FALSE(voice_.available());
+    EXPECT_FALSE(shown(kButton));
+
+    serverBack = startServerAgain();
+    ASSERT_TRUE(serverBack) << "the speech server did not start again";
+    ASSERT_TRUE(voiceWithin(true, 30000)) << "the voice did not come back with its server in 30 s";
+    EXPECT_TRUE(shown(kButton));
+    EXPECT_TRUE(shown(kOption));
+    finished.clear();
+    click(kButton);
+    ASSERT_TRUE(finished.wait(30000)) << "the question was not read to its end in 30 s";
+    EXPECT_EQ(finished.last().first().toString(), QString());
 }
 
 }   // namespace

@@ -29,7 +29,7 @@ void AppFixture::restartWithSoundFolder(const QString& folder)
 {
     app.reset();
     settle();
-    app = std::make_unique<App>(platform, screenRegistry(), folder, [this] { ++quits; });
+    app = std::make_unique<App>(programPlatform(), screenRegistry(), folder, [this] { ++quits; });
     window().resize(1280, 800);
     window().show();
 }

@@ -30,6 +30,9 @@ protected:
 
     // Recreates the program with another sound folder (for instance one that does not exist).
     void restartWithSoundFolder(const QString& folder);
+    // The seams the program is made with: the fixture's own doubles, unless a test's fixture
+    // hands some production part instead.
+    virtual Platform& programPlatform() { return platform; }
 
     MainWindow& window() { return app->nav().window(); }
     Page* top() { return app->nav().top(); }

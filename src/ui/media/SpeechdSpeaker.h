@@ -6,7 +6,9 @@
 // uses, so that neither cuts the other short. The voice is ready as soon as the server has a
 // speech module and takes the language: no list of every voice of every language is asked for.
 // The connection is opened and spoken to in a thread of its own, so that neither a server that
-// has to be started nor a busy one ever holds up the screen.
+// has to be started nor a busy one ever holds up the screen. A server that goes away (killed, or
+// crashed) is noticed at once: the connection is opened again, once, and when that fails the voice
+// is unavailable until a server is back, which is looked for every few seconds.
 #include "ui/SpeechEngine.h"
 
 #include <QLocale>
@@ -38,7 +40,7 @@ public:
 
 signals:
     void availableChanged(bool available);
-    // The server could not be reached, or cannot speak Italian: why, in a line.
+    // The server could not be reached, cannot speak Italian, or went away: why, in a line.
     void unavailable(const QString& reason);
     // The text last given has been read to its end or stopped; `error` tells what went wrong
     // instead, empty when nothing did.
