@@ -90,7 +90,7 @@ struct Answer {
     QString fact;       // the question's canonical key (exercises/FactKeyLogic.h), "8+5"
     bool rightAtFirstTry = false;
     QStringList given;           // every answer given to it, in order (a "|" in one becomes "/")
-    double seconds = 0;          // from the question shown to the right answer
+    double seconds = 0;          // spent on it, from the question shown
     QDateTime when;              // null: now
     std::vector<double> draws;   // the random values the screen drew the question from
 };
@@ -162,6 +162,7 @@ public:
     // Writes what is queued and closes the file.
     void close();
 
+    // The last open()'s; recording only while Ok and not closed since.
     OpenStatus status() const { return status_; }
     bool isRecording() const;
     QString path() const { return path_; }

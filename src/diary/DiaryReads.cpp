@@ -148,33 +148,42 @@ bool Diary::exportClassCsv(qint64 classId, QIODevice& out) const
 bool Diary::exportCsv(Scope scope, qint64 id, QIODevice& out) const
 {
     if (!files_) return false;
+    QList<Pupil> chosen;
+    if (scope == Scope::Pupil) {
+        if (const std::optional<Pupil> pupil = findPupil(id)) chosen.append(*pupil);
+    } else {
+        chosen = pupils(id);
+    }
+    if (chosen.isEmpty()) return false;
+    const std::optional<ClassInfo> inClass = findClass(chosen.front().classId);
+    if (!inClass) return false;
     files_->worker->flush();
-    QSqlQuery query = queryOn(files_->db());
-    if (!run(query,
-             u"SELECT c.nome, a.nome, s.numero, r.esercizio, r.fatto, r.giusta_subito, r.risposte_date, r.secondi,"
-             " r.quando, r.id FROM risposte r JOIN alunni a ON a.id = r.alunno JOIN classi c ON c.id = a.classe"
-             " JOIN sessioni s ON s.id = r.sessione WHERE "_s
-                 + (scope == Scope::Pupil ? u"a.id = ?"_s : u"a.classe = ?"_s)
-                 + u" ORDER BY a.posto, a.id, r.quando, s.numero, r.id"_s,
-             {id}))
-        return false;
 
+    QSqlQuery query = queryOn(files_->db());
+    if (!query.prepare(u"SELECT s.numero, r.esercizio, r.fatto, r.giusta_subito, r.risposte_date, r.secondi, r.quando,"
+                       " r.id FROM risposte r JOIN sessioni s ON s.id = r.sessione WHERE r.alunno = ?"
+                       " ORDER BY r.quando, s.numero, r.id"_s))
+        return false;
     constexpr qsizetype kChunk = 1 << 16;
     QByteArray text = "classe,alunno,sessione,esercizio,fatto,giusta_subito,risposte,secondi,quando,id\r\n";
-    while (query.next()) {
-        const QStringList fields{
-            csvText(query.value(0).toString()),  csvText(query.value(1).toString()),
-            query.value(2).toString(),           csvField(query.value(3).toString()),
-            csvField(query.value(4).toString()), query.value(5).toInt() != 0 ? u"1"_s : u"0"_s,
-            csvText(query.value(6).toString()),  QString::number(query.value(7).toDouble(), 'f', 2),
-            query.value(8).toString(),           query.value(9).toString()};
-        text += fields.join(u',').toUtf8() + "\r\n";
-        if (text.size() >= kChunk) {
-            if (out.write(text) != text.size()) return false;
-            text.clear();
+    const QByteArray className = csvText(inClass->name).toUtf8() + ',';
+    for (const Pupil& pupil : chosen) {
+        if (!runPrepared(query, {pupil.id})) return false;
+        const QByteArray names = className + csvText(pupil.name).toUtf8() + ',';
+        while (query.next()) {
+            const QString fields =
+                query.value(0).toString() + u',' + csvField(query.value(1).toString()) + u','
+                + csvField(query.value(2).toString()) + u',' + (query.value(3).toInt() != 0 ? u'1' : u'0') + u','
+                + csvText(query.value(4).toString()) + u',' + QString::number(query.value(5).toDouble(), 'f', 2) + u','
+                + query.value(6).toString() + u',' + query.value(7).toString();
+            text += names + fields.toUtf8() + "\r\n";
+            if (text.size() >= kChunk) {
+                if (out.write(text) != text.size()) return false;
+                text.clear();
+            }
         }
+        if (query.lastError().isValid()) return false;
     }
-    if (query.lastError().isValid()) return false;
     return out.write(text) == text.size();
 }
 

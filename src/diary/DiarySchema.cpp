@@ -25,8 +25,10 @@ Step version1()
         u"CREATE TABLE risposte (id TEXT PRIMARY KEY, alunno INTEGER NOT NULL, sessione INTEGER NOT NULL,"
         " esercizio TEXT NOT NULL, fatto TEXT NOT NULL, giusta_subito INTEGER NOT NULL,"
         " risposte_date TEXT NOT NULL, secondi REAL NOT NULL, quando TEXT NOT NULL)"_s,
-        u"CREATE INDEX risposte_alunno_quando ON risposte (alunno, quando)"_s,
-        u"CREATE INDEX risposte_alunno_fatto ON risposte (alunno, fatto)"_s,
+        // A pupil's answers by exercise and by fact, for the teacher's overviews and the facts'
+        // mastery: each index holds every column its read takes, so those reads never visit the table.
+        u"CREATE INDEX risposte_alunno_esercizio ON risposte (alunno, esercizio, quando, giusta_subito)"_s,
+        u"CREATE INDEX risposte_alunno_fatto ON risposte (alunno, fatto, sessione, giusta_subito)"_s,
         u"CREATE TABLE ripasso (alunno INTEGER NOT NULL, fatto TEXT NOT NULL, esercizio TEXT NOT NULL,"
         " scatola INTEGER NOT NULL, sessione_mossa INTEGER NOT NULL, estrazioni TEXT NOT NULL,"
         " PRIMARY KEY (alunno, fatto, esercizio))"_s,

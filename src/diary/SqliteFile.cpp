@@ -26,6 +26,8 @@ constexpr int kApplicationId = 0x5A454C4D;
 // How long a connection waits for another's write before giving up, in milliseconds.
 constexpr int kBusyWaitMs = 10000;
 constexpr int kHeaderSize = 100;
+// The -wal is cut back to this size when it starts again after a checkpoint.
+constexpr int kMostWalBytes = 4 << 20;
 
 // The first value of a statement that has no values to bind (PRAGMAs take none).
 std::optional<QVariant> firstValue(const QSqlDatabase& db, const QString& sql)
@@ -131,6 +133,7 @@ QSqlDatabase connect(const QString& path, const QString& name)
         ready = journal && journal->toString().compare(u"wal"_s, Qt::CaseInsensitive) == 0
                 && execute(db, u"PRAGMA synchronous = FULL"_s) && execute(db, u"PRAGMA foreign_keys = ON"_s)
                 && execute(db, u"PRAGMA secure_delete = ON"_s)
+                && execute(db, u"PRAGMA journal_size_limit = %1"_s.arg(kMostWalBytes))
                 && execute(db, u"PRAGMA busy_timeout = %1"_s.arg(kBusyWaitMs));
         if (!ready && db.isOpen()) db.close();
     }

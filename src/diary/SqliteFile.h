@@ -32,8 +32,9 @@ Inspection inspect(const QString& path, int latestVersion, const QStringList& ou
 // present (SQLite gives the -wal and -shm it makes the file's own permissions).
 bool prepareFile(const QString& path);
 
-// A read-write connection named `name` on the file, in WAL mode, each commit synced to disk,
-// foreign keys enforced, erased rows overwritten; it waits for another connection's write. Not
+// A read-write connection named `name` on the file, in WAL mode (the -wal kept to a few
+// megabytes), each commit synced to disk, foreign keys enforced, erased rows overwritten; it waits
+// for another connection's write. Not
 // open on failure (the connection is then removed again).
 QSqlDatabase connect(const QString& path, const QString& name);
 // Closes and removes the connection; every query on it must be gone.

@@ -29,7 +29,7 @@ TEST(DiaryFile, ANewFileHasTheWholeSchemaMarkedAsTheDiarys)
               u"alunni\nclassi\nripasso\nrisposte\nsessioni"_s);
     EXPECT_EQ(sqlite3(folder.path(), u"SELECT name FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL"
                                      " ORDER BY name"_s),
-              u"risposte_alunno_fatto\nrisposte_alunno_quando\nsessioni_alunno"_s);
+              u"risposte_alunno_esercizio\nrisposte_alunno_fatto\nsessioni_alunno"_s);
     EXPECT_EQ(sqlite3(folder.path(), u"PRAGMA user_version"_s), QString::number(schema::latestVersion()));
     EXPECT_EQ(sqlite3(folder.path(), u"PRAGMA application_id"_s), QString::number(0x5A454C4D));
     EXPECT_EQ(sqlite3(folder.path(), u"PRAGMA journal_mode"_s), u"wal"_s);
