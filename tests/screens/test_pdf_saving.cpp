@@ -4,6 +4,7 @@
 #include "support/AppFixture.h"
 #include "support/NeededOnCi.h"
 #include "ui/Printer.h"
+#include "ui/SaveFileDialog.h"
 #include "worksheets/FormStampa.h"
 #include "worksheets/SheetOutput.h"
 #include "worksheets/generators/SheetCode.h"
@@ -11,7 +12,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -169,10 +169,13 @@ TEST_F(PdfSavingTest, TheSaveDialogTakesANameWithQuotesAsItIs)
     QTemporaryDir folder;
     QString chosen;
     QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        auto* dialog = qobject_cast<SaveFileDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
-        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        ASSERT_NE(name, nullptr);
+        // The box the name is typed in, found without Qt's own name for it: the one that shows
+        // the name offered.
+        QLineEdit* name = dialog->nameBox();
+        ASSERT_NE(name, nullptr) << "the save dialog has no single box for the name";
+        EXPECT_EQ(name->text(), QStringLiteral("scheda.pdf"));
         name->setText(QStringLiteral("la \"prima\" scheda"));
         QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
     });
