@@ -160,7 +160,11 @@ void FormInsegnante::Applica()
     state.EserciziNascosti.clear();
     for (const QCheckBox* check : esercizi_)
         if (!check->isChecked()) state.EserciziNascosti.append(check->property("menuButton").toString());
-    app.settings.storeTeacher(state);
+    app.writeProblems.check(app.settings.storeTeacher(state), this,
+                            {QStringLiteral("scelte dell'insegnante"), windowTitle(),
+                             tr("Non riesco a salvare le scelte nel file\n%1\n\nLe scelte valgono solo fino alla "
+                                "chiusura del programma.")
+                                 .arg(app.settings.fileName())});
     accept();
 }
 

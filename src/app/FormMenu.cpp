@@ -92,7 +92,13 @@ void FormMenu::addSwitches()
         check->setAutoFillBackground(true);
         connect(check, &QCheckBox::toggled, this, [this, &row](bool on) {
             app().state.*row.flag = on;
-            app().settings.store(row, on);
+            // Children tick these too: a file that cannot be written is told once a run.
+            app().writeProblems.check(
+                app().settings.store(row, on), this,
+                {QStringLiteral("spunte"), App::kBoxTitle,
+                 tr("Non riesco a salvare le spunte del men\u00f9 nel file\n%1\n\nLe spunte valgono solo fino alla "
+                    "chiusura del programma.")
+                     .arg(app().settings.fileName())});
         });
         if (row.needsVoice) {
             check->setVisible(speaker.available());

@@ -9,6 +9,7 @@
 #include "base/Settings.h"
 #include "base/SharedState.h"
 #include "base/WarmUp.h"
+#include "base/WriteProblems.h"
 #include "random/ReplayRandom.h"
 #include "ui/Platform.h"
 
@@ -41,6 +42,8 @@ public:
     ReplayRandom& questionRandom() { return questionRandom_; }
     SharedState state;
     Settings settings;
+    // What could not be written, told to the teacher once a run.
+    WriteProblems writeProblems{platform.dialogs};
     FeedbackSounds sounds;
     Navigator& nav() { return navigator_; }
     // Off unless the program turns it on; the menu starts it.

@@ -4,11 +4,23 @@
 #include "base/SharedState.h"
 #include "base/Switches.h"
 
+#include <QDir>
 #include <QSettings>
 
 #include <iterator>
 
 namespace zelmora {
+
+namespace {
+
+// Whether what was set is in the file: QSettings writes only here, and says how it went.
+bool written(QSettings& settings)
+{
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
+}   // namespace
 
 template <class Use>
 auto Settings::withSettings(Use use) const
@@ -45,13 +57,13 @@ bool Settings::isOn(const SwitchRow& row) const
     return withSettings([&](QSettings& settings) { return settings.value(key, row.byDefault).toBool(); });
 }
 
-void Settings::store(const SwitchRow& row, bool on)
+bool Settings::store(const SwitchRow& row, bool on)
 {
     // A file that cannot be written leaves the choice in force for this run only.
     const QString key = QString::fromLatin1(row.key);
-    withSettings([&](QSettings& settings) {
+    return withSettings([&](QSettings& settings) {
         settings.setValue(key, on);
-        settings.sync();
+        return written(settings);
     });
 }
 
@@ -99,17 +111,22 @@ void Settings::loadTeacher(SharedState& state) const
             if (!name.trimmed().isEmpty()) state.EserciziNascosti.append(name.trimmed());
 }
 
-void Settings::storeTeacher(const SharedState& state)
+bool Settings::storeTeacher(const SharedState& state)
 {
-    withSettings([&](QSettings& settings) {
+    return withSettings([&](QSettings& settings) {
         settings.setValue(kLimite, state.percorso.limite);
         for (std::size_t i = 0; i < std::size(kFattiValues); ++i)
             if (state.percorso.fatti == kFattiValues[i]) settings.setValue(kFatti, QLatin1String(kFattiNames[i]));
         settings.setValue(kRipeti, state.Ripeti);
         // Written as a list even when empty, so an empty choice overrides the system-wide one.
         settings.setValue(kNascosti, state.EserciziNascosti.join(QStringLiteral(", ")));
-        settings.sync();
+        return written(settings);
     });
+}
+
+QString Settings::fileName() const
+{
+    return QDir::toNativeSeparators(withSettings([](QSettings& settings) { return settings.fileName(); }));
 }
 
 }   // namespace zelmora

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the program remembers between runs: the switches of the main menu (base/Switches.h) and the
-// teacher's choices for the class. It is the only thing the program writes; a settings file that
-// is missing, unreadable or read-only is no error, the program simply runs as it would without it.
+// teacher's choices for the class. A settings file that is missing or unreadable is no error, the
+// program simply runs as it would without it; one that cannot be written keeps the choices for
+// the run only, and each write says so, for the caller to tell the teacher (base/WriteNotices.h).
 //
 // A system-wide file (Qt's fallback for the user's settings: /etc/xdg/Zelmora/Zelmora.conf) gives
 // every user of the computer the values their own file lacks, and with [insegnante] bloccato=true
@@ -28,7 +29,8 @@ public:
 
     // A switch as remembered, or its default.
     bool isOn(const SwitchRow& row) const;
-    void store(const SwitchRow& row, bool on);
+    // True when it is in the file.
+    [[nodiscard]] bool store(const SwitchRow& row, bool on);
     // Every switch into the running program's state; those named in `onForThisRun` (by settings
     // key: the command line's choice) are on whatever the file says.
     void loadSwitches(SharedState& state, const QStringList& onForThisRun = {}) const;
@@ -38,9 +40,13 @@ public:
     // it; with the lock, from the system-wide file alone. A value that makes no sense is left at its
     // default.
     void loadTeacher(SharedState& state) const;
-    void storeTeacher(const SharedState& state);
+    // True when they are in the file.
+    [[nodiscard]] bool storeTeacher(const SharedState& state);
     // The system-wide file locks the teacher's window ([insegnante] bloccato=true).
     bool teacherLocked() const;
+
+    // The file the choices are written to, as the teacher would look for it.
+    QString fileName() const;
 
     // The keys of the teacher's choices.
     static const QString kLimite;     // 10 or 20

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/SaveFileDialog.h"
 
+#include "ui/MessageBox.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QMessageBox>
 
 namespace zelmora {
 
@@ -14,9 +17,23 @@ QString SaveFileDialog::chosenPath() const
     return result() == QDialog::Accepted && !files.isEmpty() ? files.constFirst() : QString();
 }
 
+QLineEdit* SaveFileDialog::nameBox() const
+{
+    QLineEdit* found = nullptr;
+    for (QLineEdit* edit : findChildren<QLineEdit*>()) {
+        bool apart = false;
+        for (const QWidget* holder = edit->parentWidget(); holder && holder != this; holder = holder->parentWidget())
+            apart = apart || qobject_cast<const QAbstractItemView*>(holder) || qobject_cast<const QComboBox*>(holder);
+        if (apart) continue;
+        if (found) return nullptr;
+        found = edit;
+    }
+    return found;
+}
+
 void SaveFileDialog::accept()
 {
-    const auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    const QLineEdit* edit = nameBox();
     const QString typed = edit ? edit->text() : QString();
     if (!typed.contains(QLatin1Char('"'))) {
         QFileDialog::accept();
@@ -27,9 +44,9 @@ void SaveFileDialog::accept()
     const QFileInfo file(path);
     if (file.isDir()) return;
     if (file.exists()
-        && QMessageBox::question(this, windowTitle(),
-                                 QStringLiteral("%1 esiste gi\u00e0.\nVuoi sostituirlo?").arg(file.fileName()))
-               != QMessageBox::Yes)
+        && !MessageBox(MessageBox::Kind::Question, windowTitle(),
+                       QStringLiteral("%1 esiste gi\u00e0.\nVuoi sostituirlo?").arg(file.fileName()), this)
+                .ask())
         return;
     quoted_ = path;
     QDialog::accept();

@@ -60,6 +60,14 @@ QString unwritable(const QString& path)
         .arg(QDir::toNativeSeparators(path));
 }
 
+QString notNow(const QString& path)
+{
+    return QCoreApplication::translate("zelmora::SheetOutput",
+                                       "Non ho salvato il file\n%1\n\nLa stampa di prima non \u00e8 ancora finita: "
+                                       "riprova tra poco.")
+        .arg(QDir::toNativeSeparators(path));
+}
+
 // The character typed where the code went wrong, as the teacher would name it: a letter or sign
 // as it is, one that cannot be seen by what it is.
 QString typedCharacter(const std::string& typed, std::size_t at)
@@ -128,18 +136,25 @@ void showPreview(Page& page, const PrintJob& job)
 
 void savePdf(Page& page, const PrintJob& job, const QString& fileName)
 {
-    Platform& platform = page.app().platform;
+    App& app = page.app();
+    Platform& platform = app.platform;
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString path = platform.dialogs.askSavePdf(&page, kSaveTitle, QDir(folder).filePath(fileName));
     if (path.isEmpty()) return;
 
-    // The window answers input while the pages are made: it may be closed meanwhile.
+    // The window answers input while the pages are made: it may be closed meanwhile, and what
+    // there is to say is said over the page left on show.
     const QPointer<Page> alive(&page);
     const PrintOutcome saved = writePdf(platform.printer, job, path);
-    // Another job is still waited for: this one did not start, as the busy cursor shows.
-    if (saved || !alive || saved.kind == PrintOutcome::Kind::Busy) return;
-    platform.dialogs.inform(&page, kSaveTitle,
-                            saved.kind == PrintOutcome::Kind::NoAnswer ? noAnswerMessage() : unwritable(path));
+    if (saved) return;
+    QWidget* over = alive ? alive.data() : app.nav().top();
+    switch (saved.kind) {
+    case PrintOutcome::Kind::NoAnswer: platform.dialogs.inform(over, kSaveTitle, noAnswerMessage()); break;
+    // Another job is still waited for, and this one did not start: the teacher chose a file, and
+    // hears that nothing went into it.
+    case PrintOutcome::Kind::Busy: platform.dialogs.inform(over, kSaveTitle, notNow(path)); break;
+    default: platform.dialogs.inform(over, kSaveTitle, unwritable(path)); break;
+    }
 }
 
 namespace {

@@ -33,7 +33,8 @@ QString pdfFileName(const worksheets::SheetRecipe& recipe, bool correction);
 void showPreview(Page& page, const PrintJob& job);
 // Asks where to save, in the user's Documents folder. The file is replaced in one step: a file
 // that cannot be written whole (no room, a folder that cannot be written) is reported and
-// anything already there is left as it was.
+// anything already there is left as it was. A file chosen while another job is still waited for
+// is not written, and the teacher is told so; so is a failure after the window has been closed.
 void savePdf(Page& page, const PrintJob& job, const QString& fileName);
 // The pages into the PDF file `path`, in one step; true when it is there whole.
 PrintOutcome writePdf(Printer& printer, const PrintJob& job, const QString& path);

@@ -4,6 +4,7 @@
 #include "app/ScreenRegistry.h"
 #include "base/Translations.h"
 #include "support/AppFixture.h"
+#include "ui/MessageBox.h"
 #include "worksheets/generators/PictureSheetNumbers.h"
 
 #include <QAbstractButton>
@@ -11,7 +12,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QTimer>
 #include <QTranslator>
 #include <functional>
@@ -80,11 +80,18 @@ TEST_F(ClassroomDisplayTest, MenuBarsGrowWithThePageAndDoubleFromWhiteboardTo4K)
 }
 
 // Qt hides the items that do not fit in the bar behind a "»" button, where a pupil or a teacher
-// at the board would never look for "Esci".
+// at the board would never look for "Esci": every item lies whole in the bar, and no button of the
+// bar covers it.
 bool everyMenuItemShows(QMenuBar* bar)
 {
-    const auto* extension = bar->findChild<QWidget*>(QStringLiteral("qt_menubar_ext_button"));
-    return !extension || extension->isHidden();
+    for (QAction* item : bar->actions()) {
+        if (!item->isVisible()) continue;
+        const QRect place = bar->actionGeometry(item);
+        if (place.isEmpty() || !bar->rect().contains(place)) return false;
+        for (const QWidget* child : bar->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (child->isVisible() && child->geometry().intersects(place)) return false;
+    }
+    return true;
 }
 
 TEST_F(ClassroomDisplayTest, EveryMenuBarShowsAllItsItemsAtEverySize)
@@ -119,13 +126,13 @@ BoxLook askOver(Page* page)
 {
     BoxLook seen;
     QTimer::singleShot(0, [&seen] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        auto* box = qobject_cast<MessageBox*>(QApplication::activeModalWidget());
         if (!box) return;
         seen.fontPixels = box->font().pixelSize();
         seen.smallestButtonHeight = 1 << 20;
-        for (QAbstractButton* button : box->buttons())
+        for (QAbstractButton* button : box->findChildren<QAbstractButton*>())
             seen.smallestButtonHeight = std::min(seen.smallestButtonHeight, button->height());
-        box->button(QMessageBox::No)->click();
+        box->findChild<QAbstractButton*>(MessageBox::kNoName)->click();
     });
     QtDialogs().askYesNo(page, App::kBoxTitle, QStringLiteral("Vuoi tornare al men\u00f9?"));
     return seen;
@@ -154,11 +161,11 @@ int linesOfBoxText(QWidget* page, const QString& text)
 {
     int lines = 0;
     QTimer::singleShot(0, [&lines] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        auto* box = qobject_cast<MessageBox*>(QApplication::activeModalWidget());
         if (!box) return;
-        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        auto* label = box->findChild<QLabel*>(MessageBox::kTextName);
         if (label) lines = static_cast<int>(std::lround(double(label->height()) / label->fontMetrics().lineSpacing()));
-        box->button(QMessageBox::Ok)->click();
+        box->findChild<QAbstractButton*>(MessageBox::kOkName)->click();
     });
     QtDialogs().inform(page, App::kBoxTitle, text);
     return lines;
@@ -223,9 +230,9 @@ TEST_F(ClassroomDisplayTest, ACloseRequestWhileAQuestionIsOpenAddsNoSecondOne)
         QCoreApplication::processEvents();
         openBoxes = 0;
         for (QWidget* widget : QApplication::topLevelWidgets())
-            if (qobject_cast<QMessageBox*>(widget) && widget->isVisible()) ++openBoxes;
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-            box->button(QMessageBox::No)->click();
+            if (qobject_cast<MessageBox*>(widget) && widget->isVisible()) ++openBoxes;
+        if (auto* box = qobject_cast<MessageBox*>(QApplication::activeModalWidget()))
+            box->findChild<QAbstractButton*>(MessageBox::kNoName)->click();
     });
     program.nav().window().close();
     EXPECT_EQ(openBoxes, 1);

@@ -5,6 +5,7 @@
 #include "base/Translations.h"
 #include "support/AppFixture.h"
 #include "ui/DialogScale.h"
+#include "ui/MessageBox.h"
 #include "ui/Printer.h"
 
 #include <QAbstractButton>
@@ -14,8 +15,8 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPrintPreviewWidget>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabBar>
@@ -44,8 +45,16 @@ const QStringList kQtEnglish{
     "Sun",       "PM",      "AM",         "bytes",
 };
 
-// The print dialog's labels that show the spooler's own description of the printer.
-const QStringList kSpoolersWords{QStringLiteral("location"), QStringLiteral("type")};
+// What the spooler says of its printers (their place, model and description), which the print
+// dialog shows as it is: not Qt's words.
+QStringList spoolersWords()
+{
+    QStringList words;
+    for (const QPrinterInfo& printer : QPrinterInfo::availablePrinters())
+        words << printer.location() << printer.makeAndModel() << printer.description();
+    words.removeAll(QString());
+    return words;
+}
 
 // What a dialog looks like while it is open.
 struct DialogLook {
@@ -114,6 +123,7 @@ void read(QWidget* dialog, DialogLook& look)
 {
     look.size = dialog->frameGeometry().size();
     checkWords(dialog->windowTitle(), QStringLiteral("the title"), look);
+    const QStringList spoolers = spoolersWords();
     for (QWidget* widget : dialog->findChildren<QWidget*>()) {
         if (!widget->isVisible()) continue;
         const QString name =
@@ -121,7 +131,7 @@ void read(QWidget* dialog, DialogLook& look)
         if (auto* label = qobject_cast<QLabel*>(widget); label && !label->text().isEmpty()) {
             const QString text = plain(label->text());
             // The printer's place and model, as the spooler describes them, are not Qt's words.
-            if (!kSpoolersWords.contains(widget->objectName())) checkWords(text, name, look);
+            if (!spoolers.contains(text)) checkWords(text, name, look);
             seeType(label, look);
             if (!label->wordWrap() && widthOf(label, text) > label->contentsRect().width())
                 look.problems.append(QStringLiteral("label '%1' cut").arg(text));
@@ -308,7 +318,8 @@ TEST_F(DialogLookTest, TheSaveDialogListsFilesInItalianWithWholeColumns)
                 dialogs.askSavePdf(page, QStringLiteral("Salva PDF"), folder.filePath(QStringLiteral("nuova.pdf")));
             },
             [](QWidget* dialog, DialogLook& look) {
-                auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+                // The list with columns: the dialog's one tree.
+                auto* list = dialog->findChild<QTreeView*>();
                 // The folder is read on a thread of its own.
                 const bool listed =
                     QTest::qWaitFor([&] { return list && list->model()->rowCount(list->rootIndex()) == 2; }, 5000);
@@ -336,15 +347,19 @@ TEST_F(DialogLookTest, MessageBoxesShowASharpIconPlainButtonsAndRoomBetweenThem)
         return whileOpen([&] { dialogs.askYesNo(page, QStringLiteral("Zelmora"), QStringLiteral("Vuoi uscire?")); },
                          [&](QWidget* dialog, DialogLook& look) {
                              read(dialog, look);
-                             auto* box = qobject_cast<QMessageBox*>(dialog);
-                             const QRect yes = box->button(QMessageBox::Yes)->geometry();
-                             const QRect no = box->button(QMessageBox::No)->geometry();
+                             auto* box = qobject_cast<MessageBox*>(dialog);
+                             if (!box) {
+                                 look.problems.append(QStringLiteral("not the program's message box"));
+                                 return;
+                             }
+                             const QRect yes = box->findChild<QWidget*>(MessageBox::kYesName)->geometry();
+                             const QRect no = box->findChild<QWidget*>(MessageBox::kNoName)->geometry();
                              gaps.append(std::max(no.left() - yes.right(), yes.left() - no.right()) - 1);
                              // The icon is drawn at the size it shows, with a crisp edge: from
                              // outside the disc to inside it in a pixel or two, where an enlarged
                              // small bitmap blurs over many.
                              const QPixmap icon = box->iconPixmap();
-                             auto* shown = box->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));
+                             auto* shown = box->findChild<QLabel*>(MessageBox::kIconName);
                              if (!shown || shown->pixmap().size() != icon.size())
                                  look.problems.append(QStringLiteral("the icon is not shown at its size"));
                              const QImage image = icon.toImage();

@@ -4,6 +4,7 @@
 #include "support/AppFixture.h"
 #include "support/NeededOnCi.h"
 #include "ui/Printer.h"
+#include "ui/SaveFileDialog.h"
 #include "worksheets/FormStampa.h"
 #include "worksheets/SheetOutput.h"
 #include "worksheets/generators/SheetCode.h"
@@ -11,14 +12,16 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <iostream>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <thread>
 
 using namespace zelmora;
 using zelmora::testing::AppFixture;
@@ -163,16 +166,88 @@ TEST_F(PdfSavingTest, AnyLegalNameSavesWhereItWasChosen)
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name), expected);
 }
 
+// "Salva PDF…" pressed while another job is still waited for (the window answers input
+// meanwhile): the file chosen is not written, and the teacher hears so.
+TEST_F(PdfSavingTest, ASaveWhileAnotherJobIsWaitedForSaysTheFileWasNotSaved)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("scheda.pdf"));
+    // The other job: a PDF whose foot is drawn only once the save has been tried.
+    std::atomic<bool> tried = false;
+    PrintJob other = PrintJob::ofText(QStringLiteral("Arial"), 12, QStringLiteral("3 + 4 = ...."));
+    other.foot = [&tried](int, int) {
+        for (int i = 0; i < 1000 && !tried; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return QStringLiteral("piede");
+    };
+    QList<ScriptedDialogs::Shown> messages;
+    QTimer::singleShot(0, [&] {
+        messages = saveAs(path);
+        tried = true;
+    });
+    const QString otherPath = folder.filePath(QStringLiteral("altra.pdf"));
+    EXPECT_TRUE(pdfPrinter_.print(other, PrintTarget::pdf(otherPath)));
+    ASSERT_TRUE(tried);
+    EXPECT_TRUE(isPdf(otherPath));
+
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_FALSE(messages[0].question);
+    EXPECT_EQ(messages[0].title, QStringLiteral("Salva PDF"));
+    EXPECT_EQ(messages[0].text, QStringLiteral("Non ho salvato il file\n%1\n\nLa stampa di prima non \u00e8 ancora "
+                                               "finita: riprova tra poco.")
+                                    .arg(path));
+    EXPECT_EQ(messages[0].over, QStringLiteral("formStampa"));
+    EXPECT_FALSE(QFile::exists(path));
+
+    // Once it has ended, the same choice saves.
+    EXPECT_TRUE(saveAs(path).isEmpty());
+    EXPECT_TRUE(isPdf(path));
+}
+
+// The worksheet window closed while its PDF is made: what went wrong is said all the same, over
+// the page left on show.
+TEST_F(PdfSavingTest, AWindowClosedWhileItsPdfIsMadeStillHearsThatItWasNotSaved)
+{
+    // The sheet's window over an exercise.
+    withAnyDraws([&] { open(QStringLiteral("Form21")); });
+    withAnyDraws([&] { open(QStringLiteral("formStampa")); });
+    ASSERT_EQ(app->nav().stack(), (QStringList{QStringLiteral("Form21"), QStringLiteral("formStampa")}));
+    Page* sheet = top();
+    printer.whilePrinting = [&] {
+        printer.whilePrinting = nullptr;
+        app->nav().unload(QStringLiteral("formStampa"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    // A "folder" that is a file: nothing can be written there.
+    QTemporaryDir folder;
+    const QString notAFolder = folder.filePath(QStringLiteral("documento"));
+    ASSERT_TRUE(writeFile(notAFolder, "gi\xc3\xa0 qui"));
+    const QString path = notAFolder + QStringLiteral("/scheda.pdf");
+    dialogs.shown.clear();
+    dialogs.savePaths.append(path);
+    const PrintJob job = PrintJob::ofText(QStringLiteral("Arial"), 12, QStringLiteral("3 + 4 = ...."));
+    withAnyDraws([&] { savePdf(*sheet, job, QStringLiteral("scheda.pdf")); });
+
+    EXPECT_EQ(app->nav().stack(), QStringList{QStringLiteral("Form21")});
+    ASSERT_EQ(dialogs.shown.size(), 2);
+    EXPECT_EQ(dialogs.shown[1].title, QStringLiteral("Salva PDF"));
+    EXPECT_TRUE(dialogs.shown[1].text.startsWith(QStringLiteral("Non riesco a salvare il file\n") + path))
+        << dialogs.shown[1].text.toStdString();
+    EXPECT_EQ(dialogs.shown[1].over, QStringLiteral("Form21"));
+}
+
 // The save dialog itself: a name with double quotes is one name, in the folder the dialog shows.
 TEST_F(PdfSavingTest, TheSaveDialogTakesANameWithQuotesAsItIs)
 {
     QTemporaryDir folder;
     QString chosen;
     QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        auto* dialog = qobject_cast<SaveFileDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
-        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        ASSERT_NE(name, nullptr);
+        // The box the name is typed in, found without Qt's own name for it: the one that shows
+        // the name offered.
+        QLineEdit* name = dialog->nameBox();
+        ASSERT_NE(name, nullptr) << "the save dialog has no single box for the name";
+        EXPECT_EQ(name->text(), QStringLiteral("scheda.pdf"));
         name->setText(QStringLiteral("la \"prima\" scheda"));
         QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
     });

@@ -5,12 +5,12 @@
 #include "base/Palettes.h"
 #include "support/AppFixture.h"
 #include "support/ScriptedRandom.h"
+#include "ui/MessageBox.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QRadioButton>
 #include <QSet>
 #include <QTimer>
@@ -235,19 +235,37 @@ TEST_F(ShellTest, MissingSoundFolderPlaysNothingAndFailsNothing)
 
 }   // namespace
 
-// The production message boxes answer in Italian whatever the system's language.
+// The production message boxes answer in Italian whatever the system's language: "Sì" and "No",
+// Enter for "Sì", Escape for "No", as the desktop's boxes do.
 TEST(QtDialogsTest, QuestionOffersSiAndNoAndTellsWhichWasPressed)
 {
-    for (const bool yes : {true, false}) {
+    struct Answer {
+        const char* how;
+        std::function<void(zelmora::MessageBox*)> give;
+        bool yes;
+    };
+    const auto press = [](const QString& name) {
+        return [name](zelmora::MessageBox* box) { box->findChild<QAbstractButton*>(name)->click(); };
+    };
+    const auto key = [](Qt::Key key) {
+        return [key](zelmora::MessageBox* box) { QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, key); };
+    };
+    for (const Answer& answer :
+         {Answer{"S\u00ec", press(zelmora::MessageBox::kYesName), true},
+          Answer{"No", press(zelmora::MessageBox::kNoName), false}, Answer{"Enter", key(Qt::Key_Return), true},
+          Answer{"Escape", key(Qt::Key_Escape), false}}) {
+        SCOPED_TRACE(answer.how);
         QStringList captions;
-        QTimer::singleShot(0, [&captions, yes] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<zelmora::MessageBox*>(QApplication::activeModalWidget());
             ASSERT_NE(box, nullptr) << "no question on screen";
-            for (QAbstractButton* button : box->buttons()) captions.append(button->text());
-            box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+            EXPECT_EQ(box->windowTitle(), QStringLiteral("Zelmora"));
+            EXPECT_EQ(box->text(), QStringLiteral("Vuoi uscire?"));
+            for (QAbstractButton* button : box->findChildren<QAbstractButton*>()) captions.append(button->text());
+            answer.give(box);
         });
         EXPECT_EQ(zelmora::QtDialogs().askYesNo(nullptr, QStringLiteral("Zelmora"), QStringLiteral("Vuoi uscire?")),
-                  yes);
+                  answer.yes);
         captions.sort();
         EXPECT_EQ(captions, (QStringList{QStringLiteral("No"), QStringLiteral("S\u00ec")}));
     }

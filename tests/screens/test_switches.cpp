@@ -55,6 +55,32 @@ TEST_F(SwitchesTest, EveryRowIsACheckBoxOfTheMenuThatSetsItsFlagAndIsRemembered)
         EXPECT_EQ(app->state.*row.flag, before);
         EXPECT_EQ(stored(row), QVariant(before));
     }
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+}
+
+// A settings file that cannot be written: each tick holds for the run, and the teacher hears of it
+// once, in a box that can be dismissed, however often the children tick.
+TEST_F(SwitchesTest, AFileThatCannotBeWrittenIsToldOnceAndTheTicksHoldForTheRun)
+{
+    const QString file = unwritableSettingsFile();
+    app->settings = Settings(file);
+    withAnyDraws([&] { open(QStringLiteral("FormMenu")); });
+    for (int round = 0; round < 3; ++round)
+        for (const SwitchRow& row : switchTable()) {
+            SCOPED_TRACE(row.key);
+            const bool before = app->state.*row.flag;
+            find<QCheckBox>(QString::fromLatin1(row.control))->click();
+            EXPECT_EQ(app->state.*row.flag, !before);
+        }
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    const ScriptedDialogs::Shown& told = dialogs.shown[0];
+    EXPECT_FALSE(told.question);
+    EXPECT_EQ(told.title, App::kBoxTitle);
+    EXPECT_EQ(told.text, QStringLiteral("Non riesco a salvare le spunte del men\u00f9 nel file\n%1\n\nLe spunte "
+                                        "valgono solo fino alla chiusura del programma.")
+                             .arg(file));
+    EXPECT_EQ(told.over, QStringLiteral("FormMenu"));
+    EXPECT_TRUE(app->writeProblems.told(QStringLiteral("spunte")));
 }
 
 TEST_F(SwitchesTest, TheMenuShowsTheModesInForceWithoutStoringThem)
@@ -78,7 +104,7 @@ TEST_F(SwitchesTest, TheCommandLineTurnsASwitchOnForOneRunAndTheDefaultsHoldWith
 
     for (const SwitchRow& row : switchTable()) {
         SCOPED_TRACE(row.key);
-        Settings(file()).store(row, false);
+        EXPECT_TRUE(Settings(file()).store(row, false));
         SharedState state;
         Settings(file()).loadSwitches(state, {QString::fromLatin1(row.key)});
         EXPECT_TRUE(state.*row.flag);

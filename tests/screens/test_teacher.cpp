@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSettings>
@@ -306,6 +307,40 @@ INSTANTIATE_TEST_SUITE_P(Choices, TeacherChoiceTest,
                                            ChoiceCase{1, 0, 20, Fatti::SenzaPassaggio, "senza-passaggio"},
                                            ChoiceCase{0, 2, 10, Fatti::Tutti, "tutti"}));
 
+// A settings file that cannot be written: "OK" applies the choices for the run and tells the
+// teacher, once a run, that they hold only until the program closes. The menu's ticks are another
+// matter, told on their own.
+TEST_F(TeacherTest, ChoicesThatCannotBeStoredHoldForTheRunAndTheTeacherIsToldOnce)
+{
+    const QString file = unwritableSettingsFile();
+    app->settings = Settings(file);
+    for (const int limite : {0, 1}) {
+        SCOPED_TRACE(limite);
+        ASSERT_NE(openTeacherWindow(), nullptr);
+        clickInWindow(Page::indexed(QStringLiteral("OptionLimite"), limite));
+        clickInWindow(QStringLiteral("BottoneOK"));
+        EXPECT_EQ(teacherWindow(), nullptr);
+        EXPECT_EQ(app->state.percorso.limite, limite == 0 ? 10 : 20);
+        ASSERT_EQ(dialogs.shown.size(), 1);
+        app->nav().unload(QStringLiteral("FormMenu"));
+        settle();
+    }
+    const ScriptedDialogs::Shown told = dialogs.shown[0];
+    EXPECT_FALSE(told.question);
+    EXPECT_EQ(told.title, QStringLiteral("Scelte dell'insegnante"));
+    EXPECT_EQ(told.over, QStringLiteral("FormInsegnante"));   // before it closed
+    EXPECT_EQ(told.text, QStringLiteral("Non riesco a salvare le scelte nel file\n%1\n\nLe scelte valgono solo fino "
+                                        "alla chiusura del programma.")
+                             .arg(file));
+    EXPECT_FALSE(QFileInfo(file).exists());
+
+    openMenu();
+    find<QCheckBox>(QStringLiteral("CheckLIM"))->click();
+    ASSERT_EQ(dialogs.shown.size(), 2);
+    EXPECT_TRUE(dialogs.shown[1].text.contains(QStringLiteral("le spunte del men\u00f9")))
+        << dialogs.shown[1].text.toStdString();
+}
+
 TEST_F(TeacherTest, AnnullaLeavesEverythingAsItWas)
 {
     ASSERT_NE(openTeacherWindow(), nullptr);
@@ -515,7 +550,7 @@ TEST_F(TeacherTest, TheSystemScopeGivesTheDefaultsOfTheUsersSettings)
     EXPECT_FALSE(Settings().teacherLocked());
 
     state.percorso.limite = 20;
-    Settings().storeTeacher(state);   // into the user's file only
+    EXPECT_TRUE(Settings().storeTeacher(state));   // into the user's file only
     EXPECT_TRUE(QFile::exists(userFolder + QStringLiteral("/Zelmora/Zelmora.conf")));
     EXPECT_EQ(QSettings(systemFolder + QStringLiteral("/Zelmora/Zelmora.conf"), QSettings::IniFormat)
                   .value(Settings::kLimite)

@@ -361,7 +361,7 @@ TEST(WhiteboardSettings, AMissingOrReadOnlyFileIsNoError)
                 std::signal(SIGXFSZ, handler);
             }
         } noFileGrows;
-        settings.store(*findSwitch(QStringLiteral("lavagna")), false);
+        EXPECT_FALSE(settings.store(*findSwitch(QStringLiteral("lavagna")), false));
     }
     EXPECT_EQ(onDisk(), written) << "the file was written after all";
     QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -372,7 +372,7 @@ TEST(WhiteboardSettings, AMissingOrReadOnlyFileIsNoError)
     const QString underAFile = plain + QStringLiteral("/zelmora.conf");
     Settings blocked(underAFile);
     EXPECT_FALSE(blocked.isOn(*findSwitch(QStringLiteral("lavagna"))));
-    blocked.store(*findSwitch(QStringLiteral("lavagna")), true);
+    EXPECT_FALSE(blocked.store(*findSwitch(QStringLiteral("lavagna")), true));
     EXPECT_FALSE(Settings(underAFile).isOn(*findSwitch(QStringLiteral("lavagna"))));
     EXPECT_EQ(QFileInfo(plain).size(), 0);
 }

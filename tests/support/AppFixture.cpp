@@ -109,6 +109,14 @@ void AppFixture::withAnyDraws(const std::function<void()>& step)
     random.clear();
 }
 
+QString AppFixture::unwritableSettingsFile()
+{
+    const QString plain = soundDir.filePath(QStringLiteral("impostazioni"));
+    QFile file(plain);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << file.errorString().toStdString();
+    return plain + QStringLiteral("/Zelmora.conf");
+}
+
 void AppFixture::settle()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -75,6 +75,10 @@ protected:
     QString esatti() { return labelText(QStringLiteral("EtichettaEsatti")); }
     QString errati() { return labelText(QStringLiteral("EtichettaErrati")); }
 
+    // A settings file that cannot be written by whoever runs the test, root too: its folder is a
+    // plain file.
+    QString unwritableSettingsFile();
+
     // Runs pending deletions, so an unloaded page is really gone.
     static void settle();
     // File names of the sounds played so far ("si2.wav", "no.wav").

@@ -7,9 +7,13 @@ namespace zelmora {
 
 PrintOutcome RecordingPrinter::print(const PrintJob& job, const PrintTarget& target)
 {
+    if (whilePrinting) whilePrinting();
     if (fail) return false;
     if (outcome) return PrintOutcome::of(*outcome);
-    if (target.kind == PrintTarget::Kind::PdfFile && pdfWriter && !pdfWriter->print(job, target)) return false;
+    if (target.kind == PrintTarget::Kind::PdfFile && pdfWriter) {
+        const PrintOutcome written = pdfWriter->print(job, target);
+        if (!written) return written;
+    }
     jobs.append(job);
     targets.append(target);
     if (job.widget) {

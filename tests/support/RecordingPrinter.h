@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace zelmora {
@@ -38,6 +39,8 @@ public:
     QList<std::optional<PrintTarget>> printerChoices;
     int printerDialogs = 0;
     Printer* pdfWriter = nullptr;
+    // Set: runs as each job starts, as the window's events would while the job is waited for.
+    std::function<void()> whilePrinting;
 };
 
 }   // namespace zelmora

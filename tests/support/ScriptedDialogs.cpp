@@ -1,18 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/ScriptedDialogs.h"
 
+#include <QWidget>
 #include <cstdio>
 
 namespace zelmora {
 
-void ScriptedDialogs::inform(QWidget*, const QString& title, const QString& text)
+namespace {
+
+QString nameOf(const QWidget* window)
 {
-    shown.append({false, title, text});
+    return window ? window->objectName() : QString();
 }
 
-bool ScriptedDialogs::askYesNo(QWidget*, const QString& title, const QString& text)
+}   // namespace
+
+void ScriptedDialogs::inform(QWidget* parent, const QString& title, const QString& text)
 {
-    shown.append({true, title, text});
+    shown.append({false, title, text, nameOf(parent)});
+}
+
+bool ScriptedDialogs::askYesNo(QWidget* parent, const QString& title, const QString& text)
+{
+    shown.append({true, title, text, nameOf(parent)});
     if (answers.isEmpty()) {
         std::fprintf(stderr, "ScriptedDialogs: no answer scripted for \"%s\"\n", qPrintable(text));
         ranDry = true;
@@ -21,9 +31,9 @@ bool ScriptedDialogs::askYesNo(QWidget*, const QString& title, const QString& te
     return answers.takeFirst();
 }
 
-QString ScriptedDialogs::askSavePdf(QWidget*, const QString& title, const QString& suggested)
+QString ScriptedDialogs::askSavePdf(QWidget* parent, const QString& title, const QString& suggested)
 {
-    shown.append({true, title, suggested});
+    shown.append({true, title, suggested, nameOf(parent)});
     suggestedPaths.append(suggested);
     if (savePaths.isEmpty()) {
         std::fprintf(stderr, "ScriptedDialogs: no path scripted for saving \"%s\"\n", qPrintable(suggested));

@@ -17,6 +17,7 @@ public:
         bool question;
         QString title;
         QString text;
+        QString over;   // the objectName of the window it was shown over (empty: none)
     };
 
     void answer(bool yes) { answers.append(yes); }
