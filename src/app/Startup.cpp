@@ -11,11 +11,23 @@ namespace zelmora {
 
 ProductionProgram::ProductionProgram()
 {
-    app_ = std::make_unique<App>(platform_, screenRegistry(), FeedbackSounds::defaultFolder(), [] {
-        // Ends at once: no further event is handled, nothing is left to save.
-        std::fflush(nullptr);
-        std::_Exit(0);
+    app_ = std::make_unique<App>(platform_, screenRegistry(), FeedbackSounds::defaultFolder(), [this] {
+        // A sheet on its way to the spooler gets a moment to arrive. Then the program ends at once:
+        // nothing is left to save, and a job the spooler still holds is never handed a freed object.
+        printingEnded();
+        endAtOnce(0);
     });
+}
+
+bool ProductionProgram::printingEnded()
+{
+    return printer_.finishJobs(kPrintingEndsWithin);
+}
+
+void endAtOnce(int status)
+{
+    std::fflush(nullptr);
+    std::_Exit(status);
 }
 
 std::unique_ptr<ProductionProgram> startProgram(StartOptions options)

@@ -6,6 +6,7 @@
 #include "ui/LazyMedia.h"
 #include "ui/Platform.h"
 
+#include <chrono>
 #include <memory>
 
 namespace zelmora {
@@ -15,12 +16,19 @@ public:
     ProductionProgram();
     App& app() { return *app_; }
 
+    // How long the end of the program waits for printing still under way.
+    static constexpr std::chrono::milliseconds kPrintingEndsWithin{3000};
+    // Waits up to kPrintingEndsWithin for the print jobs still under way; true when none is left.
+    // When one is, the program must end through endAtOnce(): the job may go on using Qt's printing
+    // whenever the spooler answers, and tearing the program and Qt down would free it under the job.
+    bool printingEnded();
+
 private:
     ClockRandom random_;
+    QtDialogs dialogs_;
     MediaModule media_;
     LazySoundPlayer sound_{media_};
-    QtDialogs dialogs_;
-    LazyPrinter printer_{media_};
+    LazyPrinter printer_{media_, dialogs_};
     LazySpeaker speaker_{media_};
     Platform platform_{random_, sound_, dialogs_, printer_, speaker_};
     std::unique_ptr<App> app_;
@@ -35,5 +43,9 @@ struct StartOptions {
 
 // Reads the settings, shows the main window and runs AvvioProgramma. Needs a QApplication.
 std::unique_ptr<ProductionProgram> startProgram(StartOptions options = {});
+
+// Ends the process with `status` at once, after writing out what the C streams hold: no destructor
+// runs, no further event is handled.
+[[noreturn]] void endAtOnce(int status);
 
 }   // namespace zelmora

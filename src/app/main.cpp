@@ -86,5 +86,9 @@ int main(int argc, char** argv)
         if (row.option && parser.isSet(QString::fromLatin1(row.option)))
             options.switchesOn.append(QString::fromLatin1(row.key));
     const auto program = zelmora::startProgram(options);
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    // The program and Qt are torn down in order only when no print job is left that could wake
+    // inside them.
+    if (!program->printingEnded()) zelmora::endAtOnce(status);
+    return status;
 }

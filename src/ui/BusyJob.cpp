@@ -4,45 +4,27 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QEventLoop>
+#include <QFutureWatcher>
 #include <QGuiApplication>
-#include <QPointer>
+#include <QThreadPool>
 #include <QTimer>
-#include <thread>
+#include <algorithm>
+#include <limits>
+#include <memory>
 
 namespace zelmora {
 
 namespace {
 
-std::atomic<int> abandonedRunning = 0;
+// Whether the window is waiting for a job: one wait at a time. Only touched on the window's thread.
 bool waiting = false;
-
-// Runs `work` on the window's thread, soon; harmless once the application is gone.
-void onWindowThread(std::function<void()> work)
-{
-    if (QCoreApplication* app = QCoreApplication::instance())
-        QMetaObject::invokeMethod(app, std::move(work), Qt::QueuedConnection);
-}
 
 }   // namespace
 
-// The state a job and its waiter share; it outlives whichever of them ends last.
-struct BusyWait {
-    JobProgress progress;
-    std::optional<bool> result;
-    // Only touched on the window's thread.
-    QPointer<QEventLoop> loop;
-    QPointer<QTimer> quiet;
-
-    static void setAlive(JobProgress& progress, std::function<void()> onAlive)
-    {
-        progress.onAlive_ = std::move(onAlive);
-    }
-    static void abandon(JobProgress& progress) { progress.abandoned_ = true; }
-};
-
 void JobProgress::alive()
 {
-    if (onAlive_) onAlive_();
+    // Qt passes at most a few of these a second on to the window; a wait is seconds long.
+    promise_.setProgressValue(++beats_);
 }
 
 BusyCursor::BusyCursor()
@@ -57,8 +39,24 @@ BusyCursor::~BusyCursor()
     QGuiApplication::restoreOverrideCursor();
 }
 
-std::optional<bool> runWithinLimit(const std::function<bool(JobProgress&)>& job, std::chrono::milliseconds quiet,
-                                   bool* busy)
+JobPool::JobPool() : threads_(new QThreadPool)
+{
+    threads_->setMaxThreadCount(1);
+}
+
+JobPool::~JobPool()
+{
+    if (finish(kEndWithin)) {
+        delete threads_;
+        return;
+    }
+    // A job the spooler still holds runs on in the pool's thread: deleting the pool would wait for
+    // it without end. The pool is left to the job, which holds everything else it uses itself.
+    qWarning("zelmora: a print job is still waiting for the spooler; it is left running");
+}
+
+std::optional<bool> JobPool::runWithinLimit(const std::function<bool(JobProgress&)>& job,
+                                            std::chrono::milliseconds quiet, bool* busy)
 {
     if (busy) *busy = waiting;
     if (waiting) return std::nullopt;
@@ -69,52 +67,57 @@ std::optional<bool> runWithinLimit(const std::function<bool(JobProgress&)>& job,
     timer.setSingleShot(true);
     QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
 
-    auto shared = std::make_shared<BusyWait>();
-    shared->loop = &loop;
-    shared->quiet = &timer;
-    const std::weak_ptr<BusyWait> weak = shared;
-    BusyWait::setAlive(shared->progress, [weak] {
-        onWindowThread([weak] {
-            if (const auto state = weak.lock(); state && state->quiet && state->quiet->isActive())
-                state->quiet->start();
-        });
+    // The job gets a copy of its own of `job` and everything that captures, and the promise: nothing
+    // of this frame, which it may outlive.
+    const auto promise = std::make_shared<QPromise<bool>>();
+    QFuture<bool> future = promise->future();
+    promise->start();
+    threads_->start([promise, job] {
+        promise->setProgressRange(0, std::numeric_limits<int>::max());
+        JobProgress progress(*promise);
+        // Given up before it started: nothing is done.
+        if (!progress.abandoned()) promise->addResult(job(progress));
+        promise->finish();
     });
-
-    std::thread worker([shared, job] {
-        const bool result = job(shared->progress);
-        onWindowThread([shared, result] {
-            if (shared->progress.abandoned()) {
-                --abandonedRunning;
-                return;
-            }
-            shared->result = result;
-            if (shared->loop) shared->loop->quit();
-        });
+    QFutureWatcher<bool> watcher;
+    QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&watcher, &QFutureWatcherBase::progressValueChanged, &timer, [&timer] {
+        if (timer.isActive()) timer.start();
     });
-    worker.detach();
+    watcher.setFuture(future);
     if (quiet.count() > 0) timer.start(quiet);
     // Clicks and keys reach the window meanwhile: a spooler that hangs must not take it along.
-    loop.exec();
+    if (!future.isFinished()) loop.exec();
 
-    std::optional<bool> result = shared->result;
-    if (!result) {
-        BusyWait::abandon(shared->progress);
-        ++abandonedRunning;
+    std::optional<bool> result;
+    if (future.isFinished() && future.resultCount() > 0) {
+        result = future.result();
+    } else {
+        // Nobody waits for the job any more: it learns so from its promise.
+        future.cancel();
+        abandonedRunning();
+        abandoned_.append(future);
     }
-    shared->loop = nullptr;
-    shared->quiet = nullptr;
     waiting = false;
     return result;
 }
 
-bool runWhileBusy(const std::function<bool()>& job)
+bool JobPool::finish(std::chrono::milliseconds within)
 {
-    return runWithinLimit([&job](JobProgress&) { return job(); }, std::chrono::milliseconds(0)).value_or(false);
+    return threads_->waitForDone(
+        int(std::min<std::chrono::milliseconds::rep>(within.count(), std::numeric_limits<int>::max())));
 }
 
-int abandonedJobsRunning()
+int JobPool::abandonedRunning()
 {
-    return abandonedRunning;
+    abandoned_.removeIf([](const QFuture<bool>& job) { return job.isFinished(); });
+    return int(abandoned_.size());
+}
+
+bool runWhileBusy(const std::function<bool()>& job)
+{
+    JobPool pool;
+    return pool.runWithinLimit([&job](JobProgress&) { return job(); }, std::chrono::milliseconds(0)).value_or(false);
 }
 
 }   // namespace zelmora

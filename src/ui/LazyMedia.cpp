@@ -40,7 +40,8 @@ MediaModule::MediaModule(QStringList paths) : paths_(std::move(paths))
 {}
 
 // What the module made goes first: its code is in the library. The library itself stays mapped
-// (QPluginLoader does not unload on destruction), as Qt's own plugins do.
+// (QPluginLoader does not unload on destruction), as Qt's own plugins do. The printer waits a
+// bounded time for its jobs as it goes.
 MediaModule::~MediaModule()
 {
     speaker_.reset();
@@ -81,7 +82,6 @@ bool MediaModule::load()
         loader_ = std::move(loader);
         factory_ = factory;
         sound_.reset(factory_->createSoundPlayer());
-        printer_.reset(factory_->createPrinter());
         return true;
     }
     qWarning().noquote() << QStringLiteral("zelmora: the media module could not be loaded, sound, printing and the "
@@ -95,9 +95,16 @@ SoundPlayer* MediaModule::soundPlayer()
     return load() ? sound_.get() : nullptr;
 }
 
-Printer* MediaModule::printer()
+Printer* MediaModule::printer(Dialogs& dialogs)
 {
-    return load() ? printer_.get() : nullptr;
+    if (!load()) return nullptr;
+    if (!printer_) printer_.reset(factory_->createPrinter(dialogs));
+    return printer_.get();
+}
+
+bool MediaModule::finishPrinting(std::chrono::milliseconds within)
+{
+    return !printer_ || printer_->finishJobs(within);
 }
 
 // The voice is made on first demand, not with the player: the speech engine starts only once the
@@ -123,19 +130,24 @@ void LazySoundPlayer::play(const QString& path)
 
 PrintOutcome LazyPrinter::print(const PrintJob& job, const PrintTarget& target)
 {
-    Printer* printer = module_.printer();
+    Printer* printer = module_.printer(dialogs_);
     return printer ? printer->print(job, target) : PrintOutcome(false);
 }
 
 std::optional<PrintTarget> LazyPrinter::choosePrinter(QWidget* parent)
 {
-    Printer* printer = module_.printer();
+    Printer* printer = module_.printer(dialogs_);
     return printer ? printer->choosePrinter(parent) : std::nullopt;
 }
 
 void LazyPrinter::preview(QWidget* parent, const PrintJob& job)
 {
-    if (Printer* printer = module_.printer()) printer->preview(parent, job);
+    if (Printer* printer = module_.printer(dialogs_)) printer->preview(parent, job);
+}
+
+bool LazyPrinter::finishJobs(std::chrono::milliseconds within)
+{
+    return module_.finishPrinting(within);
 }
 
 void LazySpeaker::prepare()

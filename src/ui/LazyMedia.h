@@ -8,12 +8,14 @@
 #include "ui/SpeechEngine.h"
 
 #include <QStringList>
+#include <chrono>
 #include <memory>
 
 class QPluginLoader;
 
 namespace zelmora {
 
+class Dialogs;
 class MediaFactory;
 
 // The module with the production SoundPlayer, Printer and Speaker (ui/MediaInterface.h). It is
@@ -21,7 +23,8 @@ class MediaFactory;
 // holds a module of this program's interface number; a module of another number is never loaded.
 // When none is found, one warning names every path tried and why it failed (for a module of
 // another version, both numbers), and sound, printing and the voice stay off. What the module made
-// lives as long as this object: destroy it before the QApplication.
+// lives as long as this object: destroy it before the QApplication, and ask finishPrinting() first
+// (see ProductionProgram in app/Startup.h).
 class MediaModule {
 public:
     // Beside the program in the build tree; in the library folder once installed.
@@ -33,8 +36,13 @@ public:
     MediaModule& operator=(const MediaModule&) = delete;
 
     SoundPlayer* soundPlayer();   // null when the module cannot be loaded
-    Printer* printer();
+    // Made on the first call, saying through that call's `dialogs` when the spooler does not
+    // answer.
+    Printer* printer(Dialogs& dialogs);
     SpeechEngine* speaker();
+    // Waits up to `within` for the printer's jobs still under way, without loading the module;
+    // true when none is left.
+    bool finishPrinting(std::chrono::milliseconds within);
 
 private:
     bool load();
@@ -76,13 +84,15 @@ private:
 
 class LazyPrinter final : public Printer {
 public:
-    explicit LazyPrinter(MediaModule& module) : module_(module) {}
+    LazyPrinter(MediaModule& module, Dialogs& dialogs) : module_(module), dialogs_(dialogs) {}
     PrintOutcome print(const PrintJob& job, const PrintTarget& target) override;
     std::optional<PrintTarget> choosePrinter(QWidget* parent) override;
     void preview(QWidget* parent, const PrintJob& job) override;
+    bool finishJobs(std::chrono::milliseconds within) override;
 
 private:
     MediaModule& module_;
+    Dialogs& dialogs_;
 };
 
 }   // namespace zelmora

@@ -4,6 +4,7 @@
 // and voice. The module is a Qt plugin whose interface id carries ZELMORA_MEDIA_ABI; the program
 // reads that id from the file before loading it, and turns down a module built with another
 // number rather than call through a table laid out differently.
+#include "ui/Dialogs.h"
 #include "ui/Printer.h"
 #include "ui/SoundPlayer.h"
 #include "ui/SpeechEngine.h"
@@ -17,7 +18,7 @@
 // alone (the body of a function, a private member of QtPrinter) needs none. Only the tests build
 // with another number, to make a module that another version would have left behind.
 #ifndef ZELMORA_MEDIA_ABI
-#define ZELMORA_MEDIA_ABI 2
+#define ZELMORA_MEDIA_ABI 3
 #endif
 
 #define ZELMORA_MEDIA_IID_PREFIX "org.zelmora.Zelmora.MediaFactory/"
@@ -30,7 +31,9 @@ class MediaFactory {
 public:
     virtual ~MediaFactory() = default;
     virtual SoundPlayer* createSoundPlayer() = 0;
-    virtual Printer* createPrinter() = 0;
+    // The printer says through `dialogs` when the spooler does not answer its print dialog or
+    // preview.
+    virtual Printer* createPrinter(Dialogs& dialogs) = 0;
     // Starts the speech engine in the background.
     virtual SpeechEngine* createSpeaker() = 0;
 };

@@ -4,6 +4,7 @@
 #include "ui/Dialogs.h"
 #include "ui/Printer.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QWidget>
 
@@ -11,8 +12,15 @@ namespace zelmora {
 
 QString noAnswerMessage()
 {
-    return QStringLiteral("La stampante non risponde: non \u00e8 stato stampato nulla.\nNon si \u00e8 perso niente: "
-                          "controlla che la stampante sia accesa e collegata, poi riprova.");
+    return noAnswerMessage(QCoreApplication::translate("zelmora::PrintAndTell", "non \u00e8 stato stampato nulla"));
+}
+
+QString noAnswerMessage(const QString& notDone)
+{
+    return QCoreApplication::translate("zelmora::PrintAndTell",
+                                       "La stampante non risponde: %1.\nNon si \u00e8 perso niente: controlla che la "
+                                       "stampante sia accesa e collegata, poi riprova.")
+        .arg(notDone);
 }
 
 bool printAndTell(Printer& printer, Dialogs& dialogs, QWidget* over, const PrintJob& job, const PrintTarget& target)

@@ -15,7 +15,9 @@ class Printer;
 // while it waits): then nothing is said.
 bool printAndTell(Printer& printer, Dialogs& dialogs, QWidget* over, const PrintJob& job, const PrintTarget& target);
 
-// What the teacher reads when the spooler did not answer.
+// What the teacher reads when the spooler did not answer: nothing was printed, or what else
+// could not be done, and what to do.
 QString noAnswerMessage();
+QString noAnswerMessage(const QString& notDone);
 
 }   // namespace zelmora

@@ -247,7 +247,7 @@ protected:
 
 TEST_F(DialogLookTest, ThePrintDialogWithItsOptionsTakesThePageScaleInItalian)
 {
-    QtPrinter printer;
+    QtPrinter printer(dialogs);
     const QList<DialogLook> looks = atEverySize([&] {
         return whileOpen([&] { printer.choosePrinter(page); },
                          [](QWidget* dialog, DialogLook& look) {
@@ -270,7 +270,7 @@ TEST_F(DialogLookTest, ThePrintDialogWithItsOptionsTakesThePageScaleInItalian)
 
 TEST_F(DialogLookTest, ThePreviewHasWordsOnItsButtonsAndItsOwnClose)
 {
-    QtPrinter printer;
+    QtPrinter printer(dialogs);
     const PrintJob job = PrintJob::ofText(QStringLiteral("Arial"), 14, QStringLiteral("3 + 4 = ....\n5 + 2 = ...."));
     bool closed = false;
     const QList<DialogLook> looks = atEverySize([&] {

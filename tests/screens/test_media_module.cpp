@@ -4,6 +4,7 @@
 // when the module is missing or of another version, or no print spooler answers.
 #include "base/FeedbackSounds.h"
 #include "support/NeededOnCi.h"
+#include "support/ScriptedDialogs.h"
 #include "support/SpoolerPdfs.h"
 #include "ui/LazyMedia.h"
 #include "ui/MediaInterface.h"
@@ -266,6 +267,7 @@ TEST(FeedbackSoundsTest, AnEmptyOrDamagedFolderWarnsAsAMissingOneDoes)
 
 TEST(MediaModuleTest, BuiltModuleGivesASoundPlayerThatLoadsEverySound)
 {
+    ScriptedDialogs dialogs;
     CapturedWarnings warnings;
     MediaModule module({kModule});
     SoundPlayer* player = module.soundPlayer();
@@ -300,13 +302,14 @@ TEST(MediaModuleTest, BuiltModuleGivesASoundPlayerThatLoadsEverySound)
     player->play(paths.first());
     player->play(paths.first());
     EXPECT_EQ(owner->findChildren<QSoundEffect*>().size(), paths.size());
-    EXPECT_NE(module.printer(), nullptr);
+    EXPECT_NE(module.printer(dialogs), nullptr);
 }
 
 // Where the module is not to be found, sound and printing are off, and one warning says every
 // place looked in and why each failed.
 TEST(MediaModuleTest, MissingModuleWarnsNamingEveryPathTried)
 {
+    ScriptedDialogs dialogs;
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     QFile junk(dir.filePath(QStringLiteral("junk.so")));
@@ -323,7 +326,7 @@ TEST(MediaModuleTest, MissingModuleWarnsNamingEveryPathTried)
     CapturedWarnings warnings;
     MediaModule module(paths);
     LazySoundPlayer sound(module);
-    LazyPrinter printer(module);
+    LazyPrinter printer(module, dialogs);
     // The program starts without the module: nothing is tried before the first screen is up.
     sound.preload({QDir(kSoundDir).filePath(QStringLiteral("si1.wav"))});
     EXPECT_TRUE(warnings.messages.isEmpty()) << "the module was looked for at once";
@@ -331,7 +334,7 @@ TEST(MediaModuleTest, MissingModuleWarnsNamingEveryPathTried)
         << "the module was never looked for";
 
     EXPECT_EQ(module.soundPlayer(), nullptr);
-    EXPECT_EQ(module.printer(), nullptr);
+    EXPECT_EQ(module.printer(dialogs), nullptr);
     sound.play(QDir(kSoundDir).filePath(QStringLiteral("si1.wav")));
     QLabel widget(QStringLiteral("3 + 4"));
     const PrintTarget paper = PrintTarget::defaultPrinter();
@@ -381,6 +384,7 @@ bool mapped(const QString& path)
 // numbers, nothing is made, and the program's seams stay silent.
 TEST(MediaModuleTest, ModuleOfAnotherVersionIsNeverLoaded)
 {
+    ScriptedDialogs dialogs;
     static_assert(ZELMORA_STALE_MEDIA_ABI != ZELMORA_MEDIA_ABI);
     const QString stale = QStringLiteral(ZELMORA_STALE_MEDIA_MODULE);
     ASSERT_TRUE(QFileInfo(stale).isFile()) << stale.toStdString();
@@ -394,7 +398,7 @@ TEST(MediaModuleTest, ModuleOfAnotherVersionIsNeverLoaded)
     CapturedWarnings warnings;
     MediaModule module({stale});
     LazySoundPlayer sound(module);
-    LazyPrinter printer(module);
+    LazyPrinter printer(module, dialogs);
     LazySpeaker speaker(module);
     QSignalSpy voice(&speaker, &Speaker::availableChanged);
     sound.preload({si1});
@@ -404,7 +408,7 @@ TEST(MediaModuleTest, ModuleOfAnotherVersionIsNeverLoaded)
     QTest::qWait(500);   // the voice's own look, a moment after
 
     EXPECT_EQ(module.soundPlayer(), nullptr);
-    EXPECT_EQ(module.printer(), nullptr);
+    EXPECT_EQ(module.printer(dialogs), nullptr);
     EXPECT_EQ(module.speaker(), nullptr);
     sound.play(si1);
     QLabel widget(QStringLiteral("3 + 4"));
@@ -433,7 +437,7 @@ TEST(MediaModuleTest, ModuleOfAnotherVersionIsNeverLoaded)
 
     // The same look finds the program's own module mapped once it is loaded.
     MediaModule own({kModule});
-    ASSERT_NE(own.printer(), nullptr);
+    ASSERT_NE(own.printer(dialogs), nullptr);
     EXPECT_TRUE(mapped(kModule));
 }
 
@@ -456,6 +460,7 @@ constexpr const char* kChildVariable = "ZELMORA_MEDIA_TEST_IN_CHILD";
 // a socket that does not exist, with a home and a working folder of its own to watch.
 TEST(MediaModuleTest, PrinterWithoutASpoolerFailsAndChangesNothing)
 {
+    ScriptedDialogs dialogs;
     if (qEnvironmentVariableIsEmpty(kChildVariable)) {
         QTemporaryDir dir;
         ASSERT_TRUE(dir.isValid());
@@ -495,7 +500,7 @@ TEST(MediaModuleTest, PrinterWithoutASpoolerFailsAndChangesNothing)
     ASSERT_TRUE(QPrinterInfo::availablePrinters().isEmpty());
     ASSERT_TRUE(QPrinterInfo::defaultPrinter().isNull());
     MediaModule module({kModule});
-    Printer* printer = module.printer();
+    Printer* printer = module.printer(dialogs);
     ASSERT_NE(printer, nullptr);
 
     QLabel widget(QStringLiteral("3 + 4 = 7"));
@@ -538,8 +543,9 @@ protected:
 
 TEST_F(MediaModuleRealPrintingTest, TextAndWidgetReachThePrinter)
 {
+    ScriptedDialogs dialogs;
     MediaModule module({kModule});
-    Printer* printer = module.printer();
+    Printer* printer = module.printer(dialogs);
     ASSERT_NE(printer, nullptr);
 
     auto before = pdfsIn(pdfDir_);

@@ -64,7 +64,7 @@ protected:
 
     static bool isPdf(const QString& path) { return contentOf(path).startsWith("%PDF-"); }
 
-    QtPrinter pdfPrinter_;
+    QtPrinter pdfPrinter_{dialogs};
 };
 
 // A disk with no room left: a tmpfs of its own where the test may mount one, else a limit on the

@@ -36,8 +36,10 @@
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -145,6 +147,48 @@ protected:
         return text;
     }
 
+    // Presses `button` of `window` with the spooler stopped, and resumes the spooler once the
+    // press has returned. The window goes on with its timers meanwhile, and a click half a second
+    // into the wait is handled ("grande" chosen). The press returns while the spooler is still
+    // stopped, well within the minute after which the CUPS client would give up by itself.
+    void pressWithTheSpoolerStopped(FormStampa& window, const QString& button)
+    {
+        const pid_t spooler = static_cast<pid_t>(spoolerProcess());
+        ASSERT_GT(spooler, 0) << "scripts/with-printer did not say which process is the spooler";
+        auto* grande = window.findChild<QAbstractButton*>(QStringLiteral("OptionCarattere(2)"));
+        ASSERT_NE(grande, nullptr);
+        ASSERT_NE(window.dimensioneCarattere(), 14);
+
+        int ticks = 0;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+        timer.start(100);
+        // A click on "grande" half a second into the job, as the window system delivers one.
+        QTimer::singleShot(500, grande, [grande] {
+            const QPointF centre = QRectF(grande->rect()).center();
+            const QPointF global = grande->mapToGlobal(centre);
+            for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+                QCoreApplication::postEvent(
+                    grande,
+                    new QMouseEvent(type, centre, global, Qt::LeftButton,
+                                    type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier));
+        });
+
+        ASSERT_EQ(kill(spooler, SIGSTOP), 0);
+        // Resumed whatever happens below.
+        auto resume = qScopeGuard([spooler] { kill(spooler, SIGCONT); });
+        QElapsedTimer waited;
+        waited.start();
+        click(button);
+        const qint64 took = waited.elapsed();
+        resume.dismiss();
+        ASSERT_EQ(kill(spooler, SIGCONT), 0);
+
+        EXPECT_GE(ticks, 10) << "the window's timer stood still for " << took << " ms";
+        EXPECT_EQ(window.dimensioneCarattere(), 14) << "the click during the job was not handled";
+        EXPECT_LT(took, 30'000) << "the press waited for the spooler";
+    }
+
     // The PDF holds the text as the window printed it: the same lines, in order, broken at the
     // same blanks, over more than one page.
     void expectPrinted(const QString& pdfText, const QString& boxText, int width)
@@ -173,7 +217,7 @@ protected:
     RecordingSoundPlayer sound_;
     ScriptedDialogs dialogs_;
     // A spooler silent this long loses the job's wait.
-    QtPrinter printer_{std::chrono::seconds(5)};
+    QtPrinter printer_{dialogs_, std::chrono::seconds(5)};
     Platform platform_{random_, sound_, dialogs_, printer_, Speaker::none()};
     QTemporaryDir sounds_;
     std::unique_ptr<App> app_;
@@ -379,39 +423,13 @@ TEST_F(RealPrintingTest, WhatThePrintDialogChoosesReachesThePaper)
 // waits, then says so in Italian; the sheet is still there, and prints once the spooler is back.
 TEST_F(RealPrintingTest, AStoppedSpoolerLeavesTheWindowAnsweringAndIsReported)
 {
-    const pid_t spooler = static_cast<pid_t>(spoolerProcess());
-    ASSERT_GT(spooler, 0) << "scripts/with-printer did not say which process is the spooler";
     app_->state.TipoScheda = 5;
     auto* window = qobject_cast<FormStampa*>(app_->nav().show(QStringLiteral("formStampa")));
     ASSERT_NE(window, nullptr);
     const QString sheetText = window->findChild<SheetTextBox*>(QStringLiteral("txtCD"))->toPlainText();
-    auto* grande = window->findChild<QAbstractButton*>(QStringLiteral("OptionCarattere(2)"));
-    ASSERT_NE(grande, nullptr);
 
-    int ticks = 0;
-    QTimer timer;
-    QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
-    timer.start(100);
-    // A click on "grande" half a second into the job, as the window system delivers one.
-    QTimer::singleShot(500, grande, [grande] {
-        const QPointF centre = QRectF(grande->rect()).center();
-        const QPointF global = grande->mapToGlobal(centre);
-        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-            QCoreApplication::postEvent(
-                grande,
-                new QMouseEvent(type, centre, global, Qt::LeftButton,
-                                type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier));
-    });
-
-    ASSERT_EQ(kill(spooler, SIGSTOP), 0);
-    QElapsedTimer waited;
-    waited.start();
-    click(QStringLiteral("btnCD"));
-    const qint64 took = waited.elapsed();
-    ASSERT_EQ(kill(spooler, SIGCONT), 0);
-
-    EXPECT_GE(ticks, 10) << "the window's timer stood still for " << took << " ms";
-    EXPECT_EQ(window->dimensioneCarattere(), 14) << "the click during the job was not handled";
+    pressWithTheSpoolerStopped(*window, QStringLiteral("btnCD"));
+    if (HasFatalFailure()) return;
     ASSERT_EQ(dialogs_.shown.size(), 1);
     EXPECT_EQ(dialogs_.shown[0].title, QStringLiteral("Stampa"));
     EXPECT_TRUE(dialogs_.shown[0].text.startsWith(QStringLiteral("La stampante non risponde")))
@@ -421,13 +439,138 @@ TEST_F(RealPrintingTest, AStoppedSpoolerLeavesTheWindowAnsweringAndIsReported)
     // The job given up ends once the spooler is back, without being sent.
     QElapsedTimer ending;
     ending.start();
-    while (abandonedJobsRunning() > 0 && ending.elapsed() < 60'000) QTest::qWait(100);
-    EXPECT_EQ(abandonedJobsRunning(), 0);
+    while (printer_.abandonedJobsRunning() > 0 && ending.elapsed() < 60'000) QTest::qWait(100);
+    EXPECT_EQ(printer_.abandonedJobsRunning(), 0);
     EXPECT_TRUE(output(QStringLiteral("lpstat"), {QStringLiteral("-o")}).trimmed().isEmpty());
     const QString text = printAndReadBack(QStringLiteral("btnCD"));
     EXPECT_TRUE(text.contains(window->codice())) << text.toStdString();
     EXPECT_EQ(dialogs_.shown.size(), 1);
 }
+
+// The print dialog and the preview: what they need of the spooler is asked off the window's
+// thread, so a spooler that has stopped answering leaves the window answering; after the wait one
+// plain message says what could not open, and neither opens while the spooler is silent. Once it
+// is back, both open again.
+struct SilentSpoolerCase {
+    const char* button;
+    const char* message;
+    const char* opens;   // the window the button opens when the spooler answers
+};
+
+class RealPrintingDialogsTest : public RealPrintingTest, public ::testing::WithParamInterface<SilentSpoolerCase> {};
+
+TEST_P(RealPrintingDialogsTest, AStoppedSpoolerLeavesTheWindowAnsweringAndOpensNothing)
+{
+    app_->state.TipoScheda = 5;
+    auto* window = qobject_cast<FormStampa*>(app_->nav().show(QStringLiteral("formStampa")));
+    ASSERT_NE(window, nullptr);
+    const QString opens = QString::fromLatin1(GetParam().opens);
+    // Every window that opens over the sheet, closed at once.
+    QStringList opened;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (QWidget* open = QApplication::activeModalWidget()) {
+            opened.append(qobject_cast<QPrintDialog*>(open) ? QStringLiteral("QPrintDialog") : open->objectName());
+            open->close();
+        }
+    });
+    poll.start(20);
+
+    pressWithTheSpoolerStopped(*window, QString::fromLatin1(GetParam().button));
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(opened.isEmpty()) << opened.join(QLatin1Char(' ')).toStdString();
+    ASSERT_EQ(dialogs_.shown.size(), 1);
+    EXPECT_EQ(dialogs_.shown[0].title, QStringLiteral("Stampa"));
+    EXPECT_EQ(dialogs_.shown[0].text,
+              QStringLiteral("La stampante non risponde: %1.\nNon si \u00e8 perso niente: controlla che la stampante "
+                             "sia accesa e collegata, poi riprova.")
+                  .arg(QString::fromUtf8(GetParam().message)));
+
+    // What was asked of the spooler ends once it is back; then the window opens.
+    EXPECT_TRUE(printer_.finishJobs(std::chrono::seconds(60)));
+    click(QString::fromLatin1(GetParam().button));
+    EXPECT_EQ(opened, QStringList{opens});
+    EXPECT_EQ(dialogs_.shown.size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PrintDialogAndPreview, RealPrintingDialogsTest,
+    ::testing::Values(SilentSpoolerCase{"BottoneStampaSu", "non si pu\u00f2 aprire la finestra di stampa",
+                                        "QPrintDialog"},
+                      SilentSpoolerCase{"BottoneAnteprima", "non si pu\u00f2 mostrare l'anteprima", "FormAnteprima"}),
+    [](const auto& info) { return std::string(info.param.button); });
+
+// --- the end of the program while the spooler holds a job ----------------------------------------
+
+// The program itself (tests/probes/exit_while_printing.cpp) asked to end, through its window's close
+// request and its exit question, while the stopped spooler holds its print job: while the window
+// still waits for the job, and after the window has given the job up and said so. The spooler
+// stays stopped until the program has ended: the program ends within its bounded wait for the
+// printing, with status 0, and the sanitizers it runs under report nothing.
+struct ExitCase {
+    const char* when;
+    bool told;   // the window said that the printer does not answer before the question
+};
+
+class RealPrintingExitTest : public ::testing::TestWithParam<ExitCase> {};
+
+TEST_P(RealPrintingExitTest, TheProgramEndsWhileAStoppedSpoolerHoldsItsJob)
+{
+    if (spoolerPdfFolder().isEmpty()) ZELMORA_SKIP_UNLESS_CI(noSpooler());
+    const pid_t spooler = static_cast<pid_t>(spoolerProcess());
+    ASSERT_GT(spooler, 0) << "scripts/with-printer did not say which process is the spooler";
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // The settings the program reads and writes are a home of its own.
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::MergedChannels);
+
+    ASSERT_EQ(kill(spooler, SIGSTOP), 0);
+    auto resume = qScopeGuard([spooler] { kill(spooler, SIGCONT); });
+    program.start(QStringLiteral(ZELMORA_EXIT_PROBE), {QString::fromLatin1(GetParam().when)});
+    ASSERT_TRUE(program.waitForStarted()) << program.errorString().toStdString();
+    QByteArray log;
+    QElapsedTimer clock;
+    clock.start();
+    qint64 asked = -1;
+    // The CUPS client gives up on a silent spooler by itself after a minute: a program that waited
+    // for its job would end by then too, so the wait stops short of it.
+    const bool ended = QTest::qWaitFor(
+        [&] {
+            log += program.readAll();
+            if (asked < 0 && log.contains("asking to end")) asked = clock.elapsed();
+            return program.state() == QProcess::NotRunning;
+        },
+        50'000);
+    const qint64 endedAt = clock.elapsed();
+    if (!ended) {
+        program.kill();
+        program.waitForFinished();
+    }
+    resume.dismiss();
+    kill(spooler, SIGCONT);
+    log += program.readAll();
+
+    const std::string text = log.toStdString();
+    ASSERT_TRUE(ended) << "the program did not end:\n" << text;
+    ASSERT_GE(asked, 0) << "the program was never asked to end:\n" << text;
+    EXPECT_EQ(log.contains("told \"La stampante non risponde"), GetParam().told) << text;
+    EXPECT_LT(endedAt - asked, 20'000) << "the program waited for its job:\n" << text;
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << text;
+    EXPECT_EQ(program.exitCode(), 0) << text;
+    for (const char* report : {"Sanitizer", "runtime error", "the program did not end"})
+        EXPECT_EQ(text.find(report), std::string::npos) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(WhileWaitingAndAfterGivingUp, RealPrintingExitTest,
+                         ::testing::Values(ExitCase{"during", false}, ExitCase{"after", true}),
+                         [](const auto& info) { return std::string(info.param.when); });
 
 // --- picture worksheets -------------------------------------------------------------------------
 

@@ -286,7 +286,7 @@ TEST_P(KeepingButtonsTest, SalvaPdfWritesTheSamePagesIntoTheFileChosen)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         ZELMORA_SKIP_UNLESS_CI("pdftotext is missing");
-    QtPrinter pdfPrinter;
+    QtPrinter pdfPrinter(dialogs);
     printer.pdfWriter = &pdfPrinter;
     openText(5, 99);
     const PrintJob reference = direct();
@@ -319,7 +319,7 @@ TEST_P(KeepingButtonsTest, SalvaPdfWritesTheSamePagesIntoTheFileChosen)
 
 TEST_P(KeepingButtonsTest, ACancelledSaveOrAFolderThatCannotBeWrittenChangesNothing)
 {
-    QtPrinter pdfPrinter;
+    QtPrinter pdfPrinter(dialogs);
     printer.pdfWriter = &pdfPrinter;
     openText(2, 7);
     const QString sheet = sheetText();
@@ -396,7 +396,7 @@ TEST_F(SheetKeepingTest, ThePreviewShowsAsManyPagesAsArePrinted)
     ASSERT_EQ(printer.jobs.size(), 1);
     const PrintJob job = printer.jobs[0];
 
-    QtPrinter real;
+    QtPrinter real(dialogs);
     int previewed = -1;
     // The dialog opens once the spooler has named its default printer.
     QTimer poll;

@@ -47,7 +47,7 @@ TEST(SummaryRealPrintingTest, AVisitOfManyMissedQuestionsComesOutOnOnePage)
     SeededRandom random(20240611);
     RecordingSoundPlayer sound;
     ScriptedDialogs dialogs;
-    QtPrinter printer;
+    QtPrinter printer(dialogs);
     Platform platform{random, sound, dialogs, printer, Speaker::none()};
     QTemporaryDir sounds;
     App app(platform, screenRegistry(), sounds.path(), [] {});

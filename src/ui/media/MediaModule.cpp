@@ -17,7 +17,7 @@ class MediaPlugin final : public QObject, public MediaFactory {
 
 public:
     SoundPlayer* createSoundPlayer() override { return new QtSoundPlayer; }
-    Printer* createPrinter() override { return new QtPrinter; }
+    Printer* createPrinter(Dialogs& dialogs) override { return new QtPrinter(dialogs); }
     SpeechEngine* createSpeaker() override { return new SpeechdSpeaker; }
 };
 
