@@ -308,6 +308,11 @@ void ExerciseScreen::newBackground()
     if (profile_.hasPalette) CaricaColori(profile_.palette);
 }
 
+void ExerciseScreen::offerNumbersUpTo(std::span<Button* const> buttons, int highest)
+{
+    for (std::size_t k = 0; k < buttons.size(); ++k) buttons[k]->setVisible(static_cast<int>(k) <= highest);
+}
+
 void ExerciseScreen::poseTyped(const QString& question, double expected, const QString& solution)
 {
     if (text1_) text1_->clear();
