@@ -77,6 +77,7 @@ void ExerciseScreen::Load()
     voice_->placeButton();
     nameControls(*this, kSharedNames);
     orderTabsByPlace(*canvas());
+    if (keys_) keys_->joinTabOrder();
     runStartSteps(profile_.onLoad);
 }
 
