@@ -4,6 +4,7 @@
 #include "app/ScreenRegistry.h"
 #include "base/App.h"
 #include "base/Page.h"
+#include "ui/AccessibleNames.h"
 #include "ui/Button.h"
 #include "ui/OptionButton.h"
 
@@ -35,6 +36,11 @@ constexpr int kExerciseHeight = 360;
 constexpr int kLimiti[] = {10, 20};
 constexpr Fatti kFatti[] = {Fatti::SenzaPassaggio, Fatti::ConPassaggio, Fatti::Tutti};
 
+// The options of the range are bare numbers: a screen reader says what they are numbers of.
+constexpr AccessibleRow kTeacherNames[] = {
+    {"OptionLimite(*)", "numeri fino a {caption}", ""},
+};
+
 }   // namespace
 
 FormInsegnante::FormInsegnante(Page& over) : PageDialog(over, QStringLiteral("FormInsegnante"), kDesign)
@@ -50,6 +56,7 @@ FormInsegnante::FormInsegnante(Page& over) : PageDialog(over, QStringLiteral("Fo
     Button* annulla =
         addButton(QStringLiteral("BottoneAnnulla"), QStringLiteral("annulla"), {7980, 5500, 1440, 750}, kButtonFont);
     connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
+    nameControls(*this, kTeacherNames);
     twips().relayout();
 }
 
@@ -128,6 +135,7 @@ void FormInsegnante::addExercises()
         auto* check =
             addControl(new CheckButton(QString::fromUtf8(row.menu->caption).simplified()),
                        Page::indexed(QStringLiteral("CheckEsercizio"), int(esercizi_.size())), place, kExerciseFont);
+        nameControl(check, spokenName(*row.menu), QStringLiteral("l'esercizio si vede nel men\u00f9"));
         check->setChecked(!state.EserciziNascosti.contains(name));
         check->setProperty("menuButton", name);
         connect(check, &QCheckBox::toggled, this, &FormInsegnante::keepOneExercise);

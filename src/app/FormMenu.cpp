@@ -28,10 +28,8 @@ constexpr int kMarkHeight = 195;
 constexpr int kMarkInset = 45;
 const FontSpec kMarkFont{QStringLiteral("Arial"), 6.75, true};
 
-// Every exercise button reads as its caption; these captions are signs or letters, not words.
+// The exercise buttons read as the screen table names them (spokenName); "Esci" says what it closes.
 constexpr AccessibleRow kMenuNames[] = {
-    {"Command8", "decine e unit\u00e0: scrivi il numero in cifre", "apre l'esercizio"},
-    {"Command13", "maggiore, minore o uguale", "apre l'esercizio"},
     {"Command1", "Esci", "chiude il programma"},
 };
 
@@ -115,7 +113,7 @@ void FormMenu::addExerciseButtons()
         const QRect place(kColumnLeft[row.menu->column], row.menu->top, kButtonWidth, kButtonHeight);
         Button* button =
             addButton(QString::fromLatin1(row.menu->name), QString::fromUtf8(row.menu->caption), place, kButtonFont);
-        nameControl(button, button->text().simplified(), QStringLiteral("apre l'esercizio"));
+        nameControl(button, spokenName(*row.menu), QStringLiteral("apre l'esercizio"));
         const QString screen = QString::fromLatin1(row.name);
         connect(button, &QPushButton::clicked, this, [this, screen] {
             app().nav().show(screen);

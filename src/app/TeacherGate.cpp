@@ -4,7 +4,9 @@
 #include "base/App.h"
 #include "base/Page.h"
 #include "exercises/OnScreenKeys.h"
+#include "ui/AccessibleNames.h"
 #include "ui/Button.h"
+#include "ui/FocusFrame.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +22,13 @@ const FontSpec kAnswerFont{QStringLiteral("Arial"), 24, true};
 const FontSpec kMessageFont{QStringLiteral("Arial"), 11, true};
 const FontSpec kButtonFont{QStringLiteral("Arial"), 14, true};
 
+// The answer box also carries the question, as an exercise's does.
+constexpr AccessibleRow kGateNames[] = {
+    {"Text1", "risposta", ""},
+    {"BottoneOK", "", "controlla la risposta"},
+    {"BottoneAnnulla", "", "chiude la domanda senza aprire le scelte dell'insegnante"},
+};
+
 }   // namespace
 
 TeacherGate::TeacherGate(Page& over) : PageDialog(over, QStringLiteral("FormDomandaInsegnante"), kDesign)
@@ -30,9 +39,8 @@ TeacherGate::TeacherGate(Page& over) : PageDialog(over, QStringLiteral("FormDoma
     const int b = draw(random, 4, 6);
     expected_ = a * b;
 
-    addLabel(QStringLiteral("EtichettaDomanda"),
-             QStringLiteral("Per l'insegnante: quanto fa %1 \u00d7 %2?").arg(a).arg(b), {300, 200, 5400, 550},
-             kQuestionFont);
+    const QString question = QStringLiteral("Per l'insegnante: quanto fa %1 \u00d7 %2?").arg(a).arg(b);
+    addLabel(QStringLiteral("EtichettaDomanda"), question, {300, 200, 5400, 550}, kQuestionFont);
     text1_ = addControl(new QLineEdit, QStringLiteral("Text1"), {300, 900, 2100, 750}, kAnswerFont);
     text1_->setAlignment(Qt::AlignCenter);
     text1_->setMaxLength(3);
@@ -50,8 +58,13 @@ TeacherGate::TeacherGate(Page& over) : PageDialog(over, QStringLiteral("FormDoma
         // As tall as the keys and a margin above and below them, so they stay inside the frame.
         twips().setDesignSize({kDesign.width(), kKeysHeight});
         keys_ = std::make_unique<OnScreenKeys>(*this, twips(), *text1_, KeyboardKind::Digits);
+        keys_->joinTabOrder();
         fitToPage();
     }
+    nameControls(*this, kGateNames);
+    nameControl(text1_, QString(), question);
+    // The focus shows as on every page: Text1 has it first.
+    new FocusFrame(this, [this] { return twips().scale(); });
     text1_->setFocus();
 }
 

@@ -26,7 +26,15 @@ struct MenuButton {
     int top;      // row top in twips
     // The caption while the class counts only to 10, where it says something else.
     const char* captionFinoA10 = nullptr;
+    // What a screen reader says of the exercise where the caption is signs or letters (">  <  =").
+    const char* spoken = nullptr;
 };
+
+// The exercise's name for a screen reader, on the menu button and wherever the exercise is chosen.
+inline QString spokenName(const MenuButton& button)
+{
+    return button.spoken ? QString::fromUtf8(button.spoken) : QString::fromUtf8(button.caption).simplified();
+}
 
 // What the button says under the class's range.
 inline QString menuCaption(const MenuButton& button, int limite)

@@ -77,6 +77,7 @@ void ExerciseScreen::Load()
     voice_->placeButton();
     nameControls(*this, kSharedNames);
     orderTabsByPlace(*canvas());
+    if (keys_) keys_->joinTabOrder();
     runStartSteps(profile_.onLoad);
 }
 
@@ -321,6 +322,11 @@ QString ExerciseScreen::rightAnswer() const
 void ExerciseScreen::newBackground()
 {
     if (profile_.hasPalette) CaricaColori(profile_.palette);
+}
+
+void ExerciseScreen::offerNumbersUpTo(std::span<Button* const> buttons, int highest)
+{
+    for (std::size_t k = 0; k < buttons.size(); ++k) buttons[k]->setVisible(static_cast<int>(k) <= highest);
 }
 
 void ExerciseScreen::poseTyped(const QString& question, double expected, const QString& solution)

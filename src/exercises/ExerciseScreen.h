@@ -11,6 +11,7 @@
 
 #include <QPoint>
 #include <memory>
+#include <span>
 
 class QAction;
 class QLabel;
@@ -161,6 +162,9 @@ protected:
     bool typedAnswerIsRight(const QString& text) const;
     // Judges an answer given with the screen's buttons.
     void judge(bool right) { right ? Giusto() : Sbagliato(); }
+    // Screens answered with number buttons, buttons[k] answering k: shows those up to `highest`
+    // and hides the others, so a class that counts to 10 is offered no key past 10.
+    static void offerNumbersUpTo(std::span<Button* const> buttons, int highest);
 
     const QString& solution() const { return solution_; }
     void setSolution(const QString& solution) { solution_ = solution; }

@@ -4,6 +4,7 @@
 #include "base/Page.h"
 #include "ui/AccessibleNames.h"
 #include "ui/Button.h"
+#include "ui/TabOrder.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -76,8 +77,9 @@ Button* OnScreenKeys::addKey(const QString& name, const QString& caption, const 
     twips_.place(button, twips);
     twips_.setFont(button, kKeyFont);
     button->show();
-    // The answer box keeps the focus, as it does while the pupil types.
-    button->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches the key, but a tap on it leaves the focus in the answer box, as it is while the
+    // pupil types.
+    button->setFocusPolicy(Qt::TabFocus);
     QLineEdit* target = &target_;
     QObject::connect(button, &QPushButton::clicked, button, [target, key, text] {
         if (!target->isEnabled()) return;
@@ -120,6 +122,11 @@ void OnScreenKeys::placeLetters(int left, int top, int side)
     addKey(QStringLiteral("TastoCancella"), QStringLiteral("cancella"), at(0, 5, half), Qt::Key_Backspace, QString());
     addKey(QStringLiteral("TastoInvio"), QStringLiteral("invio"), at(half, 5, half), Qt::Key_Return,
            QStringLiteral("\r"));
+}
+
+void OnScreenKeys::joinTabOrder()
+{
+    orderTabsAfter(target_, QList<QWidget*>(keys_.begin(), keys_.end()));
 }
 
 void OnScreenKeys::followTarget()

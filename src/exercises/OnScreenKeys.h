@@ -2,7 +2,8 @@
 #pragma once
 // The keys a screen shows in whiteboard mode, so that a typed answer needs no keyboard: digits
 // beside the page, or the letters of the alphabet there on the screens answered in words. Each
-// key sends Text1 the very key events a keyboard would, so what it does is what typing does.
+// key sends Text1 the very key events a keyboard would, so what it does is what typing does. Tab
+// reaches the keys after the answer box; a tap or a click leaves the focus in the answer box.
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -30,6 +31,9 @@ public:
 
     // The keys work exactly while the answer box does.
     void followTarget();
+    // Puts the keys in the Tab order right after the answer box, in their reading order: call once
+    // the area's own order is set.
+    void joinTabOrder();
     const QList<Button*>& keys() const { return keys_; }
 
 private:

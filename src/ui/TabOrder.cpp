@@ -9,11 +9,11 @@
 
 namespace zelmora {
 
-void orderTabsByPlace(QWidget& area)
+namespace {
+
+// Controls in the order they are read in: row by row from the top, left to right within a row.
+QList<QWidget*> inReadingOrder(QList<QWidget*> controls)
 {
-    QList<QWidget*> controls;
-    for (QWidget* child : area.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (child->focusPolicy() & Qt::TabFocus) controls.append(child);
     std::stable_sort(controls.begin(), controls.end(),
                      [](const QWidget* a, const QWidget* b) { return a->y() < b->y(); });
     // A control starts a new row when it stands lower than half the height of the row's first one.
@@ -28,7 +28,29 @@ void orderTabsByPlace(QWidget& area)
         std::stable_sort(row.begin(), row.end(), [](const QWidget* a, const QWidget* b) { return a->x() < b->x(); });
         order.append(row);
     }
+    return order;
+}
+
+void chain(const QList<QWidget*>& order)
+{
     for (int i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+}   // namespace
+
+void orderTabsByPlace(QWidget& area)
+{
+    QList<QWidget*> controls;
+    for (QWidget* child : area.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (child->focusPolicy() & Qt::TabFocus) controls.append(child);
+    chain(inReadingOrder(controls));
+}
+
+void orderTabsAfter(QWidget& first, const QList<QWidget*>& block)
+{
+    QList<QWidget*> order{&first};
+    order.append(inReadingOrder(block));
+    chain(order);
 }
 
 bool focusToward(QWidget& from, int key)

@@ -289,8 +289,7 @@ void FormStampa::showSheet(const worksheets::SheetRecipe& recipe)
     if (sheet.frameColonne == worksheets::ColumnsFrame::Show) frame2_->show();
     txtCD_->setPlainText(QString::fromStdString(sheet.testo));
     textCor_->setPlainText(QString::fromStdString(sheet.correzione));
-    etichettaCodice_->setText(codice());
-    etichettaCodice_->setAccessibleName(QStringLiteral("codice della scheda: ") + codice());
+    showCode(*etichettaCodice_, codice());
 }
 
 QString FormStampa::codice() const
@@ -332,10 +331,7 @@ void FormStampa::setDimensioneCarattere(int points)
     twips().setFont(txtCD_, {kArial, double(points), false});
     // The code holds the size the sheet prints in.
     recipe_.dimensione = points;
-    if (etichettaCodice_) {
-        etichettaCodice_->setText(codice());
-        etichettaCodice_->setAccessibleName(QStringLiteral("codice della scheda: ") + codice());
-    }
+    if (etichettaCodice_) showCode(*etichettaCodice_, codice());
 }
 
 PrintJob FormStampa::printJob(bool correction) const

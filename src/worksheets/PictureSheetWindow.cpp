@@ -275,8 +275,7 @@ void PictureSheetWindow::fill(std::uint32_t seed, const Percorso& percorso)
         for (std::size_t k = 0; k < drawings_.size(); ++k)
             if (drawings_[k]) text1_[k]->setAccessibleDescription(drawings_[k]->description());
     });
-    etichettaCodice_->setText(codice());
-    etichettaCodice_->setAccessibleName(QStringLiteral("codice della scheda: ") + codice());
+    showCode(*etichettaCodice_, codice());
     SheetRandom random(seed);
     switch (layout_.picture) {
     case CellPicture::EmptyBox:

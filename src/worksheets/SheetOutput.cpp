@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPointer>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -120,6 +121,14 @@ QString codeOf(const worksheets::SheetRecipe& recipe)
 {
     const std::optional<std::string> code = worksheets::encodeSheetCode(recipe);
     return code ? QString::fromStdString(*code) : QString();
+}
+
+void showCode(QLabel& label, const QString& code)
+{
+    label.setText(code);
+    QStringList characters;
+    for (const QChar character : code) characters.append(QString(character));
+    label.setAccessibleName(QStringLiteral("codice della scheda: ") + characters.join(QLatin1Char(' ')));
 }
 
 QString pdfFileName(const worksheets::SheetRecipe& recipe, bool correction)

@@ -9,6 +9,8 @@
 #include <QString>
 #include <optional>
 
+class QLabel;
+
 namespace zelmora {
 class Printer;
 }   // namespace zelmora
@@ -26,6 +28,9 @@ inline const QString kCorrectionMark = QStringLiteral("CORREZIONE");
 
 // The code of a recipe as shown and printed; empty when a code cannot hold the recipe.
 QString codeOf(const worksheets::SheetRecipe& recipe);
+
+// Shows a sheet's code in its label; a screen reader spells it, one character after the other.
+void showCode(QLabel& label, const QString& code);
 
 // The name a PDF of the sheet is offered under, without folder: "scheda-addizioni-2026-12-16.pdf".
 QString pdfFileName(const worksheets::SheetRecipe& recipe, bool correction);

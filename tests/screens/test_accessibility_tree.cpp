@@ -1,15 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader finds, read through AT-SPI as Orca reads it: on every page (the splash, the
-// menu, the 27 exercise screens with and without the whiteboard's keys, the worksheet windows and
-// the riepilogo) every control that takes the focus or can be pressed has an Italian name, not a
-// bare digit or sign; and the face that judges an answer is announced as it appears. The program
-// runs on an X server with an accessibility bus of its own (scripts/with-atspi); the tree is read
-// by a separate process (support/atspi-walk.py, with python3-pyatspi) while the program answers.
+// menu, the teacher's question and window, the 27 exercise screens with and without the
+// whiteboard's keys, the worksheet windows and the riepilogo) every control that takes the focus or
+// can be pressed has an Italian name (support/AccessibleNameRules.h): words, not a bare digit or
+// sign, not an objectName or one of Qt's English texts; and the face that judges an answer is
+// announced as it appears. The program runs on an X server with an accessibility bus of its own
+// (scripts/with-atspi); the tree is read by a separate process (support/atspi-walk.py, with
+// python3-pyatspi) while the program answers. A control found with a wrong name is told by its
+// objectName, with the reason.
 #include "app/ScreenRegistry.h"
+#include "app/TeacherGate.h"
 #include "exercises/ExerciseScreen.h"
+#include "support/AccessibleNameRules.h"
 #include "support/AppFixture.h"
 #include "support/NeededOnCi.h"
 
+#include <QAccessible>
+#include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -90,8 +98,8 @@ protected:
         return QString::fromUtf8(walker.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
 
-    // The controls of the page now on top that have no usable name, as "role 'name'".
-    QStringList unnamed(const QString& page)
+    // The controls now shown whose name is no Italian name, as "role 'name' of Control: why".
+    QStringList misnamed(const QString& page)
     {
         QStringList bad;
         // The bridge may publish a window shown a moment ago a little later: a few tries.
@@ -101,30 +109,97 @@ protected:
             controls = walk();
         }
         EXPECT_FALSE(controls.isEmpty()) << "nothing of " << page.toStdString() << " was found";
-        // Two letters at least: a digit, a sign or a single letter is no name.
-        static const QRegularExpression words(QStringLiteral("\\p{L}.*\\p{L}"));
+        const QSet<QString> names = objectNames();
         for (const QString& line : controls) {
             const QStringList parts = line.split(QLatin1Char('\t'));
             const QString name = parts.value(1);
-            if (!words.match(name).hasMatch())
-                bad.append(parts.value(0) + QStringLiteral(" '") + name + QLatin1Char('\''));
+            const QString problem = accessibleNameProblem(name, names);
+            if (!problem.isEmpty())
+                bad.append(QStringLiteral("%1 '%2' of %3: %4").arg(parts.value(0), name, controlsNamed(name), problem));
         }
         ++pages;
         controlsSeen += int(controls.size());
-        unnamedSeen += int(bad.size());
+        misnamedSeen += int(bad.size());
         return bad;
+    }
+
+    // The objectName of every control and action of the program.
+    static QSet<QString> objectNames()
+    {
+        QSet<QString> names;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            names.insert(top->objectName());
+            for (const QObject* child : top->findChildren<QObject*>()) names.insert(child->objectName());
+        }
+        names.remove(QString());
+        return names;
+    }
+
+    // The controls shown whose accessible name is `name`, by objectName, to say which to fix.
+    static QString controlsNamed(const QString& name)
+    {
+        QStringList found;
+        for (QWidget* widget : QApplication::allWidgets()) {
+            if (!widget->isVisible()) continue;
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+            if (face && face->text(QAccessible::Name) == name)
+                found.append(widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
+                                                            : widget->objectName());
+        }
+        found.removeDuplicates();
+        return found.isEmpty() ? QStringLiteral("a control not found by its name") : found.join(QStringLiteral(", "));
     }
 
     void expectNamed(const QString& page)
     {
         QCoreApplication::processEvents();
         keepDrawing();
-        const QStringList bad = unnamed(page);
+        const QStringList bad = misnamed(page);
         EXPECT_TRUE(bad.isEmpty()) << page.toStdString() << ": " << bad.join(QStringLiteral(", ")).toStdString();
     }
 
-    int pages = 0, controlsSeen = 0, unnamedSeen = 0;
+    int pages = 0, controlsSeen = 0, misnamedSeen = 0;
 };
+
+// The rules themselves: each refuses what it is for, and lets the program's own names pass.
+TEST(AccessibleNameRules, RefuseWhatIsNoItalianName)
+{
+    const QSet<QString> objects{QStringLiteral("BottoneAvanti"), QStringLiteral("Command5"), QStringLiteral("avanzi")};
+    struct Case {
+        const char* name;
+        const char* problem;   // the start of the reason; empty: a good name
+    };
+    const Case cases[] = {
+        {"7", "no word"},
+        {"> ", "no word"},
+        {"avanzi", "an objectName"},
+        {"Command5", "an objectName"},
+        {"Text1", "written like an objectName"},
+        {"Bottone(3)", "written like an objectName"},
+        {"ComandoNumero", "written like an objectName"},
+        {"Cancel", "Qt's English text"},
+        {"&Save...", "Qt's English text"},
+        {"close", "Qt's English text"},
+        {"Stra\u00dfe", "\"\u00df\" is not Italian"},
+        {"ni\u00f1o", "\"\u00f1\" is not Italian"},
+        {"OK", ""},
+        {"no", ""},
+        {"tasto 7", ""},
+        {"lettera A", ""},
+        {"barra gialla: da trovare", ""},
+        {"togli una pallina dalle unit\u00e0", ""},
+        {"Salva PDF\u2026", ""},
+        {"\u00e8 pi\u00f9 grande?", ""},
+        {"componi il  20 (fino a 20)", ""},
+    };
+    for (const Case& c : cases) {
+        const QString problem = accessibleNameProblem(QString::fromUtf8(c.name), objects);
+        if (*c.problem == 0)
+            EXPECT_EQ(problem, QString()) << c.name;
+        else
+            EXPECT_TRUE(problem.startsWith(QString::fromUtf8(c.problem))) << c.name << ": " << problem.toStdString();
+    }
+}
 
 QStringList exerciseScreens()
 {
@@ -142,6 +217,32 @@ TEST_F(AccessibilityTreeTest, EveryControlOfEveryPageHasAnItalianName)
     app->nav().unload(QStringLiteral("FormAvvio"));
     open(QStringLiteral("FormMenu"));
     expectNamed(QStringLiteral("FormMenu"));
+    // The teacher's question, with and without its keys; then, answered, the teacher's window.
+    for (const bool whiteboard : {false, true}) {
+        app->state.Lavagna = whiteboard;
+        click(QStringLiteral("CommandInsegnante"));
+        auto* gate = window().findChild<TeacherGate*>(QStringLiteral("FormDomandaInsegnante"));
+        ASSERT_NE(gate, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(gate));
+        expectNamed(QStringLiteral("FormDomandaInsegnante") + (whiteboard ? QStringLiteral(" (LIM)") : QString()));
+        if (!whiteboard) {
+            gate->reject();
+            settle();
+            continue;
+        }
+        auto* answer = gate->findChild<QLineEdit*>(QStringLiteral("Text1"));
+        ASSERT_NE(answer, nullptr);
+        QTest::keyClicks(answer, QString::number(gate->expected()));
+        QTest::keyClick(answer, Qt::Key_Return);
+        settle();
+        auto* teacher = window().findChild<QDialog*>(QStringLiteral("FormInsegnante"));
+        ASSERT_NE(teacher, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(teacher));
+        expectNamed(QStringLiteral("FormInsegnante"));
+        teacher->reject();
+        settle();
+    }
+    app->state.Lavagna = false;
     app->nav().unload(QStringLiteral("FormMenu"));
 
     for (const bool whiteboard : {false, true}) {
@@ -169,9 +270,9 @@ TEST_F(AccessibilityTreeTest, EveryControlOfEveryPageHasAnItalianName)
     trigger(QStringLiteral("MenuRiepilogo"));
     expectNamed(QStringLiteral("FormRiepilogo"));
 
-    std::cout << "AT-SPI: " << pages << " pages, " << controlsSeen << " controls, " << unnamedSeen << " without a name"
-              << std::endl;
-    EXPECT_GE(pages, 2 + 2 * 27 + 5 + 1);
+    std::cout << "AT-SPI: " << pages << " pages, " << controlsSeen << " controls, " << misnamedSeen
+              << " without an Italian name" << std::endl;
+    EXPECT_GE(pages, 2 + 3 + 2 * 27 + 5 + 1);
 }
 
 // The listener hears the face of the answer judged: its new name, or the face coming into view.

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every exercise screen answered with the keyboard alone, as a pupil who cannot use a mouse would:
 // Tab to a control, Enter or Space to press it, the arrows along a row of buttons and up and down
-// an abacus rod, typing into the answer box. No mouse event is sent. And the frame that shows
-// where the focus is, at every size.
+// an abacus rod, typing into the answer box. No mouse event is sent to answer. The whiteboard's keys
+// are reached with Tab too, right after the answer box they type into (a tap on one leaves the focus
+// in the answer box). And the frame that shows where the focus is, at every size and in the
+// teacher's question as on the pages.
 #include "app/ScreenRegistry.h"
+#include "app/TeacherGate.h"
 #include "exercises/ExerciseScreen.h"
 #include "exercises/arithmetic/Compose20Screen.h"
 #include "exercises/models/NumberBarsScreen.h"
@@ -62,7 +65,7 @@ const KeyCase kCases[] = {
     {"Form22", Way::Typed},
 };
 
-class KeyboardOnlyTest : public AppFixture, public ::testing::WithParamInterface<KeyCase> {
+class KeyboardTest : public AppFixture {
 protected:
     static QWidget* focused() { return QApplication::focusWidget(); }
     static QString focusedName() { return focused() ? focused()->objectName() : QString(); }
@@ -88,6 +91,10 @@ protected:
     }
 
     ExerciseScreen* screen() { return qobject_cast<ExerciseScreen*>(top()); }
+};
+
+class KeyboardOnlyTest : public KeyboardTest, public ::testing::WithParamInterface<KeyCase> {
+protected:
     void answerWithKeys(Way way);
 };
 
@@ -216,6 +223,79 @@ TEST(KeyboardOnlyTable, CoversEveryExerciseScreen)
     EXPECT_EQ(cases, table);
 }
 
+// --- the whiteboard's keys --------------------------------------------------------------------------
+
+// The keys of a whiteboard screen in their reading order: the digits as on a telephone, or the
+// letters in rows of six, then the space bar; "cancella" and "invio" last.
+QStringList keysInReadingOrder(bool letters)
+{
+    QStringList keys;
+    if (letters) {
+        for (int k = 0; k < 26; ++k) keys.append(Page::indexed(QStringLiteral("Lettera"), k));
+        keys.append(QStringLiteral("TastoSpazio"));
+    } else {
+        for (const int digit : {1, 2, 3, 4, 5, 6, 7, 8, 9, 0})
+            keys.append(Page::indexed(QStringLiteral("Tasto"), digit));
+    }
+    keys.append({QStringLiteral("TastoCancella"), QStringLiteral("TastoInvio")});
+    return keys;
+}
+
+using WhiteboardKeysTest = KeyboardTest;
+
+TEST_F(WhiteboardKeysTest, TabGoesFromTheAnswerBoxThroughItsKeys)
+{
+    app->state.Lavagna = true;
+    for (const char* name : {"Form21", "Form2"}) {
+        const bool letters = QLatin1String(name) == QLatin1String("Form2");
+        withAnyDraws([&] { open(QString::fromLatin1(name)); });
+        window().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+        tabTo(QStringLiteral("Text1"));
+        QStringList reached;
+        const QStringList keys = keysInReadingOrder(letters);
+        for (int i = 0; i < keys.size(); ++i) {
+            key(Qt::Key_Tab);
+            reached.append(focusedName());
+        }
+        EXPECT_EQ(reached, keys) << name;
+        // And on to the page's own controls, not round the keys again.
+        key(Qt::Key_Tab);
+        EXPECT_FALSE(keys.contains(focusedName())) << name << ": " << focusedName().toStdString();
+        app->nav().unload(QString::fromLatin1(name));
+        settle();
+    }
+}
+
+TEST_F(WhiteboardKeysTest, TheKeysReachedWithTabAnswerAndATapLeavesTheFocusInTheAnswerBox)
+{
+    app->state.Lavagna = true;
+    setWaitMode(true);
+    withAnyDraws([&] { open(QStringLiteral("Form21")); });
+    window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    auto* text1 = find<QLineEdit>(QStringLiteral("Text1"));
+    ASSERT_NE(text1, nullptr);
+    // A tap types, and the answer box keeps the focus, as while the pupil types.
+    tabTo(QStringLiteral("Text1"));
+    QTest::mouseClick(find(Page::indexed(QStringLiteral("Tasto"), 4)), Qt::LeftButton);
+    EXPECT_EQ(text1->text(), QStringLiteral("4"));
+    EXPECT_EQ(focused(), text1);
+    tabTo(QStringLiteral("TastoCancella"));
+    key(Qt::Key_Space);
+    EXPECT_EQ(text1->text(), QString());
+
+    const QString before = esatti();
+    for (const QChar digit : QString::number(screen()->expected())) {
+        tabTo(Page::indexed(QStringLiteral("Tasto"), digit.digitValue()));
+        key(Qt::Key_Space);
+    }
+    tabTo(QStringLiteral("TastoInvio"));
+    withAnyDraws([&] { key(Qt::Key_Return); });
+    EXPECT_TRUE(shown(QStringLiteral("ComandoIconaSi"))) << "the answer was not taken as right";
+    EXPECT_NE(esatti(), before);
+}
+
 // --- the focus frame -----------------------------------------------------------------------------
 
 class FocusFrameTest : public AppFixture {
@@ -261,6 +341,41 @@ TEST_F(FocusFrameTest, FramesTheFocusedControlInTwoBandsThatGrowWithThePage)
     EXPECT_EQ(frame->framed(), find<Button>(QStringLiteral("Comando(1)")));
     EXPECT_EQ(frame->framed(), QApplication::focusWidget());
     EXPECT_EQ(leftOfFocus(*frame, 0.5), FocusFrame::kInner);
+}
+
+// The teacher's question frames its answer box as the pages frame theirs, and in whiteboard mode
+// Tab goes from it through its keys.
+TEST_F(FocusFrameTest, TheTeacherQuestionFramesItsAnswerBox)
+{
+    for (const bool whiteboard : {false, true}) {
+        app->state.Lavagna = whiteboard;
+        withAnyDraws([&] { open(QStringLiteral("FormMenu")); });
+        window().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+        random.pushDraw(7, 4, 6);
+        random.pushDraw(8, 4, 6);
+        QTest::mouseClick(find<Button>(QStringLiteral("CommandInsegnante")), Qt::LeftButton);
+        auto* gate = window().findChild<TeacherGate*>(QStringLiteral("FormDomandaInsegnante"));
+        ASSERT_NE(gate, nullptr);
+        // The offscreen platform activates a window only when asked once it is shown.
+        gate->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == gate; }, 5000));
+        auto* text1 = gate->findChild<QLineEdit*>(QStringLiteral("Text1"));
+        ASSERT_EQ(QApplication::focusWidget(), text1);
+        auto* frame = gate->findChild<FocusFrame*>();
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->framed(), text1);
+        EXPECT_TRUE(frame->isVisible());
+        EXPECT_EQ(leftOfFocus(*frame, 1.5), FocusFrame::kOuter);
+        EXPECT_EQ(leftOfFocus(*frame, 0.5), FocusFrame::kInner);
+        QTest::keyClick(text1, Qt::Key_Tab);
+        const QString next = whiteboard ? Page::indexed(QStringLiteral("Tasto"), 1) : QStringLiteral("BottoneOK");
+        EXPECT_EQ(frame->framed(), gate->findChild<QWidget*>(next)) << whiteboard;
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), next);
+        gate->reject();
+        app->nav().unload(QStringLiteral("FormMenu"));
+        settle();
+    }
 }
 
 }   // namespace

@@ -2,6 +2,7 @@
 // The class's range on the screens: the same random values make one question with the defaults and
 // another within 10; the screens that keep the numbers from 10 to 20 keep them, and the main menu
 // marks them; the worksheet windows make their sheets for the class and their codes carry it.
+#include "app/ScreenRegistry.h"
 #include "base/Palettes.h"
 #include "exercises/ExerciseScreen.h"
 #include "exercises/models/NumberLineScreen.h"
@@ -112,9 +113,57 @@ TEST_F(PercorsoScreen, ComposingTenOffersTheNumbersUpToTenAndSaysTen)
     EXPECT_EQ(labelText(QStringLiteral("EtNumero(0)")), QStringLiteral(" 7 + ___ = 10 "));
     EXPECT_EQ(static_cast<ExerciseScreen*>(top())->spokenQuestion(),
               QStringLiteral("quanto manca a dieci partendo da sette?"));
-    EXPECT_TRUE(shown(QStringLiteral("Bottone(10)")));
-    EXPECT_FALSE(shown(QStringLiteral("Bottone(11)")));
-    EXPECT_FALSE(shown(QStringLiteral("Bottone(20)")));
+}
+
+// The screens answered with number buttons, Bottone(k) answering k: within 10 they offer the keys
+// up to 10 and no other, each where it stood; with the defaults all 21, as ever.
+TEST_F(PercorsoScreen, TheNumberButtonsStopAtTheClassesRange)
+{
+    for (const char* screen : {"Form15", "FormBarreSott20", "Form17", "Form20"}) {
+        QList<QRect> places;
+        for (const int limite : {20, 10}) {
+            app->state.percorso = {limite, Fatti::Tutti};
+            withAnyDraws([&] { open(QString::fromLatin1(screen)); });
+            // A new question offers the same keys as the first.
+            withAnyDraws([&] { static_cast<ExerciseScreen*>(top())->NuovoEsercizio(); });
+            for (int k = 0; k <= 20; ++k) {
+                const QString name = QStringLiteral("Bottone(%1)").arg(k);
+                EXPECT_EQ(shown(name), k <= limite) << screen << " fino a " << limite << ": " << name.toStdString();
+                if (limite == 20) places.append(find(name)->geometry());
+                EXPECT_EQ(find(name)->geometry(), places.value(k)) << screen << ": " << name.toStdString();
+            }
+            app->nav().unload(QString::fromLatin1(screen));
+            settle();
+        }
+    }
+}
+
+// Every exercise screen, with and without the whiteboard's keys: no button that answers with a
+// number offers one past the class's range (the screens that keep their range, past 20).
+TEST_F(PercorsoScreen, NoScreenOffersAKeyPastTheClassesRange)
+{
+    app->state.percorso = {10, Fatti::Tutti};
+    int numberButtons = 0;
+    for (const bool whiteboard : {false, true}) {
+        app->state.Lavagna = whiteboard;
+        for (const ScreenRow& row : screenRegistry()) {
+            if (!row.menu) continue;
+            withAnyDraws([&] { open(QString::fromLatin1(row.name)); });
+            const int highest = row.keepsRange ? kLimiteMassimo : 10;
+            for (const QAbstractButton* button : top()->findChildren<QAbstractButton*>()) {
+                bool isNumber = false;
+                const int number = button->text().trimmed().toInt(&isNumber);
+                if (!isNumber || !button->isVisibleTo(top())) continue;
+                ++numberButtons;
+                EXPECT_LE(number, highest)
+                    << row.name << (whiteboard ? " (LIM): " : ": ") << button->objectName().toStdString();
+            }
+            app->nav().unload(QString::fromLatin1(row.name));
+            settle();
+        }
+    }
+    // The number bars, composing 10, the ordering and the whiteboard's digits were all looked at.
+    EXPECT_GE(numberButtons, 4 * 11);
 }
 
 TEST_F(PercorsoScreen, TheNumberLineEndsAtTenAndAsksNoTickPastIt)

@@ -78,7 +78,7 @@ void Compose20Screen::NuovoEsercizio()
     newBackground();
     target_ = arithmetic::composeTarget(percorso().limite);
     // Only the numbers up to the one to make are offered.
-    for (std::size_t k = 0; k < bottoni_.size(); ++k) bottoni_[k]->setVisible(static_cast<int>(k) <= target_);
+    offerNumbersUpTo(bottoni_, target_);
     const int n = arithmetic::drawAddendo(app().platform.random, values_.addendoPrecedente, target_);
     values_.addendo = static_cast<qint16>(n);
     poseTyped(QString::fromStdString(arithmetic::compose20Question(n, target_)),

@@ -148,6 +148,8 @@ void NumberBarsScreen::NuovoEsercizio()
     for (auto& array : squares_)
         for (Shape* square : array) square->hide();
     exercise_ = drawBarExercise(app().platform.random, design_.kinds, percorso());
+    // Every bar, and so every answer, is within the class's range: so are the keys offered.
+    offerNumbersUpTo(buttons_, percorso().limite);
     showExercise();
     if (design_.solvedLineAtNewExercise) label3_->setText(text(exercise_.solvedLine));
 }

@@ -24,6 +24,9 @@ constexpr Value power(Value base, std::size_t exponent)
 
 constexpr Value kPayloadValues = power(kBase, kPayloadLength);
 
+// What the settings of a code are made of. Every code printed depends on these tables, their sizes
+// and the order of their values: none of them changes (docs/sheet-codes.md says how a new sheet kind
+// finds room).
 constexpr std::array<int, 11> kPlainKinds{2, 5, 6, 7, 8, 9, 17, 18, 23, 26, 28};
 constexpr int kOrderingKind = 14;
 constexpr int kMaxQuanti = 15;
@@ -37,6 +40,8 @@ constexpr int kColonne = 6;
 constexpr std::array<int, 3> kDimensioni{10, 12, 14};
 
 constexpr Value kSettings = Value(kSheetSlots) * kRighe.size() * kColonne * kDimensioni.size();
+// 47 sheets, 6 rows, 6 columns, 3 sizes: a table that grew would give every printed code another sheet.
+static_assert(kSettings == 5076);
 
 template <std::size_t N>
 int indexOf(const std::array<int, N>& values, int value)
@@ -92,23 +97,22 @@ int checkDigit(const Digits& digits, std::size_t length)
 }
 
 // --- the class's choice ------------------------------------------------------------------------
-// A long code holds, before the settings, which of the class's choices the sheet was made for: the
-// limite (20 or 10) and the facts. Choice 0, the defaults, has the eight-character codes only.
-constexpr std::array<int, 2> kLimiti{20, 10};
-constexpr std::array<Fatti, 3> kFatti{Fatti::Tutti, Fatti::SenzaPassaggio, Fatti::ConPassaggio};
-constexpr Value kChoices = kLimiti.size() * kFatti.size();
+// A long code holds, before the settings, the number of the class's choice the sheet was made for:
+// its place in this table. The number is printed in the code, so a new choice goes at the end and
+// none moves (docs/sheet-codes.md). Choice 0, the defaults, has the eight-character codes only.
+constexpr std::array<Percorso, 6> kChoices{{
+    {20, Fatti::Tutti},
+    {20, Fatti::SenzaPassaggio},
+    {20, Fatti::ConPassaggio},
+    {10, Fatti::Tutti},
+    {10, Fatti::SenzaPassaggio},
+    {10, Fatti::ConPassaggio},
+}};
 
 int choiceOf(const Percorso& percorso)
 {
-    const int limite = indexOf(kLimiti, percorso.limite);
-    const auto fatti = std::find(kFatti.begin(), kFatti.end(), percorso.fatti);
-    if (limite < 0 || fatti == kFatti.end()) return -1;
-    return limite * static_cast<int>(kFatti.size()) + static_cast<int>(fatti - kFatti.begin());
-}
-
-Percorso percorsoOfChoice(Value choice)
-{
-    return {kLimiti[choice / kFatti.size()], kFatti[choice % kFatti.size()]};
+    const auto at = std::find(kChoices.begin(), kChoices.end(), percorso);
+    return at == kChoices.end() ? -1 : static_cast<int>(at - kChoices.begin());
 }
 
 // The first eight characters of a long code never make a good eight-character code: each value
@@ -116,7 +120,7 @@ Percorso percorsoOfChoice(Value choice)
 // told apart from every long code. That leaves 30 values to that character, still room for every
 // choice, setting and seed.
 constexpr Value kLongValues = power(kBase, kPayloadLength) * (kBase - 1);
-static_assert(kChoices * kSettings * ((kPayloadValues / kSettings)) <= kLongValues);
+static_assert(kChoices.size() * kSettings * ((kPayloadValues / kSettings)) <= kLongValues);
 
 // The value of the eighth character that would make the first eight a good short code.
 int shortCheckOf(const Digits& digits)
@@ -232,7 +236,7 @@ CodeReading readSheetCode(std::string_view typed)
     Value settings = payload / kSeedCount % kSettings;
     // Short codes past the last setting, and long ones of the defaults or past the last choice,
     // hold no sheet.
-    if (payload / kSeedCount >= (isLong ? kChoices : 1) * kSettings || (isLong && choice == 0)) {
+    if (payload / kSeedCount >= (isLong ? kChoices.size() : 1) * kSettings || (isLong && choice == 0)) {
         reading.error = CodeError::Unknown;
         return reading;
     }
@@ -249,7 +253,7 @@ CodeReading readSheetCode(std::string_view typed)
     r.colonne = colonne + 1;
     r.dimensione = kDimensioni[static_cast<std::size_t>(dimensione)];
     r.seed = seed;
-    r.percorso = percorsoOfChoice(choice);
+    r.percorso = kChoices[static_cast<std::size_t>(choice)];
     reading.recipe = r;
     return reading;
 }
