@@ -105,12 +105,14 @@ public:
         app_.nav().show(QStringLiteral("FormMenu"));
         settle();
         // A pupil takes a moment to choose a screen: long enough for the warm-up behind the menu.
+        // Under callgrind that takes minutes; the limit only stops a warm-up that never ends.
         QElapsedTimer waited;
         waited.start();
-        while (!app_.warmUp().done() && waited.elapsed() < 60000) QCoreApplication::processEvents();
+        while (!app_.warmUp().done() && waited.elapsed() < 15 * 60 * 1000) QCoreApplication::processEvents();
     }
 
     Navigator& nav() { return app_.nav(); }
+    int screensWarmed() { return app_.warmUp().screensWarmed(); }
     bool voiceLoaded() const { return voice_.loaded(); }
 
     // Runs the deletions asked for and every event pending, as the event loop would between
@@ -121,8 +123,10 @@ public:
         QCoreApplication::processEvents();
     }
 
-    // Shows a screen and paints it: what the pupil waits for after a click on its menu button.
-    void open(const QString& screen)
+    // Shows a screen and paints it: what the pupil waits for after a click on its menu button. A
+    // function of its own, so that callgrind can count the instructions of an opening alone
+    // (bench/openings-callgrind).
+    [[gnu::noinline]] void open(const QString& screen)
     {
         nav().show(screen);
         QCoreApplication::sendPostedEvents();
@@ -288,6 +292,9 @@ void openScreen(benchmark::State& state, const QString& screen, bool cold)
         state.ResumeTiming();
     }
     state.counters["paints"] = benchmark::Counter(static_cast<double>(paints), benchmark::Counter::kAvgIterations);
+    // Every screen, unless the warm-up was cut short: then the openings after a pause are not the
+    // program's.
+    state.counters["screens_warmed"] = program->screensWarmed();
 }
 
 // The offscreen platform says this of every window shown; it would bury the figures.
