@@ -12,7 +12,7 @@
 //                       and 20 tours of the 27 exercise screens, each opened from the menu and left
 //                       for the menu again, and the growth of the resident size per visit over
 //                       1000 visits after the hundredth (least squares). The voice variant loads
-//                       the media module's voice and reads every question aloud; its label says
+//                       the voice module and reads every question aloud; its label says
 //                       whether the voice was there.
 //   BM_OpenWarm/FormN   one screen shown and painted, with Qt's font cache warm
 //   BM_OpenCold/FormN   the same after a pause: what Qt's cache timers do to an idle program,
@@ -69,13 +69,13 @@ protected:
     }
 };
 
-// The real voice, from the media module beside the benchmark, or none.
+// The real voice, from the voice module beside the benchmark, or none.
 class Voice {
 public:
     explicit Voice(bool wanted)
     {
         if (!wanted) return;
-        speaker_ = std::make_unique<LazySpeaker>(media_);
+        speaker_ = std::make_unique<LazySpeaker>(module_);
         speaker_->prepare();
         // The module loads a moment after prepare(); the engine then looks for an Italian voice.
         QElapsedTimer waited;
@@ -87,7 +87,7 @@ public:
     bool loaded() const { return speaker_ && speaker_->available(); }
 
 private:
-    MediaModule media_;
+    MediaModule module_{MediaModule::voicePaths()};
     std::unique_ptr<LazySpeaker> speaker_;
 };
 

@@ -18,10 +18,11 @@ public:
 private:
     ClockRandom random_;
     MediaModule media_;
+    MediaModule voice_{MediaModule::voicePaths()};
     LazySoundPlayer sound_{media_};
     QtDialogs dialogs_;
     LazyPrinter printer_{media_};
-    LazySpeaker speaker_{media_};
+    LazySpeaker speaker_{voice_};
     Platform platform_{random_, sound_, dialogs_, printer_, speaker_};
     std::unique_ptr<App> app_;
 };
