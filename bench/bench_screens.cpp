@@ -12,7 +12,7 @@
 //                       and 20 tours of the 27 exercise screens, each opened from the menu and left
 //                       for the menu again, and the growth of the resident size per visit over
 //                       1000 visits after the hundredth (least squares). The voice variant loads
-//                       the media module's voice and reads every question aloud; its label says
+//                       the voice module and reads every question aloud; its label says
 //                       whether the voice was there.
 //   BM_OpenWarm/FormN   one screen shown and painted, with Qt's font cache warm
 //   BM_OpenCold/FormN   the same after a pause: what Qt's cache timers do to an idle program,
@@ -69,13 +69,13 @@ protected:
     }
 };
 
-// The real voice, from the media module beside the benchmark, or none.
+// The real voice, from the voice module beside the benchmark, or none.
 class Voice {
 public:
     explicit Voice(bool wanted)
     {
         if (!wanted) return;
-        speaker_ = std::make_unique<LazySpeaker>(media_);
+        speaker_ = std::make_unique<LazySpeaker>(module_);
         speaker_->prepare();
         // The module loads a moment after prepare(); the engine then looks for an Italian voice.
         QElapsedTimer waited;
@@ -87,7 +87,7 @@ public:
     bool loaded() const { return speaker_ && speaker_->available(); }
 
 private:
-    MediaModule media_;
+    MediaModule module_{MediaModule::voicePaths()};
     std::unique_ptr<LazySpeaker> speaker_;
 };
 
@@ -105,12 +105,14 @@ public:
         app_.nav().show(QStringLiteral("FormMenu"));
         settle();
         // A pupil takes a moment to choose a screen: long enough for the warm-up behind the menu.
+        // Under callgrind that takes minutes; the limit only stops a warm-up that never ends.
         QElapsedTimer waited;
         waited.start();
-        while (!app_.warmUp().done() && waited.elapsed() < 60000) QCoreApplication::processEvents();
+        while (!app_.warmUp().done() && waited.elapsed() < 15 * 60 * 1000) QCoreApplication::processEvents();
     }
 
     Navigator& nav() { return app_.nav(); }
+    int screensWarmed() { return app_.warmUp().screensWarmed(); }
     bool voiceLoaded() const { return voice_.loaded(); }
 
     // Runs the deletions asked for and every event pending, as the event loop would between
@@ -121,8 +123,10 @@ public:
         QCoreApplication::processEvents();
     }
 
-    // Shows a screen and paints it: what the pupil waits for after a click on its menu button.
-    void open(const QString& screen)
+    // Shows a screen and paints it: what the pupil waits for after a click on its menu button. A
+    // function of its own, so that callgrind can count the instructions of an opening alone
+    // (bench/openings-callgrind).
+    [[gnu::noinline]] void open(const QString& screen)
     {
         nav().show(screen);
         QCoreApplication::sendPostedEvents();
@@ -288,6 +292,9 @@ void openScreen(benchmark::State& state, const QString& screen, bool cold)
         state.ResumeTiming();
     }
     state.counters["paints"] = benchmark::Counter(static_cast<double>(paints), benchmark::Counter::kAvgIterations);
+    // Every screen, unless the warm-up was cut short: then the openings after a pause are not the
+    // program's.
+    state.counters["screens_warmed"] = program->screensWarmed();
 }
 
 // The offscreen platform says this of every window shown; it would bury the figures.

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // From the main menu to the voice: the time from the menu's call of Speaker::prepare() to the
-// voice being ready (the moment the speaker button may show), with the media module the program
+// voice being ready (the moment the speaker button may show), with the voice module the program
 // loads and a real speech server. Run it under scripts/with-speech, which starts a private one:
 //   scripts/with-speech build/test/bench/zelmora_bench_voice
 //   BM_MenuToVoice   one fresh module's voice per iteration (the module's file stays mapped, as
@@ -27,7 +27,7 @@ constexpr int kGiveUpMs = 60000;
 // Milliseconds from prepare() to the voice being ready, or a negative number when none came.
 double menuToVoice()
 {
-    MediaModule module({QStringLiteral(ZELMORA_MEDIA_MODULE)});
+    MediaModule module({QStringLiteral(ZELMORA_VOICE_MODULE)});
     LazySpeaker speaker(module);
     QEventLoop loop;
     QObject::connect(&speaker, &Speaker::availableChanged, &loop, [&loop](bool on) {

@@ -24,7 +24,8 @@ set(CPACK_STRIP_FILES ON)
 # and .note (the C runtime's objects bring their own, whatever the flags).
 find_program(ZELMORA_STRIP NAMES ${CMAKE_STRIP} strip REQUIRED)
 set(_stripped "${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:zelmora>"
-              "${CMAKE_INSTALL_LIBDIR}/zelmora/$<TARGET_FILE_NAME:zelmora_media>")
+              "${CMAKE_INSTALL_LIBDIR}/zelmora/$<TARGET_FILE_NAME:zelmora_media>"
+              "${CMAKE_INSTALL_LIBDIR}/zelmora/$<TARGET_FILE_NAME:zelmora_voice>")
 string(CONFIGURE [[
 if(CMAKE_INSTALL_DO_STRIP)
     foreach(file IN ITEMS @_stripped@)

@@ -27,9 +27,10 @@ private:
     ClockRandom random_;
     QtDialogs dialogs_;
     MediaModule media_;
+    MediaModule voice_{MediaModule::voicePaths()};
     LazySoundPlayer sound_{media_};
     LazyPrinter printer_{media_, dialogs_};
-    LazySpeaker speaker_{media_};
+    LazySpeaker speaker_{voice_};
     Platform platform_{random_, sound_, dialogs_, printer_, speaker_};
     std::unique_ptr<App> app_;
 };

@@ -4,6 +4,8 @@
 #include "base/MainWindow.h"
 #include "base/Page.h"
 
+#include <QPixmapCache>
+
 namespace zelmora {
 
 Navigator::Navigator(App& app, ScreenTable pages) : app_(app), table_(pages), window_(new MainWindow(app))
@@ -66,6 +68,11 @@ void Navigator::unload(const QString& name)
     window_->removePage(page);
     // Deleted once the handler that asked for it has returned.
     page->deleteLater();
+    // Qt keeps the pictures it drew for the page (the bevels of its buttons, in the page's colours)
+    // to draw them again. They are seldom asked for again: most pages draw their colours at random
+    // as they are loaded, so the cache would fill with the pictures of pages gone. They go with the
+    // page; drawing them again costs what any opening after a pause costs.
+    QPixmapCache::clear();
     if (wasTop && top()) {
         bringToTop(top());
         top()->Activate();

@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QImage>
+#include <QPixmapCache>
 #include <QResizeEvent>
 #include <QTimer>
 
@@ -31,6 +32,20 @@ std::vector<const ScreenRow*> exerciseRows(ScreenTable table)
     for (const ScreenRow& row : table)
         if (row.menu) rows.push_back(&row);
     return rows;
+}
+
+// Each screen is painted into an image the size of the window, megabytes that glibc takes straight
+// from the system and gives back when let go. But glibc learns from each such image let go: it
+// raises the size it takes from the system directly to that image's, and the free room it leaves
+// at the top of the heap to twice that, so that the next images come from the heap, and the heap
+// keeps megabytes free for good. Setting its default sizes by hand turns that learning off.
+void keepHeapFromGrowing()
+{
+#ifdef __GLIBC__
+    constexpr int kDefaultThreshold = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kDefaultThreshold);
+    mallopt(M_TRIM_THRESHOLD, kDefaultThreshold);
+#endif
 }
 
 // The pages built and let go leave their memory free inside the heap, where glibc would keep it for
@@ -87,6 +102,7 @@ void WarmUp::step()
     }
     if (!startedOnce_) {
         startedOnce_ = true;
+        keepHeapFromGrowing();
         emit started();
     }
     // Two halves per screen, each its own turn of the event loop: building, then painting.
@@ -108,6 +124,10 @@ void WarmUp::step()
         ++next_;
         if (done()) {
             parseEveryPicture();
+            // The bevels of the buttons painted above filled Qt's picture cache, in the colours of
+            // pages nobody sees; a pause in the classroom would empty it anyway, and a page on show
+            // draws its own in a moment.
+            QPixmapCache::clear();
             releaseFreedMemory();
             running_ = false;
             emit finished();
@@ -121,9 +141,10 @@ void WarmUp::parseEveryPicture()
 {
     // Some pictures only come up as a screen is loaded (the speaker of the voice, for one), which
     // building alone never reaches; there are few, and each is parsed once for the whole run.
+    // A name filter would compile a pattern, and bring in a whole regular expression engine for it.
     const QDir pictures(QStringLiteral(":/pictures"));
-    for (const QString& file : pictures.entryList({QStringLiteral("*.svg")}, QDir::Files))
-        sharedSvg(pictures.filePath(file));
+    for (const QString& file : pictures.entryList(QDir::Files))
+        if (file.endsWith(QLatin1StringView(".svg"))) sharedSvg(pictures.filePath(file));
 }
 
 void WarmUp::keepFontsOf(QWidget& page)

@@ -26,14 +26,24 @@ QString otherInterface(const QString& iid)
         .arg(iid.mid(prefix.size()), QString::number(ZELMORA_MEDIA_ABI));
 }
 
+// Where the module `name` is: beside the program, then in the library folder.
+QStringList modulePaths(const QString& name)
+{
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    return {programFolder.filePath(name),
+            QDir::cleanPath(programFolder.filePath(QStringLiteral(ZELMORA_MODULE_DIR "/") + name))};
+}
+
 }   // namespace
 
 QStringList MediaModule::defaultPaths()
 {
-    const QDir programFolder(QCoreApplication::applicationDirPath());
-    const QString name = QStringLiteral("zelmora_media");
-    return {programFolder.filePath(name),
-            QDir::cleanPath(programFolder.filePath(QStringLiteral(ZELMORA_MODULE_DIR "/") + name))};
+    return modulePaths(QStringLiteral("zelmora_media"));
+}
+
+QStringList MediaModule::voicePaths()
+{
+    return modulePaths(QStringLiteral("zelmora_voice"));
 }
 
 MediaModule::MediaModule(QStringList paths) : paths_(std::move(paths))
@@ -84,8 +94,8 @@ bool MediaModule::load()
         sound_.reset(factory_->createSoundPlayer());
         return true;
     }
-    qWarning().noquote() << QStringLiteral("zelmora: the media module could not be loaded, sound, printing and the "
-                                           "voice are off. Tried:\n")
+    qWarning().noquote() << QStringLiteral("zelmora: a media module could not be loaded, what it makes (sound and "
+                                           "printing, or the voice) is off. Tried:\n")
                                 + failures.join(QLatin1Char('\n'));
     return false;
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sound and printing load their heavy libraries (the audio system, the print spooler client) from
-// a module of their own on first use, so the program starts as fast as a plain window.
+// a module of their own on first use, so the program starts as fast as a plain window; the voice
+// loads speech-dispatcher's client from another, so that it brings in neither.
 #include "ui/Printer.h"
 #include "ui/SoundPlayer.h"
 #include "ui/Speaker.h"
@@ -18,7 +19,7 @@ namespace zelmora {
 class Dialogs;
 class MediaFactory;
 
-// The module with the production SoundPlayer, Printer and Speaker (ui/MediaInterface.h). It is
+// A module with production SoundPlayer, Printer or Speaker (ui/MediaInterface.h). It is
 // loaded on the first call of soundPlayer(), printer() or speaker(), from the first of `paths` that
 // holds a module of this program's interface number; a module of another number is never loaded.
 // When none is found, one warning names every path tried and why it failed (for a module of
@@ -27,8 +28,10 @@ class MediaFactory;
 // (see ProductionProgram in app/Startup.h).
 class MediaModule {
 public:
-    // Beside the program in the build tree; in the library folder once installed.
+    // Beside the program in the build tree; in the library folder once installed. The media module
+    // makes the sound player and the printer, the voice module the voice.
     static QStringList defaultPaths();
+    static QStringList voicePaths();
 
     explicit MediaModule(QStringList paths = defaultPaths());
     ~MediaModule();

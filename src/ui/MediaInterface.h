@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What the media module gives the program: one factory for the production sound player, printer
-// and voice. The module is a Qt plugin whose interface id carries ZELMORA_MEDIA_ABI; the program
-// reads that id from the file before loading it, and turns down a module built with another
-// number rather than call through a table laid out differently.
+// What the media modules give the program: one factory for the production sound player, printer
+// and voice. The media module makes the sound player and the printer, the voice module the voice.
+// Each module is a Qt plugin whose interface id carries ZELMORA_MEDIA_ABI; the program reads that id
+// from the file before loading it, and turns down a module built with another number rather than
+// call through a table laid out differently.
 #include "ui/Dialogs.h"
 #include "ui/Printer.h"
 #include "ui/SoundPlayer.h"
@@ -18,7 +19,7 @@
 // alone (the body of a function, a private member of QtPrinter) needs none. Only the tests build
 // with another number, to make a module that another version would have left behind.
 #ifndef ZELMORA_MEDIA_ABI
-#define ZELMORA_MEDIA_ABI 3
+#define ZELMORA_MEDIA_ABI 4
 #endif
 
 #define ZELMORA_MEDIA_IID_PREFIX "org.zelmora.Zelmora.MediaFactory/"
@@ -26,7 +27,8 @@
 
 namespace zelmora {
 
-// Each call makes a new object, which the caller owns and deletes before the module goes.
+// Each call makes a new object, which the caller owns and deletes before the module goes, or gives
+// null where the module makes nothing of the kind.
 class MediaFactory {
 public:
     virtual ~MediaFactory() = default;

@@ -5,6 +5,7 @@
 #include "support/AppFixture.h"
 
 #include <QAction>
+#include <QPixmapCache>
 
 using namespace zelmora;
 using zelmora::testing::AppFixture;
@@ -65,6 +66,27 @@ TEST_F(NavigatorTest, UnloadingAPageBeneathLeavesTheTopAlone)
     EXPECT_TRUE(log.isEmpty());
     EXPECT_EQ(app->nav().stack(), QStringList{"Other"});
     EXPECT_EQ(window().findChild<QWidget*>(QStringLiteral("Screen")), nullptr);
+}
+
+// Qt keeps the pictures drawn for the pages (the bevels of their buttons, in their colours); a page
+// unloaded takes them with it, whichever page stays.
+TEST_F(NavigatorTest, UnloadingAPageLetsGoOfThePicturesDrawnForThePages)
+{
+    for (const char* unloaded : {"Screen", "Other"}) {
+        open(QStringLiteral("Screen"));
+        open(QStringLiteral("Other"));
+        QPixmap bevel(40, 20);
+        bevel.fill(Qt::darkCyan);
+        const QString key = QStringLiteral("bevel of a button of ") + QLatin1StringView(unloaded);
+        ASSERT_TRUE(QPixmapCache::insert(key, bevel));
+        QPixmap kept;
+        ASSERT_TRUE(QPixmapCache::find(key, &kept));
+        app->nav().unload(QLatin1StringView(unloaded));
+        EXPECT_FALSE(QPixmapCache::find(key, &kept)) << unloaded;
+        app->nav().unload(QStringLiteral("Screen"));
+        app->nav().unload(QStringLiteral("Other"));
+        settle();
+    }
 }
 
 TEST_F(NavigatorTest, MessageBoxesDoNotActivateThePage)

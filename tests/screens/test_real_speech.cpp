@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The production voice from the media module as the program loads it. The real test needs a
+// The production voice from the voice module as the program loads it. The real test needs a
 // speech server: run under scripts/with-speech (CTest does), which starts a private one, or says in
 // ZELMORA_NO_SPEECH why it could not; on CI a test that cannot speak fails.
 #include "support/AppFixture.h"
@@ -29,7 +29,7 @@
 namespace zelmora {
 namespace {
 
-const QString kModule = QStringLiteral(ZELMORA_MEDIA_MODULE);
+const QString kModule = QStringLiteral(ZELMORA_VOICE_MODULE);
 
 // The module built is of this program's interface, whose factory makes the voice.
 TEST(MediaModuleSpeechTest, TheModuleOffersAVoice)

@@ -2,6 +2,8 @@
 // Pictures parsed once per file for the whole run, and the warm-up of the screens behind the
 // main menu: off unless asked for, after the menu's first paint, only while the menu is on show,
 // drawing nothing from the random source and showing nothing.
+// Qt's own measure of its picture cache, which it declares for its tests only.
+#define Q_TEST_QPIXMAPCACHE
 #include "base/WarmUp.h"
 #include "support/AppFixture.h"
 #include "ui/Button.h"
@@ -9,6 +11,7 @@
 
 #include <QApplication>
 #include <QHash>
+#include <QPixmapCache>
 
 using namespace zelmora;
 using zelmora::testing::AppFixture;
@@ -154,6 +157,21 @@ TEST_F(WarmUpTest, StartsAfterTheMenusFirstPaintAndWarmsEveryScreenUnseen)
     const int parsed = svgFilesParsed();
     withAnyDraws([&] { open(QStringLiteral("Form10")); });
     EXPECT_EQ(svgFilesParsed(), parsed);
+}
+
+// The screens painted unseen fill Qt's picture cache with the bevels of their buttons, in colours
+// no screen on show will have: they are let go with the screens.
+TEST_F(WarmUpTest, LetsGoOfThePicturesOfTheScreensItPainted)
+{
+    int usedWhenDone = -1;
+    QObject::connect(&app->warmUp(), &WarmUp::finished, [&] { usedWhenDone = QPixmapCache::totalUsed(); });
+    app->warmUp().enable();
+    showMenu();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return app->warmUp().screensWarmed() >= 3; }, 30000));
+    // Megabytes, rounded up: any picture kept counts.
+    EXPECT_GT(QPixmapCache::totalUsed(), 0) << "the screens painted kept no picture";
+    ASSERT_TRUE(runUntilWarm());
+    EXPECT_EQ(usedWhenDone, 0);
 }
 
 TEST_F(WarmUpTest, WaitsWhileAScreenIsOnShowAndGoesOnBackOnTheMenu)

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The module that holds the production sound player, printer and voice: a Qt plugin whose one
-// object makes them.
+// The module that holds the production sound player and printer: a Qt plugin whose one object
+// makes them. The voice has a module of its own (VoiceModule.cpp), so that reading aloud never
+// loads the audio system and the print spooler client this one needs.
 #include "ui/MediaInterface.h"
 #include "ui/Printer.h"
 #include "ui/SoundPlayer.h"
-#include "ui/media/SpeechdSpeaker.h"
 
 #include <QObject>
 
@@ -18,7 +18,7 @@ class MediaPlugin final : public QObject, public MediaFactory {
 public:
     SoundPlayer* createSoundPlayer() override { return new QtSoundPlayer; }
     Printer* createPrinter(Dialogs& dialogs) override { return new QtPrinter(dialogs); }
-    SpeechEngine* createSpeaker() override { return new SpeechdSpeaker; }
+    SpeechEngine* createSpeaker() override { return nullptr; }
 };
 
 }   // namespace zelmora
