@@ -19,6 +19,10 @@ class QWidget;
 
 namespace zelmora {
 
+namespace diary {
+class ClassDiary;
+}
+
 struct Credits {
     QString name;
     QString web;
@@ -52,6 +56,9 @@ public:
     // The facts of earlier days that come back, while a pupil of the class diary practises; null
     // otherwise. Owned by the diary.
     PracticeMemory* practiceMemory = nullptr;
+    // The class diary while it is on (the setting Settings::kDiario), null while it is off. It lives
+    // above the screens, which never reach it: the program's own pages (app/) do. Owned by the program.
+    diary::ClassDiary* classDiary = nullptr;
 
     // The entry point: seeds the generator, wait mode, the splash screen.
     void AvvioProgramma();

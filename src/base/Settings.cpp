@@ -124,6 +124,31 @@ bool Settings::storeTeacher(const SharedState& state)
     });
 }
 
+const QString Settings::kDiario = QStringLiteral("diario/attivo");
+const QString Settings::kClasseDiOggi = QStringLiteral("diario/classe");
+
+QVariant Settings::value(const QString& key, const QVariant& fallback) const
+{
+    const QVariant found = teacherValue(key, false);
+    return found.isValid() ? found : fallback;
+}
+
+bool Settings::storeValue(const QString& key, const QVariant& value)
+{
+    return withSettings([&](QSettings& settings) {
+        settings.setValue(key, value);
+        return written(settings);
+    });
+}
+
+bool Settings::removeValue(const QString& key)
+{
+    return withSettings([&](QSettings& settings) {
+        settings.remove(key);
+        return written(settings);
+    });
+}
+
 QString Settings::fileName() const
 {
     return QDir::toNativeSeparators(withSettings([](QSettings& settings) { return settings.fileName(); }));

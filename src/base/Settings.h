@@ -45,6 +45,12 @@ public:
     // The system-wide file locks the teacher's window ([insegnante] bloccato=true).
     bool teacherLocked() const;
 
+    // The class diary's keys, and any other key of the program's own: the user's file first, then the
+    // system-wide one. Stored in the user's file; true when the write is in the file.
+    QVariant value(const QString& key, const QVariant& fallback = {}) const;
+    [[nodiscard]] bool storeValue(const QString& key, const QVariant& value);
+    [[nodiscard]] bool removeValue(const QString& key);
+
     // The file the choices are written to, as the teacher would look for it.
     QString fileName() const;
 
@@ -54,6 +60,9 @@ public:
     static const QString kRipeti;     // true or false
     static const QString kNascosti;   // the hidden exercise buttons of the menu ("Command5, Command9")
     static const QString kBloccato;   // system-wide only: true locks the teacher's window
+    // The class diary ("diario della classe").
+    static const QString kDiario;          // true or false (the default): answers are recorded
+    static const QString kClasseDiOggi;    // the id of today's class in the diary
 
 private:
     template <class Use>
