@@ -21,7 +21,7 @@ namespace zelmora {
 
 namespace diary {
 class ClassDiary;
-}
+}   // namespace diary
 
 struct Credits {
     QString name;

@@ -61,8 +61,8 @@ public:
     static const QString kNascosti;   // the hidden exercise buttons of the menu ("Command5, Command9")
     static const QString kBloccato;   // system-wide only: true locks the teacher's window
     // The class diary ("diario della classe").
-    static const QString kDiario;          // true or false (the default): answers are recorded
-    static const QString kClasseDiOggi;    // the id of today's class in the diary
+    static const QString kDiario;         // true or false (the default): answers are recorded
+    static const QString kClasseDiOggi;   // the id of today's class in the diary
 
 private:
     template <class Use>

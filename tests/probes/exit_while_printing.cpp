@@ -10,11 +10,11 @@
 #include "base/App.h"
 #include "base/MainWindow.h"
 #include "base/Page.h"
+#include "ui/MessageBox.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QMessageBox>
 #include <QTimer>
 #include <cstdio>
 
@@ -52,12 +52,12 @@ int main(int argc, char** argv)
     const auto askToEnd = [&] { app.nav().window().close(); };
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            if (QAbstractButton* yes = box->button(QMessageBox::Yes)) {
+        if (auto* box = qobject_cast<zelmora::MessageBox*>(QApplication::activeModalWidget())) {
+            if (auto* yes = box->findChild<QAbstractButton*>(zelmora::MessageBox::kYesName)) {
                 std::fprintf(stderr, "exit_while_printing: asking to end\n");
                 std::fflush(stderr);
                 yes->click();
-            } else if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
+            } else if (auto* ok = box->findChild<QAbstractButton*>(zelmora::MessageBox::kOkName)) {
                 // The window gave the job up and says so.
                 std::fprintf(stderr, "exit_while_printing: told \"%s\"\n", qPrintable(box->text()));
                 ok->click();
