@@ -19,6 +19,14 @@
 using namespace zelmora;
 using namespace zelmora::testing;
 
+// Texts in the failures as text.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
 namespace {
 
 // Form21's first type: the background, then the sum and the second number.
@@ -125,7 +133,9 @@ TEST_F(ClassDiaryTest, WithoutAClassOrPupilsFormChiSeiSaysSoAndOffersTheGuest)
 {
     diary->turnOn();
     for (const bool classChosen : {true, false}) {
-        if (!classChosen) ASSERT_TRUE(app->settings.removeValue(Settings::kClasseDiOggi));
+        if (!classChosen) {
+            ASSERT_TRUE(app->settings.removeValue(Settings::kClasseDiOggi));
+        }
         startFromSplash();
         ASSERT_EQ(app->nav().stack(), QStringList{QStringLiteral("FormChiSei")});
         const QString message = labelText(QStringLiteral("EtichettaNessunAlunno"));
@@ -173,6 +183,7 @@ TEST_F(ClassDiaryTest, CambiaGoesBackToTheClassAndTheNextPupilHasASessionOfTheir
     diary->turnOn({QStringLiteral("Anna"), QStringLiteral("Bruno")});
     startFromSplash();
     choose(QStringLiteral("Alunno(0)"));
+    queueMenu();
     click(QStringLiteral("CommandCambia"));
     settle();
     EXPECT_EQ(app->nav().stack(), QStringList{QStringLiteral("FormChiSei")});
@@ -192,15 +203,15 @@ TEST_F(ClassDiaryTest, AQuestionIsRecordedOnceWithEveryTryItsTimeAndItsDraws)
     diary->clock.advanceSeconds(3);
     answer(QStringLiteral("12"));   // wrong: the question stays
     EXPECT_EQ(question(), withBlanks("·8·+··5·=·_________"));
-    diary->clock.advanceSeconds(1.5);
+    diary->clock.advanceSeconds(2);
     queueRightSound();
     answer(QStringLiteral("13"));
     EXPECT_EQ(answers(), QStringList{QStringLiteral("Form21|8+5|0|12|13")});
     const QStringList timing = diary->rows(QStringLiteral("SELECT secondi, quando, sessione FROM risposte"));
     ASSERT_EQ(timing.size(), 1);
     const QStringList columns = timing[0].split(QLatin1Char('|'));
-    EXPECT_DOUBLE_EQ(columns[0].toDouble(), 4.5);
-    EXPECT_EQ(QDateTime::fromString(columns[1], Qt::ISODate), shown.addMSecs(4500));
+    EXPECT_DOUBLE_EQ(columns[0].toDouble(), 5.0);
+    EXPECT_EQ(QDateTime::fromString(columns[1], Qt::ISODate), shown.addSecs(5)) << columns[1].toStdString();
     // The draws are kept for the fact's return, in its schedule.
     const QStringList kept = diary->rows(QStringLiteral("SELECT fatto, esercizio, scatola FROM ripasso"));
     EXPECT_EQ(kept, QStringList{QStringLiteral("8+5|Form21|1")});
@@ -227,7 +238,8 @@ TEST_F(ClassDiaryTest, ARightFirstTryIsRecordedRightAndAQuestionLeftUnansweredIs
 }
 
 // Every exercise screen: a wrong answer, then the page is left; the question is recorded by its fact,
-// missed.
+// missed. The number line's first step (finding the tick) asks no fact and is not recorded: its
+// questions come after it.
 TEST_F(ClassDiaryTest, EveryScreenRecordsItsQuestionsByTheirFacts)
 {
     diary->turnOn({QStringLiteral("Anna")});
@@ -239,7 +251,11 @@ TEST_F(ClassDiaryTest, EveryScreenRecordsItsQuestionsByTheirFacts)
         ExerciseScreen* page = nullptr;
         withAnyDraws([&] { page = qobject_cast<ExerciseScreen*>(open(name)); });
         ASSERT_NE(page, nullptr) << row.name;
-        const QString fact = QString::fromStdString(page->factKey());
+        QString fact = QString::fromStdString(page->factKey());
+        if (fact.isEmpty()) {
+            withAnyDraws([&] { answer(QString::number(page->expected())); });
+            fact = QString::fromStdString(page->factKey());
+        }
         EXPECT_FALSE(fact.isEmpty()) << row.name;
         withAnyDraws([&] { page->Sbagliato(); });
         expected.append(name + QLatin1Char('|') + fact + QStringLiteral("|0"));

@@ -2,6 +2,7 @@
 // The two modules the program loads: the media module makes the sound player and the printer, the
 // voice module the voice. Reading aloud brings in speech-dispatcher's client alone: neither the
 // audio system nor the print spooler client that the media module needs, nor Qt's drawing.
+#include "support/ScriptedDialogs.h"
 #include "ui/LazyMedia.h"
 
 #include <QProcess>
@@ -40,14 +41,15 @@ bool needsOneOf(const QStringList& needed, const QStringList& prefixes)
 
 TEST(VoiceModuleTest, EachModuleMakesItsOwnPart)
 {
+    ScriptedDialogs dialogs;
     MediaModule media({kMediaModule});
     EXPECT_NE(media.soundPlayer(), nullptr);
-    EXPECT_NE(media.printer(), nullptr);
+    EXPECT_NE(media.printer(dialogs), nullptr);
     EXPECT_EQ(media.speaker(), nullptr);
     // The voice it makes is tried for real in test_real_speech.cpp.
     MediaModule voice({kVoiceModule});
     EXPECT_EQ(voice.soundPlayer(), nullptr);
-    EXPECT_EQ(voice.printer(), nullptr);
+    EXPECT_EQ(voice.printer(dialogs), nullptr);
 }
 
 TEST(VoiceModuleTest, TheVoiceBringsInSpeechDispatchersClientAlone)

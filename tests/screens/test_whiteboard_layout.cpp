@@ -65,6 +65,15 @@ protected:
         return board / desk;
     }
 
+    // The problems of the page's layout that concern `control`.
+    static std::string problemsOf(QWidget* page, const QString& control)
+    {
+        QStringList mine;
+        for (const QString& problem : QString::fromStdString(layoutProblems(page)).split(QStringLiteral(", ")))
+            if (problem.contains(control)) mine.append(problem);
+        return mine.join(QStringLiteral(", ")).toStdString();
+    }
+
     // The texts shown on the page now, each with the height of its capitals (the menu bar apart).
     QList<std::pair<QString, double>> textsOnPage()
     {
@@ -174,15 +183,6 @@ TEST_F(WhiteboardLayoutTest, CountersAndTheAbacusHintReadFromAfarOnAWhiteboardOn
 }
 
 // --- the class diary ------------------------------------------------------------------------------
-
-// The problems of the page's layout that concern `control`.
-std::string problemsOf(QWidget* page, const QString& control)
-{
-    QStringList mine;
-    for (const QString& problem : QString::fromStdString(AppFixture::layoutProblems(page)).split(QStringLiteral(", ")))
-        if (problem.contains(control)) mine.append(problem);
-    return mine.join(QStringLiteral(", ")).toStdString();
-}
 
 // The pupil practising shows in a corner of every exercise page, at the desk and at the whiteboard,
 // at every size, and covers nothing of the page; the name stays whole beside the picture.
