@@ -35,8 +35,9 @@ TEST(GridLogic, ChoosesTheColumnsThatMakeTheLargestCells)
             EXPECT_GE(cell.top, 0);
             EXPECT_LE(cell.left + cell.width, c.width);
             EXPECT_LE(cell.top + cell.height, c.height);
-            if (i + 1 < c.items && (i + 1) % grid.columns != 0)
+            if (i + 1 < c.items && (i + 1) % grid.columns != 0) {
                 EXPECT_EQ(grid.cell(i + 1, c.gap).left - (cell.left + cell.width), c.gap);
+            }
         }
     }
 }
