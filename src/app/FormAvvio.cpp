@@ -26,7 +26,8 @@ FormAvvio::FormAvvio(App& app, const ScreenRow& row) : Page(app, QString::fromLa
     avvio->setPicture(QStringLiteral(":/pictures/animale.svg"));
     nameControl(avvio, QStringLiteral("Avvio"), QStringLiteral("apre il men\u00f9 degli esercizi"));
     connect(avvio, &QPushButton::clicked, this, [this] {
-        this->app().nav().show(QStringLiteral("FormMenu"));
+        // With the class diary on, the pupil says who they are first.
+        this->app().nav().show(this->app().classDiary ? QStringLiteral("FormChiSei") : QStringLiteral("FormMenu"));
         this->app().nav().unload(QStringLiteral("FormAvvio"));
     });
 }

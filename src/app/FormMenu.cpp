@@ -19,6 +19,10 @@ namespace zelmora {
 namespace {
 
 constexpr int kColumnLeft[] = {240, 3360, 6480};
+// The page as designed, and with the class diary on, a row taller for "cambia" under "Esci".
+constexpr QSize kDesign{9735, 6800};
+constexpr QSize kDesignWithDiary{9735, 7500};
+constexpr QRect kCambia{6480, 6720, 3000, 630};
 constexpr int kButtonWidth = 3000;
 constexpr int kButtonHeight = 550;
 const FontSpec kButtonFont{QStringLiteral("Arial"), 11.25, true};
@@ -35,7 +39,7 @@ constexpr AccessibleRow kMenuNames[] = {
 
 }   // namespace
 
-FormMenu::FormMenu(App& app, const ScreenRow& row) : Page(app, QString::fromLatin1(row.name), QSize(9735, 6800))
+FormMenu::FormMenu(App& app, const ScreenRow& row) : Page(app, QString::fromLatin1(row.name), kDesign)
 {
     setWindowTitle(QStringLiteral("Utilizzare i numeri entro il 20"));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/animale.svg")));
@@ -55,6 +59,13 @@ FormMenu::FormMenu(App& app, const ScreenRow& row) : Page(app, QString::fromLati
     Button* insegnante = addButton(QStringLiteral("CommandInsegnante"), QStringLiteral("insegnante"),
                                    {8430, 6000, 1050, 630}, {QStringLiteral("Arial"), 8, true});
     connect(insegnante, &QPushButton::clicked, this, &FormMenu::Insegnante);
+    // With the class diary on: back to the page where the next pupil says who they are.
+    cambia_ = addButton(QStringLiteral("CommandCambia"), tr("cambia"), kCambia, {QStringLiteral("Arial"), 14, true});
+    nameControl(cambia_, tr("cambia"), tr("torna alla scelta di chi fa gli esercizi"));
+    connect(cambia_, &QPushButton::clicked, this, [this] {
+        this->app().nav().show(QStringLiteral("FormChiSei"));
+        this->app().nav().unload(QStringLiteral("FormMenu"));
+    });
     nameControls(*this, kMenuNames);
 }
 
@@ -154,6 +165,10 @@ void FormMenu::showExercises()
     if (!any && !exerciseButtons_.isEmpty()) exerciseButtons_.front().button->show();
     for (const ExerciseButton& exercise : exerciseButtons_)
         if (exercise.finoA20) exercise.finoA20->setVisible(limite < kLimiteMassimo && !exercise.button->isHidden());
+    const bool diary = app().classDiary != nullptr;
+    cambia_->setVisible(diary);
+    if (twips().designSize() != (diary ? kDesignWithDiary : kDesign))
+        twips().setDesignSize(diary ? kDesignWithDiary : kDesign);
 }
 
 QRadioButton* FormMenu::addOption(int index, const QString& caption, const QRect& place)

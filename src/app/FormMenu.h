@@ -2,7 +2,7 @@
 #pragma once
 // The main menu: a button for each of the 27 exercises (those the teacher has not hidden), the
 // advance mode, the switches, "Esci" and, beside it, the small "insegnante" button that opens the
-// teacher's window behind its question.
+// teacher's window behind its question; with the class diary on, "cambia" under them.
 #include "base/Page.h"
 
 #include <QList>
@@ -26,8 +26,8 @@ public:
     void Insegnante();
     // Shows the exercise buttons the teacher has not hidden (one at least), each captioned for
     // the class's range, with the mark "fino a 20" on the screens that keep their range while
-    // the class counts to 10. Load runs it; whatever changes the class's choices with the menu
-    // on screen runs it again.
+    // the class counts to 10, and "cambia" (CommandCambia) while the class diary is on. Load runs
+    // it; whatever changes the class's choices or the diary with the menu on screen runs it again.
     void showExercises();
 
 private:
@@ -44,6 +44,7 @@ private:
         QLabel* finoA20;   // null on the screens that follow the class's range
     };
     QList<ExerciseButton> exerciseButtons_;
+    Button* cambia_ = nullptr;
 };
 
 }   // namespace zelmora

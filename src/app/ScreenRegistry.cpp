@@ -2,6 +2,7 @@
 #include "app/ScreenRegistry.h"
 
 #include "app/FormAvvio.h"
+#include "app/FormChiSei.h"
 #include "app/FormMenu.h"
 #include "exercises/arithmetic/ArithmeticDrill.h"
 #include "exercises/arithmetic/Compose20Screen.h"
@@ -50,6 +51,7 @@ using models::NumberLineScreen;
 constexpr std::array kScreens{
     ScreenRow{"FormAvvio", makePage<FormAvvio>, {}, {}},
     ScreenRow{"FormMenu", makePage<FormMenu>, {}, {}},
+    ScreenRow{"FormChiSei", makePage<FormChiSei>, {}, {}},
 
     ScreenRow{"Form1", makePageFrom<PictureBuildScreen, kForm1Layout>,
               MenuButton{"Command2", "          lunghi e unit\u00e0              dal numero al disegno", 0, 105},

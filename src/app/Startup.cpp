@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Startup.h"
 
+#include "app/DiarySetting.h"
 #include "app/ScreenRegistry.h"
 #include "base/MainWindow.h"
+#include "diary/ClassDiary.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +19,13 @@ ProductionProgram::ProductionProgram()
         printingEnded();
         endAtOnce(0);
     });
+}
+
+void ProductionProgram::endAtOnce(int status)
+{
+    // The answers still queued for the class diary are written first: no destructor will.
+    if (app_->classDiary) app_->classDiary->flush();
+    zelmora::endAtOnce(status);
 }
 
 bool ProductionProgram::printingEnded()
@@ -35,6 +44,7 @@ std::unique_ptr<ProductionProgram> startProgram(StartOptions options)
     auto program = std::make_unique<ProductionProgram>();
     program->app().settings.loadSwitches(program->app().state, options.switchesOn);
     program->app().settings.loadTeacher(program->app().state);
+    applyDiarySetting(program->app());
     program->app().warmUp().enable();
     program->app().nav().window().showOnScreen();
     program->app().AvvioProgramma();

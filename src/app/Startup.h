@@ -22,6 +22,8 @@ public:
     // When one is, the program must end through endAtOnce(): the job may go on using Qt's printing
     // whenever the spooler answers, and tearing the program and Qt down would free it under the job.
     bool printingEnded();
+    // Ends the process at once (zelmora::endAtOnce) once the class diary has written its answers.
+    [[noreturn]] void endAtOnce(int status);
 
 private:
     ClockRandom random_;

@@ -89,6 +89,6 @@ int main(int argc, char** argv)
     const int status = QApplication::exec();
     // The program and Qt are torn down in order only when no print job is left that could wake
     // inside them.
-    if (!program->printingEnded()) zelmora::endAtOnce(status);
+    if (!program->printingEnded()) program->endAtOnce(status);
     return status;
 }

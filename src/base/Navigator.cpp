@@ -49,6 +49,8 @@ Page* Navigator::show(const QString& name)
         }
         pages_.append(page);
         window_->addPage(page);
+        pageMade_.removeIf([](const auto& listener) { return listener.first.isNull(); });
+        for (const auto& listener : pageMade_) listener.second(*page);
         page->Load();
     } else {
         pages_.removeAll(page);

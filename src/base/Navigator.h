@@ -39,6 +39,13 @@ public:
     // A page beside those of the registry (for tools and tests); it wins over a registry row.
     void addPage(const QString& name, std::function<Page*(App&)> factory) { extraPages_[name] = std::move(factory); }
 
+    // `made` runs for every page made from now on, before its Load, while `context` lives (what
+    // listens to the pages, the class diary, subscribes to them here).
+    void whenPageMade(QObject* context, std::function<void(Page&)> made)
+    {
+        pageMade_.append({QPointer<QObject>(context), std::move(made)});
+    }
+
     // The form-level values of a screen: created on first use, kept for the whole run. A screen's
     // values are always asked for as the same type; asking for them as another one throws
     // std::bad_any_cast rather than reading them as what they are not.
@@ -59,6 +66,7 @@ private:
     QList<QPointer<Page>> pages_;          // bottom first
     QMap<QString, std::any> formValues_;   // map nodes stay put: references to values stay valid
     QMap<QString, std::function<Page*(App&)>> extraPages_;
+    QList<std::pair<QPointer<QObject>, std::function<void(Page&)>>> pageMade_;
 };
 
 }   // namespace zelmora

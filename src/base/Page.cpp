@@ -36,6 +36,33 @@ Page::Page(App& app, const QString& name, QSize designTwips) : app_(app), canvas
     menuBar()->setNativeMenuBar(false);
 }
 
+QRect Page::freePlace(QSize size, int margin, int step, Qt::Corner from) const
+{
+    const QSize design = twips_->designSize();
+    QList<QRect> taken;
+    for (QWidget* control : canvas_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const QRect rect = twips_->designRect(control);
+        if (rect.isEmpty() || 2LL * rect.width() * rect.height() > qint64(design.width()) * design.height()) continue;
+        taken.append(rect.adjusted(-margin, -margin, margin, margin));
+    }
+    const bool fromRight = from == Qt::TopRightCorner || from == Qt::BottomRightCorner;
+    const bool fromBottom = from == Qt::BottomLeftCorner || from == Qt::BottomRightCorner;
+    const int rows = (design.height() - size.height() - 2 * margin) / step;
+    const int columns = (design.width() - size.width() - 2 * margin) / step;
+    const auto at = [&](int row, int column) {
+        const int top = fromBottom ? design.height() - size.height() - margin - row * step : margin + row * step;
+        const int left = fromRight ? design.width() - size.width() - margin - column * step : margin + column * step;
+        return QRect(QPoint(left, top), size);
+    };
+    for (int row = 0; row <= rows; ++row)
+        for (int column = 0; column <= columns; ++column) {
+            const QRect candidate = at(row, column);
+            if (std::none_of(taken.begin(), taken.end(), [&](const QRect& r) { return r.intersects(candidate); }))
+                return candidate;
+        }
+    return at(0, 0);
+}
+
 void Page::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);

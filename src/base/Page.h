@@ -52,6 +52,11 @@ public:
         widget->show();
         return widget;
     }
+    // The first place of `size` twips, with `margin` twips around it, that no control of the page
+    // takes (a panel covering most of the page aside), looked for from the corner `from` in steps of
+    // `step` twips, row by row; the corner itself when none is free.
+    QRect freePlace(QSize size, int margin, int step, Qt::Corner from) const;
+
     // A name with an index, as the elements of a control array are named: "Bottone(3)".
     static QString indexed(const QString& name, int index) { return QStringLiteral("%1(%2)").arg(name).arg(index); }
 

@@ -3,10 +3,19 @@
 // The one record of values every screen can read and write. Created at start, never saved.
 #include "numbers/Percorso.h"
 
+#include <QString>
 #include <QStringList>
 #include <QtGlobal>
 
 namespace zelmora {
+
+// The pupil of the class diary who practises now, as every exercise page shows them in a corner.
+struct PupilShown {
+    QString name;          // empty: nobody is shown (a guest, or the diary is off)
+    QString picture;       // the picture's resource, ":/pictures/alunni/gatto.svg"
+    QString pictureName;   // what the picture shows, as a screen reader says it ("gatto")
+    bool isNobody() const { return name.isEmpty(); }
+};
 
 struct SharedState {
     qint16 Esatti = 0;         // right answers on the exercise screen in use
@@ -32,6 +41,8 @@ struct SharedState {
     // The exercise buttons of the main menu the teacher has hidden, by name ("Command5"), for a
     // class that has not met those exercises yet. Remembered.
     QStringList EserciziNascosti;
+    // The pupil practising, set by the class diary; nobody unless it is on and a pupil was chosen.
+    PupilShown Alunno;
 
     // The colours of the pages are the high-contrast ones: chosen, or the whiteboard's own.
     bool contrastColours() const { return Contrasto || Lavagna; }

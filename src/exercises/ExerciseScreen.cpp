@@ -9,6 +9,7 @@
 #include "numbers/NumberWords.h"
 #include "ui/AccessibleNames.h"
 #include "ui/Button.h"
+#include "ui/PictureLabel.h"
 #include "ui/TabOrder.h"
 
 #include <QAction>
@@ -42,6 +43,13 @@ constexpr AccessibleRow kSharedNames[] = {
     {"EtichettaErrati", "", "risposte sbagliate"},
     {"EtichettaNumero", "", "la domanda"},
 };
+// EtichettaAlunno: the picture and name of the pupil practising, in the first free place from the
+// lower left corner, out of the way of the question and the answer.
+constexpr QSize kPupilSize{2400, 540};
+constexpr int kPupilMargin = 60;
+constexpr int kPupilStep = 60;
+const FontSpec kPupilFont{QStringLiteral("Arial"), 12, true};
+
 const QString kRightNews = QStringLiteral("giusto!");
 const QString kWrongNews = QStringLiteral("sbagliato, riprova");
 
@@ -75,6 +83,7 @@ void ExerciseScreen::Load()
 {
     // The family has built all its controls by now: the speaker button finds a free place.
     voice_->placeButton();
+    showPupil();
     nameControls(*this, kSharedNames);
     orderTabsByPlace(*canvas());
     if (keys_) keys_->joinTabOrder();
@@ -83,7 +92,26 @@ void ExerciseScreen::Load()
 
 void ExerciseScreen::Activate()
 {
+    showPupil();
     runStartSteps(profile_.onActivate);
+}
+
+void ExerciseScreen::showPupil()
+{
+    const PupilShown& pupil = app().state.Alunno;
+    if (pupil.isNobody()) {
+        if (pupilLabel_) pupilLabel_->hide();
+        return;
+    }
+    if (!pupilLabel_) {
+        pupilLabel_ = addControl(new PictureLabel, QStringLiteral("EtichettaAlunno"),
+                                 freePlace(kPupilSize, kPupilMargin, kPupilStep, Qt::BottomLeftCorner));
+        twips().setFont(pupilLabel_, kPupilFont);
+    }
+    pupilLabel_->setText(pupil.name);
+    pupilLabel_->setPicture(pupil.picture);
+    nameControl(pupilLabel_, pupil.name, tr("sta facendo gli esercizi; il suo disegno: %1").arg(pupil.pictureName));
+    pupilLabel_->show();
 }
 
 void ExerciseScreen::runStartSteps(unsigned steps)

@@ -23,6 +23,7 @@ namespace zelmora {
 class Button;
 class ExerciseVoice;
 class OnScreenKeys;
+class PictureLabel;
 
 // Where the counters and the icons stand, in twips. The defaults are the top-left row of most
 // screens.
@@ -182,6 +183,8 @@ protected:
 
 private:
     void runStartSteps(unsigned steps);
+    // EtichettaAlunno: shows the pupil practising (app().state.Alunno), hides it for nobody.
+    void showPupil();
     void showCounter(QLabel* label, qint16 value);
     void showScore(bool right);   // the face and the counter of the answer
     void checkText1();
@@ -201,6 +204,7 @@ private:
     record::AnswerRecord answers_;
     repeat::RepeatSchedule repeats_;   // this visit's missed questions; gone with the page
     bool solutionOnScreen_ = false;
+    PictureLabel* pupilLabel_ = nullptr;   // made when a pupil first practises on the page
 };
 
 }   // namespace zelmora

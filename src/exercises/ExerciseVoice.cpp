@@ -40,26 +40,9 @@ ExerciseVoice::ExerciseVoice(Page& page, Speaker& speaker, std::function<QString
 void ExerciseVoice::placeButton()
 {
     if (button_) return;
-    // The places taken: every control of the page, except a panel that covers most of it (shown
-    // over the exercise, as the choice of how many numbers to order).
-    const TwipsLayout& twips = page_.twips();
-    const QSize design = twips.designSize();
-    QList<QRect> taken;
-    for (QWidget* control : page_.canvas()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-        const QRect rect = twips.designRect(control);
-        if (rect.isEmpty() || 2LL * rect.width() * rect.height() > qint64(design.width()) * design.height()) continue;
-        taken.append(rect.adjusted(-kMargin, -kMargin, kMargin, kMargin));
-    }
     // The first free place from the top right corner, row by row: where a reader's eye starts on
     // most screens, away from the answer.
-    QRect place(QPoint(design.width() - kButtonSize.width() - kMargin, kMargin), kButtonSize);
-    bool found = false;
-    for (int top = kMargin; !found && top + kButtonSize.height() + kMargin <= design.height(); top += kStep)
-        for (int left = design.width() - kButtonSize.width() - kMargin; !found && left >= kMargin; left -= kStep) {
-            const QRect candidate(QPoint(left, top), kButtonSize);
-            found = std::none_of(taken.begin(), taken.end(), [&](const QRect& r) { return r.intersects(candidate); });
-            if (found) place = candidate;
-        }
+    const QRect place = page_.freePlace(kButtonSize, kMargin, kStep, Qt::TopRightCorner);
     button_ = page_.addControl(new Button, QStringLiteral("BottoneAscolta"), place);
     button_->setPicture(QStringLiteral(":/pictures/altoparlante.svg"));
     button_->setToolTip(QStringLiteral("Ascolta"));

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader finds, read through AT-SPI as Orca reads it: on every page (the splash, the
-// menu, the teacher's question and window, the 27 exercise screens with and without the
-// whiteboard's keys, the worksheet windows and the riepilogo) every control that takes the focus or
+// menu, the teacher's question and window, the pupils' page of the class diary, the 27 exercise
+// screens with and without the whiteboard's keys (and the pupil practising in their corner), the worksheet windows and the riepilogo) every control that takes the focus or
 // can be pressed has an Italian name (support/AccessibleNameRules.h): words, not a bare digit or
 // sign, not an objectName or one of Qt's English texts; and the face that judges an answer is
 // announced as it appears. The program runs on an X server with an accessibility bus of its own
@@ -13,6 +13,7 @@
 #include "exercises/ExerciseScreen.h"
 #include "support/AccessibleNameRules.h"
 #include "support/AppFixture.h"
+#include "support/DiaryInTest.h"
 #include "support/NeededOnCi.h"
 
 #include <QAccessible>
@@ -245,8 +246,23 @@ TEST_F(AccessibilityTreeTest, EveryControlOfEveryPageHasAnItalianName)
     app->state.Lavagna = false;
     app->nav().unload(QStringLiteral("FormMenu"));
 
+    // With the class diary on: the pupils of today's class, and on the exercise pages, at the
+    // whiteboard, the pupil practising in the corner.
+    DiaryInTest diary(*app);
+    diary.turnOn({QStringLiteral("Anna"), QStringLiteral("Bruno"), QStringLiteral("Carla")});
     for (const bool whiteboard : {false, true}) {
         app->state.Lavagna = whiteboard;
+        open(QStringLiteral("FormChiSei"));
+        expectNamed(QStringLiteral("FormChiSei") + (whiteboard ? QStringLiteral(" (LIM)") : QString()));
+        app->nav().unload(QStringLiteral("FormChiSei"));
+        settle();
+        keepDrawing();
+    }
+    app->state.Lavagna = false;
+
+    for (const bool whiteboard : {false, true}) {
+        app->state.Lavagna = whiteboard;
+        if (whiteboard) app->classDiary->choosePupil(diary.pupilIds[0]);
         for (const QString& screen : exerciseScreens()) {
             open(screen);
             expectNamed(screen + (whiteboard ? QStringLiteral(" (LIM)") : QString()));

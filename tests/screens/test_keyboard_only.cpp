@@ -13,6 +13,7 @@
 #include "exercises/order/ComparisonScreen.h"
 #include "numbers/NumberWords.h"
 #include "support/AppFixture.h"
+#include "support/DiaryInTest.h"
 #include "ui/Button.h"
 #include "ui/FocusFrame.h"
 
@@ -221,6 +222,35 @@ TEST(KeyboardOnlyTable, CoversEveryExerciseScreen)
     table.sort();
     cases.sort();
     EXPECT_EQ(cases, table);
+}
+
+// --- who practises --------------------------------------------------------------------------------
+
+// The pupils of the class diary choose themselves with the keyboard too: the focus starts on the
+// first, the arrows go along the row, Tab reaches "ospite", Enter chooses.
+TEST_F(KeyboardTest, APupilChoosesThemselvesWithKeysAlone)
+{
+    DiaryInTest diary(*app);
+    diary.turnOn({QStringLiteral("Anna"), QStringLiteral("Bruno"), QStringLiteral("Carla")});
+    for (const bool whiteboard : {false, true}) {
+        app->state.Lavagna = whiteboard;
+        withAnyDraws([&] { open(QStringLiteral("FormChiSei")); });
+        window().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+        EXPECT_EQ(focusedName(), QStringLiteral("Alunno(0)"));
+        key(Qt::Key_Right);
+        EXPECT_EQ(focusedName(), QStringLiteral("Alunno(1)"));
+        tabTo(QStringLiteral("AlunnoOspite"));
+        tabTo(QStringLiteral("Alunno(1)"));
+        withAnyDraws([&] { key(Qt::Key_Return); });
+        settle();
+        EXPECT_EQ(app->nav().stack(), QStringList{QStringLiteral("FormMenu")});
+        ASSERT_TRUE(app->classDiary->pupil().has_value());
+        EXPECT_EQ(app->classDiary->pupil()->name, QStringLiteral("Bruno"));
+        app->nav().unload(QStringLiteral("FormMenu"));
+        settle();
+    }
+    app->state.Lavagna = false;
 }
 
 // --- the whiteboard's keys --------------------------------------------------------------------------

@@ -53,9 +53,10 @@ TEST_F(ScreenTableTest, EveryExerciseButtonOfTheMenuHasARow)
     const auto buttons = top()->findChildren<QAbstractButton*>();
     int exerciseButtons = 0;
     for (QAbstractButton* button : buttons) {
-        // "Esci" and the teacher's button are the menu's own, not exercises.
+        // "Esci", the teacher's button and the class diary's "cambia" are the menu's own, not exercises.
         if (button->objectName() == QLatin1String("Command1")
             || button->objectName() == QLatin1String("CommandInsegnante")
+            || button->objectName() == QLatin1String("CommandCambia")
             || !button->objectName().startsWith(QLatin1String("Command")))
             continue;
         ++exerciseButtons;

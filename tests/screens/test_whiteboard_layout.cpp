@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Whiteboard mode at a laptop's, a whiteboard's and a 4K board's size: the keys leave the exercise
 // nearly its desk size, every key's caption has one type, and the text of the screens reads from
-// the back of a classroom (25 mm on an 86-inch 4K board, about 50 pixels).
+// the back of a classroom (25 mm on an 86-inch 4K board, about 50 pixels). The class diary's pages
+// and corner fit at every size too.
 #include "app/ScreenRegistry.h"
 #include "exercises/ExerciseScreen.h"
 #include "support/AppFixture.h"
+#include "support/DiaryInTest.h"
 #include "ui/Button.h"
+#include "ui/PictureLabel.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -60,6 +63,15 @@ protected:
         const double board = openIn(screen, true)->twips().scale();
         close(screen);
         return board / desk;
+    }
+
+    // The problems of the page's layout that concern `control`.
+    static std::string problemsOf(QWidget* page, const QString& control)
+    {
+        QStringList mine;
+        for (const QString& problem : QString::fromStdString(layoutProblems(page)).split(QStringLiteral(", ")))
+            if (problem.contains(control)) mine.append(problem);
+        return mine.join(QStringLiteral(", ")).toStdString();
     }
 
     // The texts shown on the page now, each with the height of its capitals (the menu bar apart).
@@ -168,6 +180,60 @@ TEST_F(WhiteboardLayoutTest, CountersAndTheAbacusHintReadFromAfarOnAWhiteboardOn
     Page* desk = openIn(QStringLiteral("Form4"), false);
     EXPECT_EQ(desk->findChild<QLabel*>(QStringLiteral("Label3"))->font().pixelSize(), desk->twips().pixelSizeFor(8.25));
     EXPECT_EQ(desk->findChild<QLabel*>(QStringLiteral("Label1"))->font().pixelSize(), desk->twips().pixelSizeFor(12));
+}
+
+// --- the class diary ------------------------------------------------------------------------------
+
+// The pupil practising shows in a corner of every exercise page, at the desk and at the whiteboard,
+// at every size, and covers nothing of the page; the name stays whole beside the picture.
+TEST_F(WhiteboardLayoutTest, ThePupilInTheCornerCoversNothing)
+{
+    app->state.Alunno = {QStringLiteral("Margherita"), QStringLiteral(":/pictures/alunni/giraffa.svg"),
+                         QStringLiteral("giraffa")};
+    const QString corner = QStringLiteral("EtichettaAlunno");
+    for (const bool whiteboard : {false, true})
+        for (const ScreenRow& row : screenRegistry()) {
+            if (!row.profile) continue;
+            const QString screen = QString::fromLatin1(row.name);
+            Page* page = openIn(screen, whiteboard);
+            for (const QSize size : kSizes) {
+                resizeTo(size);
+                auto* label = page->findChild<PictureLabel*>(corner);
+                ASSERT_NE(label, nullptr) << row.name;
+                EXPECT_TRUE(label->isVisible()) << row.name;
+                EXPECT_EQ(problemsOf(page, corner), "") << row.name << (whiteboard ? " (LIM) " : " ") << size.width();
+                EXPECT_EQ(label->textFont().pixelSize(), label->font().pixelSize()) << row.name << " the name shrinks";
+            }
+            close(screen);
+        }
+    app->state.Alunno = {};
+}
+
+// The pupils' page with a class of every picture: nothing overlaps or sticks out, and every pupil's
+// button is at least as large as a key of the whiteboard.
+TEST_F(WhiteboardLayoutTest, EveryPupilOfAFullClassHasABigButton)
+{
+    DiaryInTest diary(*app);
+    diary.turnOn(wholeClass());
+    for (const bool whiteboard : {false, true}) {
+        for (const QSize size : kSizes) {
+            resizeTo(size);
+            const QSize key =
+                openIn(QStringLiteral("Form21"), true)->findChild<QWidget*>(QStringLiteral("Tasto(5)"))->size();
+            close(QStringLiteral("Form21"));
+            Page* page = openIn(QStringLiteral("FormChiSei"), whiteboard);
+            EXPECT_EQ(layoutProblems(page), "") << size.width() << (whiteboard ? " (LIM)" : "");
+            const int pupils = int(pupilPictures().size());
+            for (int i = 0; i < pupils; ++i) {
+                auto* button = page->findChild<Button*>(Page::indexed(QStringLiteral("Alunno"), i));
+                ASSERT_NE(button, nullptr) << i;
+                EXPECT_GE(button->width(), key.width()) << i << " at " << size.width();
+                EXPECT_GE(button->height(), key.height()) << i << " at " << size.width();
+            }
+            EXPECT_EQ(page->findChild<QWidget*>(Page::indexed(QStringLiteral("Alunno"), pupils)), nullptr);
+            close(QStringLiteral("FormChiSei"));
+        }
+    }
 }
 
 }   // namespace

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <utility>
 
 namespace zelmora::models {
 
@@ -105,12 +106,13 @@ QRect NumberLineScreen::tickRect(int tick, bool asked) const
 
 void NumberLineScreen::markAsked(int tick)
 {
+    // The tick asked is kept at the desk too: the question's fact is read from it.
+    const int before = std::exchange(asked_, tick);
     if (!app().state.Lavagna) return;
-    if (asked_ >= 0 && asked_ < int(ticks_.size())) {
-        ticks_[asked_]->setColor(kUsed);
-        twips().place(ticks_[asked_], tickRect(asked_, false));
+    if (before >= 0 && before < int(ticks_.size())) {
+        ticks_[before]->setColor(kUsed);
+        twips().place(ticks_[before], tickRect(before, false));
     }
-    asked_ = tick;
     if (tick < 0) return;
     ticks_[tick]->setColor(kAskedOnWhiteboard);
     twips().place(ticks_[tick], tickRect(tick, true));
