@@ -110,7 +110,7 @@ void checkSettings(std::string_view input)
 
     // What was read, stored into a new file, reads back the same.
     Settings fresh(files.make({}));
-    fresh.storeTeacher(state);
+    ZELMORA_FUZZ_REQUIRE(fresh.storeTeacher(state), printable(whole) + ": a new file refused the choices");
     const SharedState back = teacherOf(fresh);
     ZELMORA_FUZZ_REQUIRE(sameTeacher(state, back),
                          printable(whole) + " gives " + describe(state) + ", stored and read back " + describe(back));
@@ -120,14 +120,14 @@ void checkSettings(std::string_view input)
     const SharedState before = teacherOf(user);
     for (const SwitchRow& row : switchTable()) {
         const bool on = !user.isOn(row);
-        user.store(row, on);
+        ZELMORA_FUZZ_REQUIRE(user.store(row, on), printable(whole) + " switch " + row.key + " not written");
         ZELMORA_FUZZ_REQUIRE(user.isOn(row) == on, printable(whole) + " switch " + row.key);
     }
     const SharedState afterSwitches = teacherOf(user);
     ZELMORA_FUZZ_REQUIRE(sameTeacher(before, afterSwitches), printable(whole) + " gives " + describe(before)
                                                                  + ", after storing the switches "
                                                                  + describe(afterSwitches));
-    user.storeTeacher(before);
+    ZELMORA_FUZZ_REQUIRE(user.storeTeacher(before), printable(whole) + ": the user's file refused the choices");
     const SharedState afterTeacher = teacherOf(user);
     ZELMORA_FUZZ_REQUIRE(sameTeacher(before, afterTeacher), printable(whole) + " gives " + describe(before)
                                                                 + ", stored over it and read back "

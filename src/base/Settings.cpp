@@ -13,11 +13,13 @@ namespace zelmora {
 
 namespace {
 
-// Whether what was set is in the file: QSettings writes only here, and says how it went.
+// Whether what was set is in the file: QSettings writes only here, and says how it went. A file
+// that was read with a format error is written over all the same, and keeps saying FormatError:
+// only an access error means nothing was written.
 bool written(QSettings& settings)
 {
     settings.sync();
-    return settings.status() == QSettings::NoError;
+    return settings.status() != QSettings::AccessError;
 }
 
 }   // namespace

@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QRadioButton>
@@ -422,6 +423,30 @@ TEST_F(TeacherTest, TheChoicesSurviveARestartOfTheProgram)
     openMenu();
     EXPECT_FALSE(shown(hidden));
     EXPECT_TRUE(shown(QStringLiteral("CommandInsegnante")));
+}
+
+// A settings file that Qt reads with a format error (a stray NUL byte in a hand-edited line) is
+// written over all the same: the choices are kept and nobody is told they were not.
+TEST_F(TeacherTest, ChoicesStoredOverAGarbledFileAreKeptAndReportedKept)
+{
+    QByteArray text("[insegnante]\nnascosti=\"Command5,");
+    text.append(2, '\0').append("\tCommand9\"\nripeti=false\n");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(userFile()).path()));
+    {
+        QFile garbled(userFile());
+        ASSERT_TRUE(garbled.open(QIODevice::WriteOnly));
+        ASSERT_EQ(garbled.write(text), text.size());
+    }
+    ASSERT_EQ(QSettings(userFile(), QSettings::IniFormat).status(), QSettings::FormatError);
+    SharedState state;
+    state.percorso = Percorso{10, Fatti::ConPassaggio};
+    state.Ripeti = true;
+    Settings file = settings();
+    EXPECT_TRUE(file.storeTeacher(state));
+    SharedState back;
+    settings().loadTeacher(back);
+    EXPECT_EQ(back.percorso, state.percorso);
+    EXPECT_TRUE(back.Ripeti);
 }
 
 // --- the settings file and the system-wide one -------------------------------------------------------
