@@ -8,8 +8,12 @@
 #include "diary/Diary.h"
 #include "support/AppFixture.h"
 
+#include <QAbstractButton>
 #include <QDateTime>
+#include <QLabel>
 #include <QTemporaryDir>
+
+#include <string>
 
 namespace zelmora::testing {
 
@@ -83,6 +87,27 @@ protected:
             ASSERT_FALSE(diary.record(answer).isEmpty());
         }
         diary.flush();
+    }
+
+    // The texts of a page that do not fit their place: a label's wrapped lines taller than the
+    // label, a line wider than it, a tick box's or option's caption cut. Empty when all fit.
+    static std::string cutTexts(QWidget& page)
+    {
+        QStringList cut;
+        for (QWidget* control : page.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (control->isHidden() || control->objectName().isEmpty()) continue;
+            if (auto* label = qobject_cast<QLabel*>(control); label && !label->text().isEmpty()) {
+                const bool fits = label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
+                                                    : label->sizeHint().width() <= label->width();
+                if (!fits) cut.append(label->objectName());
+            } else if (auto* box = qobject_cast<QAbstractButton*>(control);
+                       box && !box->text().isEmpty() && !box->inherits("QPushButton")) {
+                // Tick boxes and options wrap their caption inside their box.
+                const QRect needed = box->fontMetrics().boundingRect(box->rect(), Qt::TextWordWrap, box->text());
+                if (needed.height() > box->height()) cut.append(box->objectName());
+            }
+        }
+        return cut.join(QStringLiteral(", ")).toStdString();
     }
 
     QTemporaryDir folder;
