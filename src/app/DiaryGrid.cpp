@@ -30,8 +30,7 @@ qint64 key(int a, int b)
 
 // Draws the first of `texts` that fits `box` in type of `pixels`, shrinking to `least` pixels;
 // when none fits, the last one at the least size, clipped to the box.
-void drawFitting(QPainter& painter, const QRectF& box, const QStringList& texts, double pixels, double least,
-                 int flags)
+void drawFitting(QPainter& painter, const QRectF& box, const QStringList& texts, double pixels, double least, int flags)
 {
     if (texts.isEmpty() || box.width() < 1 || box.height() < 1) return;
     QFont font = painter.font();
@@ -287,7 +286,8 @@ void DiaryGrid::focusInEvent(QFocusEvent* event)
     update();
 }
 
-DiaryLegend::DiaryLegend(QWidget* parent) : QWidget(parent) {}
+DiaryLegend::DiaryLegend(QWidget* parent) : QWidget(parent)
+{}
 
 void DiaryLegend::setEntries(const QList<Entry>& entries)
 {

@@ -94,8 +94,8 @@ Rgb practiceColour(Practice level)
 std::string practiceNumbers(int days, int questions, int rightAtFirstTry)
 {
     if (questions <= 0) return {};
-    return std::to_string(days) + " g, " + std::to_string(questions) + " d, " +
-           std::to_string(rightPercent(questions, rightAtFirstTry)) + "%";
+    return std::to_string(days) + " g, " + std::to_string(questions) + " d, "
+           + std::to_string(rightPercent(questions, rightAtFirstTry)) + "%";
 }
 
 }   // namespace zelmora::diary

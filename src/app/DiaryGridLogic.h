@@ -19,8 +19,8 @@ using Rgb = std::uint32_t;
 enum class FactTable { Addizioni, Sottrazioni };
 
 struct FactCell {
-    int row = 0;      // the first number: the first addend, or the minuend
-    int column = 0;   // the second: the second addend, or the subtrahend
+    int row = 0;        // the first number: the first addend, or the minuend
+    int column = 0;     // the second: the second addend, or the subtrahend
     std::string fact;   // its key (exercises/FactKeyLogic.h): "8+5", "13-6"
     friend bool operator==(const FactCell&, const FactCell&) = default;
 };

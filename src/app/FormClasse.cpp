@@ -11,7 +11,6 @@
 #include "ui/PupilPictures.h"
 #include "ui/TabOrder.h"
 
-#include <QButtonGroup>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,7 +48,8 @@ constexpr int kPictureRole = Qt::UserRole + 1;
 }   // namespace
 
 FormClasse::FormClasse(Page& over, diary::Diary& diary)
-    : PageDialog(over, QStringLiteral("FormClasse"), kDesign), diary_(diary)
+    : PageDialog(over, QStringLiteral("FormClasse"), kDesign),
+      diary_(diary)
 {
     setWindowTitle(tr("Classi e alunni"));
     addLabel(QStringLiteral("EtichettaTitolo"), tr("Le classi e i loro alunni"), {kClassesLeft, 120, 9180, 380},
@@ -57,13 +57,13 @@ FormClasse::FormClasse(Page& over, diary::Diary& diary)
 
     // The classes, a new one, today's.
     addLabel(QStringLiteral("EtichettaClassi"), tr("Classi"), {kClassesLeft, 600, kColumnWidth, 280}, kHeadingFont);
-    classes_ = addControl(new QListWidget, QStringLiteral("ListaClassi"), {kClassesLeft, 900, kColumnWidth, 2300},
-                          kTextFont);
+    classes_ =
+        addControl(new QListWidget, QStringLiteral("ListaClassi"), {kClassesLeft, 900, kColumnWidth, 2300}, kTextFont);
     nameControl(classes_, tr("classi"), tr("scegli la classe di cui vedere gli alunni"));
     addLabel(QStringLiteral("EtichettaNomeClasse"), tr("Nome della nuova classe"),
              {kClassesLeft, 3300, kColumnWidth, 280}, kHeadingFont);
-    className_ = addControl(new QLineEdit, QStringLiteral("TextNomeClasse"), {kClassesLeft, 3600, kColumnWidth, 420},
-                            kTextFont);
+    className_ =
+        addControl(new QLineEdit, QStringLiteral("TextNomeClasse"), {kClassesLeft, 3600, kColumnWidth, 420}, kTextFont);
     className_->setMaxLength(diary::Diary::kMostClassName);
     nameControl(className_, tr("nome della nuova classe"));
     Button* nuova = addButton(QStringLiteral("BottoneNuovaClasse"), tr("Nuova classe"),
@@ -73,15 +73,15 @@ FormClasse::FormClasse(Page& over, diary::Diary& diary)
     connect(className_, &QLineEdit::returnPressed, this, &FormClasse::NuovaClasse);
     addLabel(QStringLiteral("EtichettaClasseDiOggi"), tr("Classe di oggi"), {kClassesLeft, 4850, kColumnWidth, 280},
              kHeadingFont);
-    today_ = addControl(new QComboBox, QStringLiteral("ComboClasse"), {kClassesLeft, 5150, kColumnWidth, 420},
-                        kTextFont);
+    today_ =
+        addControl(new QComboBox, QStringLiteral("ComboClasse"), {kClassesLeft, 5150, kColumnWidth, 420}, kTextFont);
     nameControl(today_, tr("classe di oggi"), tr("i suoi alunni trovano la loro figura all'inizio"));
 
     // The pupils of the class chosen.
     addLabel(QStringLiteral("EtichettaAlunni"), tr("Alunni della classe"), {kPupilsLeft, 600, kColumnWidth, 280},
              kHeadingFont);
-    pupilList_ = addControl(new QListWidget, QStringLiteral("ListaAlunni"), {kPupilsLeft, 900, kColumnWidth, 4670},
-                            kTextFont);
+    pupilList_ =
+        addControl(new QListWidget, QStringLiteral("ListaAlunni"), {kPupilsLeft, 900, kColumnWidth, 4670}, kTextFont);
     nameControl(pupilList_, tr("alunni della classe"), tr("scegli un alunno per cambiarne il nome o la figura"));
 
     // The pupil: name, picture, and what can be done.
@@ -132,8 +132,8 @@ FormClasse::FormClasse(Page& over, diary::Diary& diary)
 
 void FormClasse::addPictures()
 {
-    pictures_ = new QButtonGroup(this);
-    pictures_->setExclusive(true);
+    // One picture at a time. Each is a stop of Tab of its own (a button group would make them one),
+    // and the arrows go from one to the next.
     for (const PupilPicture& picture : pupilPictures()) {
         const int column = picture.index % kPicturesAcross;
         const int row = picture.index / kPicturesAcross;
@@ -144,13 +144,18 @@ void FormClasse::addPictures()
         button->setPicture(QString::fromLatin1(picture.file));
         button->setCheckable(true);
         button->setToolTip(pupilPictureName(picture));
-        pictures_->addButton(button, picture.index);
+        connect(button, &QAbstractButton::clicked, this, [this, index = picture.index] {
+            for (int i = 0; i < pictures_.size(); ++i) pictures_[i]->setChecked(i == index);
+        });
+        pictures_.append(button);
     }
 }
 
 int FormClasse::chosenPicture() const
 {
-    return pictures_->checkedId();
+    for (int i = 0; i < pictures_.size(); ++i)
+        if (pictures_[i]->isChecked()) return i;
+    return -1;
 }
 
 void FormClasse::fitLists()
@@ -210,8 +215,7 @@ void FormClasse::showPupils(qint64 choose)
             auto* item = new QListWidgetItem(pupil.name, pupilList_);
             item->setData(Qt::UserRole, pupil.id);
             item->setData(kPictureRole, pupil.picture);
-            if (const PupilPicture* picture = pupilPicture(pupil.picture))
-                item->setToolTip(pupilPictureName(*picture));
+            if (const PupilPicture* picture = pupilPicture(pupil.picture)) item->setToolTip(pupilPictureName(*picture));
             if (pupil.id == choose) row = i;
         }
         pupilList_->setCurrentRow(row);
@@ -234,18 +238,14 @@ void FormClasse::showPupil()
     const bool any = chosen != pupils_.cend();
     pupilName_->setText(any ? chosen->name : QString());
     markTakenPictures();
-    pictures_->setExclusive(false);
-    for (QAbstractButton* button : pictures_->buttons()) button->setChecked(false);
-    pictures_->setExclusive(true);
-    if (any)
-        if (QAbstractButton* own = pictures_->button(chosen->picture)) own->setChecked(true);
+    for (int i = 0; i < pictures_.size(); ++i) pictures_[i]->setChecked(any && i == chosen->picture);
     for (QWidget* control : forChosenPupil_) control->setEnabled(any);
 }
 
 void FormClasse::markTakenPictures()
 {
-    for (QAbstractButton* button : pictures_->buttons()) {
-        const int index = pictures_->id(button);
+    for (int index = 0; index < pictures_.size(); ++index) {
+        QAbstractButton* button = pictures_[index];
         const PupilPicture* picture = pupilPicture(index);
         const QString name = picture ? pupilPictureName(*picture) : QString();
         const auto holder = std::find_if(pupils_.cbegin(), pupils_.cend(), [&](const diary::Pupil& pupil) {
@@ -253,8 +253,8 @@ void FormClasse::markTakenPictures()
         });
         const bool taken = holder != pupils_.cend();
         button->setEnabled(!taken && classId_ > 0);
-        const QString spoken = taken ? tr("figura %1, \u00e8 gi\u00e0 di %2").arg(name, holder->name)
-                                     : tr("figura %1").arg(name);
+        const QString spoken =
+            taken ? tr("figura %1, \u00e8 gi\u00e0 di %2").arg(name, holder->name) : tr("figura %1").arg(name);
         nameControl(button, spoken);
         button->setToolTip(spoken);
     }
@@ -308,8 +308,9 @@ void FormClasse::Aggiungi()
         pupilName_->setText(typed);
     }
     if (chosenPicture() < 0) {
-        app.platform.dialogs.inform(this, windowTitle(),
-                                    tr("Scegli per %1 una delle figure libere.").arg(diary::Diary::tidyName(pupilName_->text())));
+        app.platform.dialogs.inform(
+            this, windowTitle(),
+            tr("Scegli per %1 una delle figure libere.").arg(diary::Diary::tidyName(pupilName_->text())));
         return;
     }
     const diary::Added<qint64> added = diary_.addPupil(classId_, pupilName_->text(), chosenPicture());

@@ -12,7 +12,7 @@
 
 #include <QList>
 
-class QButtonGroup;
+class QAbstractButton;
 class QComboBox;
 class QLineEdit;
 class QListWidget;
@@ -60,7 +60,7 @@ private:
     QLineEdit* className_ = nullptr;
     QLineEdit* pupilName_ = nullptr;
     QComboBox* today_ = nullptr;
-    QButtonGroup* pictures_ = nullptr;
+    QList<QAbstractButton*> pictures_;   // by the picture's index
     QList<QWidget*> forChosenPupil_;
 };
 

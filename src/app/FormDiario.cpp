@@ -242,8 +242,8 @@ GridContent classFacts(FactTable table, const diary::ClassMastery& mastery)
 QList<DiaryLegend::Entry> masteryLegend(bool forClass)
 {
     QList<DiaryLegend::Entry> entries;
-    for (const Mastery level : {Mastery::NonIncontrato, Mastery::Sbagliato, Mastery::InApprendimento,
-                                Mastery::Conosciuto})
+    for (const Mastery level :
+         {Mastery::NonIncontrato, Mastery::Sbagliato, Mastery::InApprendimento, Mastery::Conosciuto})
         entries.append({colourOf(diary::masteryColour(level)), masteryWords(level)});
     entries.append({colourOf(diary::masteryColour(Mastery::NonIncontrato)),
                     forClass ? tr("cerchio: qualcuno deve ripassarlo") : tr("cerchio: da ripassare"), true});
@@ -317,7 +317,8 @@ void paperLegend(QWidget& paper, TwipsLayout& twips, const QList<DiaryLegend::En
 }   // namespace
 
 FormDiario::FormDiario(Page& over, diary::Diary& diary)
-    : PageDialog(over, QStringLiteral("FormDiario"), kDesign), diary_(diary)
+    : PageDialog(over, QStringLiteral("FormDiario"), kDesign),
+      diary_(diary)
 {
     setWindowTitle(tr("Diario della classe"));
     build();
@@ -336,9 +337,8 @@ void FormDiario::build()
     const QString captions[] = {tr("La classe"), tr("Un alunno"), tr("I fatti della classe")};
     const QRect places[] = {{kLeft, 150, 1500, 420}, {1800, 150, 1500, 420}, {3360, 150, 2040, 420}};
     for (int i = 0; i < 3; ++i) {
-        auto* option =
-            addControl(new OptionButton(captions[i]), Page::indexed(QStringLiteral("OptionVista"), i), places[i],
-                       kChoiceFont);
+        auto* option = addControl(new OptionButton(captions[i]), Page::indexed(QStringLiteral("OptionVista"), i),
+                                  places[i], kChoiceFont);
         connect(option, &QRadioButton::toggled, this, [this, i](bool on) {
             if (on) mostra(Vista(i));
         });
@@ -364,10 +364,10 @@ void FormDiario::build()
         text->setReadOnly(true);
         text->setTabChangesFocus(true);
     }
-    additionsTitle_ = addLabel(QStringLiteral("EtichettaAddizioni"), tr("Addizioni fino a 10 + 10"), kAdditionsTitle,
-                               kHeadingFont);
-    subtractionsTitle_ = addLabel(QStringLiteral("EtichettaSottrazioni"), tr("Sottrazioni fino a 20"),
-                                  kSubtractionsTitle, kHeadingFont);
+    additionsTitle_ =
+        addLabel(QStringLiteral("EtichettaAddizioni"), tr("Addizioni fino a 10 + 10"), kAdditionsTitle, kHeadingFont);
+    subtractionsTitle_ =
+        addLabel(QStringLiteral("EtichettaSottrazioni"), tr("Sottrazioni fino a 20"), kSubtractionsTitle, kHeadingFont);
     additions_ = addControl(new DiaryGrid, QStringLiteral("GrigliaAddizioni"), kAdditions, kTextFont);
     nameControl(additions_, tr("tabella delle addizioni"), tr("le frecce passano da un fatto all'altro"));
     subtractions_ = addControl(new DiaryGrid, QStringLiteral("GrigliaSottrazioni"), kSubtractions, kTextFont);
@@ -384,8 +384,8 @@ void FormDiario::build()
     });
     const auto button = [this](const char* name, const QString& caption, const QString& spoken, int left, int width,
                                void (FormDiario::*run)()) {
-        Button* made = addButton(QString::fromLatin1(name), caption, {left, kButtonsTop, width, kButtonHeight},
-                                 kButtonFont);
+        Button* made =
+            addButton(QString::fromLatin1(name), caption, {left, kButtonsTop, width, kButtonHeight}, kButtonFont);
         nameControl(made, spoken);
         connect(made, &QPushButton::clicked, this, run);
         return made;
@@ -395,12 +395,11 @@ void FormDiario::build()
     button("BottonePDF", tr("Salva PDF"), tr("salva la pagina del diario in un PDF"), 3040, 1100,
            &FormDiario::SalvaPdf);
     button("BottoneCSV", tr("Salva CSV"), tr("salva le risposte in un file CSV"), 4240, 1100, &FormDiario::SalvaCsv);
-    erase_ = addControl(new QComboBox, QStringLiteral("ComboCancella"), {5440, kButtonsTop + 90, 1900, 420},
-                        kTextFont);
+    erase_ = addControl(new QComboBox, QStringLiteral("ComboCancella"), {5440, kButtonsTop + 90, 1900, 420}, kTextFont);
     nameControl(erase_, tr("che cosa cancellare"));
     button("BottoneCancella", tr("Cancella"), tr("cancella dal diario"), 7440, 900, &FormDiario::Cancella);
-    Button* chiudi = addButton(QStringLiteral("BottoneChiudi"), tr("Chiudi"), {8440, kButtonsTop, 980, kButtonHeight},
-                               kButtonFont);
+    Button* chiudi =
+        addButton(QStringLiteral("BottoneChiudi"), tr("Chiudi"), {8440, kButtonsTop, 980, kButtonHeight}, kButtonFont);
     nameControl(chiudi, tr("chiudi il diario"));
     connect(chiudi, &QPushButton::clicked, this, &QDialog::accept);
 }
@@ -470,12 +469,12 @@ void FormDiario::refresh()
 {
     cellWords_->clear();
     if (vista_ == Vista::Classe) {
-        const QList<diary::PupilSummary> overview = classId_ > 0 ? diary_.classOverview(classId_) : QList<diary::PupilSummary>();
+        const QList<diary::PupilSummary> overview =
+            classId_ > 0 ? diary_.classOverview(classId_) : QList<diary::PupilSummary>();
         classContent(overview).applyTo(*classGrid_);
         if (overview.isEmpty()) cellWords_->setText(tr("Nessun alunno in questa classe."));
     } else if (vista_ == Vista::Alunno) {
-        const std::optional<diary::PupilOverview> pupil =
-            pupilId_ > 0 ? diary_.pupilOverview(pupilId_) : std::nullopt;
+        const std::optional<diary::PupilOverview> pupil = pupilId_ > 0 ? diary_.pupilOverview(pupilId_) : std::nullopt;
         const diary::PupilOverview shown = pupil.value_or(diary::PupilOverview{});
         pupilFacts(FactTable::Addizioni, shown).applyTo(*additions_);
         pupilFacts(FactTable::Sottrazioni, shown).applyTo(*subtractions_);
@@ -604,9 +603,9 @@ void FormDiario::SalvaCsv()
                                              QStringLiteral("CSV (*.csv)"), QStringLiteral("csv"));
     if (path.isEmpty()) return;
     QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) &&
-                         (pupil ? diary_.exportPupilCsv(pupilId_, file) : diary_.exportClassCsv(classId_, file)) &&
-                         file.commit();
+    const bool written = file.open(QIODevice::WriteOnly)
+                         && (pupil ? diary_.exportPupilCsv(pupilId_, file) : diary_.exportClassCsv(classId_, file))
+                         && file.commit();
     if (!written)
         dialogs.inform(this, title,
                        tr("Non riesco a salvare il file\n%1\n\nLa cartella non si pu\u00f2 scrivere o il disco \u00e8 "

@@ -20,8 +20,8 @@ public:
     virtual QString askSavePdf(QWidget* parent, const QString& title, const QString& suggested) = 0;
     // The same dialog for a file of another kind: `filter` as a file dialog takes it ("CSV (*.csv)"),
     // `suffix` added to a name typed without one ("csv").
-    virtual QString askSaveFile(QWidget* parent, const QString& title, const QString& suggested,
-                                const QString& filter, const QString& suffix) = 0;
+    virtual QString askSaveFile(QWidget* parent, const QString& title, const QString& suggested, const QString& filter,
+                                const QString& suffix) = 0;
 };
 
 class QtDialogs final : public Dialogs {

@@ -69,8 +69,7 @@ protected:
     }
     // One session of the pupil, `daysAgo` days back, in which each fact of `facts` is answered on
     // `exercise`: right at the first try where `right` says so.
-    void session(qint64 pupilId, const QString& exercise, const QList<std::pair<QString, bool>>& facts,
-                 int daysAgo = 0)
+    void session(qint64 pupilId, const QString& exercise, const QList<std::pair<QString, bool>>& facts, int daysAgo = 0)
     {
         const diary::Session started = diary.startSession(pupilId);
         ASSERT_TRUE(started.isValid());
@@ -81,7 +80,8 @@ protected:
             answer.exercise = exercise;
             answer.fact = fact;
             answer.rightAtFirstTry = right;
-            answer.given = right ? QStringList{QStringLiteral("13")} : QStringList{QStringLiteral("12"), QStringLiteral("13")};
+            answer.given =
+                right ? QStringList{QStringLiteral("13")} : QStringList{QStringLiteral("12"), QStringLiteral("13")};
             answer.seconds = 4.5;
             answer.when = when;
             ASSERT_FALSE(diary.record(answer).isEmpty());

@@ -25,8 +25,8 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <cmath>
 #include <iostream>

@@ -307,9 +307,11 @@ TEST_F(DiaryPageTest, TheClassPageColoursEachPupilsExercises)
 
     // The numbers come on demand; a cell chosen is told in words.
     EXPECT_FALSE(classGrid->showsNumbers());
+    const QRect cell = classGrid->cellRect(0, f21);
+    const QImage bare = classGrid->grab(cell).toImage();
     control<QCheckBox>(QStringLiteral("CheckNumeri"))->click();
     EXPECT_TRUE(classGrid->showsNumbers());
-    EXPECT_NE(painted(classGrid, 0, f21), annas->fill) << "no number written in the cell";
+    EXPECT_NE(classGrid->grab(cell).toImage(), bare) << "no number written in the cell";
     ASSERT_TRUE(classGrid->choose(0, f21));
     EXPECT_EQ(control<QLabel>(QStringLiteral("EtichettaCella"))->text(), annas->spoken);
     EXPECT_EQ(classGrid->accessibleDescription(), annas->spoken);
@@ -390,7 +392,9 @@ TEST_F(DiaryPageTest, TheClassFactsTakeTheLevelMostPupilsHold)
     EXPECT_EQ(additions->cellAt(2, 2)->fill, colourOf(diary::masteryColour(Mastery::InApprendimento)))
         << "one learning, one never met: learning first";
     EXPECT_EQ(additions->cellAt(9, 9)->fill, colourOf(diary::masteryColour(Mastery::NonIncontrato)));
-    EXPECT_TRUE(control<QPlainTextEdit>(QStringLiteral("TestoRipasso"))->toPlainText().contains(QStringLiteral("8+5 (1 alunni)")));
+    EXPECT_TRUE(control<QPlainTextEdit>(QStringLiteral("TestoRipasso"))
+                    ->toPlainText()
+                    .contains(QStringLiteral("8+5 (1 alunni)")));
 }
 
 TEST_F(DiaryPageTest, PrintsAndSavesThePageShown)
@@ -440,7 +444,8 @@ TEST_F(DiaryPageTest, WritesThePupilsOrTheClasssAnswersAsCsv)
 {
     session(bruno, QStringLiteral("Form21"), {{"4+4", true}});
     openDiario();
-    const QString header = QStringLiteral("classe,alunno,sessione,esercizio,fatto,giusta_subito,risposte,secondi,quando,id");
+    const QString header =
+        QStringLiteral("classe,alunno,sessione,esercizio,fatto,giusta_subito,risposte,secondi,quando,id");
     struct Case {
         int vista;
         const char* file;

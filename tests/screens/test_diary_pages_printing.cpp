@@ -102,9 +102,9 @@ TEST(DiaryRealPrintingTest, APupilsPageComesOutOnOneTurnedPage)
     for (int y = 0; y < paper.height(); ++y)
         for (int x = 0; x < paper.width(); ++x) {
             const QColor seen = paper.pixelColor(x, y);
-            near += std::abs(seen.red() - missed.red()) + std::abs(seen.green() - missed.green()) +
-                        std::abs(seen.blue() - missed.blue()) <
-                    40;
+            near += std::abs(seen.red() - missed.red()) + std::abs(seen.green() - missed.green())
+                        + std::abs(seen.blue() - missed.blue())
+                    < 40;
         }
     EXPECT_GT(near, 4) << "the missed fact is not on the paper";
     QFile::remove(pdf);

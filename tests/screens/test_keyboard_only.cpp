@@ -91,8 +91,13 @@ protected:
     // Tab until `name` has the focus; fails when the page never gets there.
     void tabTo(const QString& name)
     {
-        for (int i = 0; i < 80 && focusedName() != name; ++i) key(Qt::Key_Tab);
-        ASSERT_EQ(focusedName(), name) << "Tab never reaches " << name.toStdString();
+        QStringList visited;
+        for (int i = 0; i < 80 && focusedName() != name; ++i) {
+            key(Qt::Key_Tab);
+            if (!visited.contains(focusedName())) visited.append(focusedName());
+        }
+        ASSERT_EQ(focusedName(), name) << "Tab never reaches " << name.toStdString() << ", only "
+                                       << visited.join(QStringLiteral(" ")).toStdString();
     }
 
     ExerciseScreen* screen() { return qobject_cast<ExerciseScreen*>(this->top()); }

@@ -67,8 +67,8 @@ TEST(DiaryGridLogic, TheFourLevelsHaveFourColoursApartInLightness)
             EXPECT_NE(masteryColour(a), masteryColour(b));
             // Apart in grey too, but for not met (near white) and learning (light yellow), which
             // differ in hue and stand apart from the two dark ones.
-            if ((a == Mastery::NonIncontrato || a == Mastery::InApprendimento) &&
-                (b == Mastery::NonIncontrato || b == Mastery::InApprendimento))
+            if ((a == Mastery::NonIncontrato || a == Mastery::InApprendimento)
+                && (b == Mastery::NonIncontrato || b == Mastery::InApprendimento))
                 continue;
             EXPECT_GT(std::abs(lightness(masteryColour(a)) - lightness(masteryColour(b))), 40.0)
                 << int(a) << " " << int(b);
@@ -87,9 +87,9 @@ TEST(DiaryGridLogic, AClassStandsWhereMostOfItsPupilsStand)
         {{20, 0, 0, 0}, Mastery::NonIncontrato, 0},    // nobody met it
         {{10, 1, 2, 7}, Mastery::NonIncontrato, 35},   // most never met it
         {{2, 1, 3, 14}, Mastery::Conosciuto, 70},
-        {{0, 5, 5, 5}, Mastery::Sbagliato, 33},        // a tie: missed is heard of first
-        {{0, 1, 6, 6}, Mastery::InApprendimento, 46},  // learning before known
-        {{6, 0, 0, 6}, Mastery::Conosciuto, 50},       // known before not met
+        {{0, 5, 5, 5}, Mastery::Sbagliato, 33},         // a tie: missed is heard of first
+        {{0, 1, 6, 6}, Mastery::InApprendimento, 46},   // learning before known
+        {{6, 0, 0, 6}, Mastery::Conosciuto, 50},        // known before not met
         {{0, 0, 0, 3}, Mastery::Conosciuto, 100},
     };
     for (const Case& c : cases) {
@@ -111,7 +111,7 @@ TEST(DiaryGridLogic, APupilsPracticeReadsByItsShareRightAtTheFirstTry)
         {1, 4, 0, Practice::Poca, 0, "1 g, 4 d, 0%"},   // too few to judge, however wrong
         {1, 4, 4, Practice::Poca, 100, "1 g, 4 d, 100%"},
         {2, 5, 2, Practice::Debole, 40, "2 g, 5 d, 40%"},
-        {3, 10, 6, Practice::Media, 60, "3 g, 10 d, 60%"},   // 60% is no longer weak
+        {3, 10, 6, Practice::Media, 60, "3 g, 10 d, 60%"},       // 60% is no longer weak
         {3, 200, 119, Practice::Media, 60, "3 g, 200 d, 60%"},   // 59.5% shows as 60, and is judged so
         {4, 20, 17, Practice::Buona, 85, "4 g, 20 d, 85%"},
         {4, 40, 33, Practice::Media, 83, "4 g, 40 d, 83%"},   // 82.5% rounds up
