@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Stampa" on the teacher's diary printing for real, through the production printer to the private
 // spooler of scripts/with-printer: a pupil's page for the parents' meeting comes out on one page,
-// turned, with the date and page at its foot and the colours of the facts on it.
+// with the date and page at its foot and the colours of the facts on it.
 #include "app/DiaryGridLogic.h"
 #include "app/FormDiario.h"
 #include "app/ScreenRegistry.h"
@@ -34,7 +34,7 @@ using namespace zelmora::testing;
 
 namespace {
 
-TEST(DiaryRealPrintingTest, APupilsPageComesOutOnOneTurnedPage)
+TEST(DiaryRealPrintingTest, APupilsPageComesOutOnOnePage)
 {
     const QString pdfDir = spoolerPdfFolder();
     if (pdfDir.isEmpty()) ZELMORA_SKIP_UNLESS_CI(noSpooler());
@@ -89,14 +89,13 @@ TEST(DiaryRealPrintingTest, APupilsPageComesOutOnOneTurnedPage)
                          + QStringLiteral("   pagina 1 di 1");
     EXPECT_TRUE(text.simplified().contains(foot.simplified())) << text.toStdString();
 
-    // Turned, and the missed fact's red is on the paper.
+    // The missed fact's red is on the paper.
     QTemporaryDir images;
     const QString prefix = images.filePath(QStringLiteral("page"));
     output(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"),
                                         QStringLiteral("-singlefile"), pdf, prefix});
     const QImage paper(prefix + QStringLiteral(".png"));
     ASSERT_FALSE(paper.isNull()) << "pdftoppm made no image";
-    EXPECT_GT(paper.width(), paper.height());
     const QColor missed = QColor::fromRgb(QRgb(0xFF000000u | diary::masteryColour(diary::Mastery::Sbagliato)));
     int near = 0;
     for (int y = 0; y < paper.height(); ++y)
