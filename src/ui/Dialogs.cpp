@@ -68,16 +68,22 @@ bool QtDialogs::askYesNo(QWidget* parent, const QString& title, const QString& t
 
 QString QtDialogs::askSavePdf(QWidget* parent, const QString& title, const QString& suggested)
 {
+    return askSaveFile(parent, title, suggested, QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"));
+}
+
+QString QtDialogs::askSaveFile(QWidget* parent, const QString& title, const QString& suggested, const QString& filter,
+                               const QString& suffix)
+{
     // A folder that is not there (no Documents folder yet) gives way to the home folder.
     const QFileInfo file(suggested);
     const QString folder = file.absoluteDir().exists() ? file.absolutePath() : QDir::homePath();
-    SaveFileDialog dialog(parent, title, folder, QStringLiteral("PDF (*.pdf)"));
+    SaveFileDialog dialog(parent, title, folder, filter);
     // Qt's own dialog rather than the desktop's, so that it takes the page's scale.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setProxyModel(new ItalianFileList(&dialog));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.setDefaultSuffix(suffix);
     dialog.selectFile(file.fileName());
     dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Salva"));
     dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Annulla"));

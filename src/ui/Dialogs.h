@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Modal message boxes: an information box with OK, and a Yes/No question; and the question where
-// to save a file.
+// to save a file (a PDF, or a file of another kind).
 #include <QList>
 #include <QString>
 
@@ -18,6 +18,10 @@ public:
     // The save dialog for a PDF, opening on `suggested` (a full path); the path chosen, or empty
     // when cancelled.
     virtual QString askSavePdf(QWidget* parent, const QString& title, const QString& suggested) = 0;
+    // The same dialog for a file of another kind: `filter` as a file dialog takes it ("CSV (*.csv)"),
+    // `suffix` added to a name typed without one ("csv").
+    virtual QString askSaveFile(QWidget* parent, const QString& title, const QString& suggested, const QString& filter,
+                                const QString& suffix) = 0;
 };
 
 class QtDialogs final : public Dialogs {
@@ -25,6 +29,8 @@ public:
     void inform(QWidget* parent, const QString& title, const QString& text) override;
     bool askYesNo(QWidget* parent, const QString& title, const QString& text) override;
     QString askSavePdf(QWidget* parent, const QString& title, const QString& suggested) override;
+    QString askSaveFile(QWidget* parent, const QString& title, const QString& suggested, const QString& filter,
+                        const QString& suffix) override;
 };
 
 }   // namespace zelmora

@@ -8,8 +8,11 @@
 // (scripts/with-atspi); the tree is read by a separate process (support/atspi-walk.py, with
 // python3-pyatspi) while the program answers. A control found with a wrong name is told by its
 // objectName, with the reason.
+#include "app/FormClasse.h"
+#include "app/FormDiario.h"
 #include "app/ScreenRegistry.h"
 #include "app/TeacherGate.h"
+#include "diary/Diary.h"
 #include "exercises/ExerciseScreen.h"
 #include "support/AccessibleNameRules.h"
 #include "support/AppFixture.h"
@@ -24,6 +27,7 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <cmath>
 #include <iostream>
@@ -289,6 +293,45 @@ TEST_F(AccessibilityTreeTest, EveryControlOfEveryPageHasAnItalianName)
     std::cout << "AT-SPI: " << pages << " pages, " << controlsSeen << " controls, " << misnamedSeen
               << " without an Italian name" << std::endl;
     EXPECT_GE(pages, 2 + 3 + 2 * 27 + 5 + 1);
+}
+
+// The teacher's pages of the class diary, on a diary of the test's own: the classes and pupils,
+// and the diary in each of its views. (A class called "1A" would read as an objectName: the
+// test's class has a name in words.)
+TEST_F(AccessibilityTreeTest, EveryControlOfTheDiaryPagesHasAnItalianName)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    diary::Diary diary;
+    ASSERT_EQ(diary.open(folder.filePath(QStringLiteral("diario.sqlite"))), diary::OpenStatus::Ok);
+    const qint64 classId = diary.addClass(QStringLiteral("prima A")).id;
+    const qint64 anna = diary.addPupil(classId, QStringLiteral("Anna"), 0).id;
+    diary.addPupil(classId, QStringLiteral("Bruno"), 1);
+    diary::Answer answer;
+    answer.session = diary.startSession(anna);
+    answer.exercise = QStringLiteral("Form21");
+    answer.fact = QStringLiteral("8+5");
+    ASSERT_FALSE(diary.record(answer).isEmpty());
+    diary.flush();
+
+    open(QStringLiteral("FormMenu"));
+    auto* classe = new FormClasse(*top(), diary);
+    classe->open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(classe));
+    expectNamed(QStringLiteral("FormClasse"));
+    classe->reject();
+    settle();
+    auto* diario = new FormDiario(*top(), diary);
+    diario->open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(diario));
+    for (const FormDiario::Vista vista :
+         {FormDiario::Vista::Classe, FormDiario::Vista::Alunno, FormDiario::Vista::FattiClasse}) {
+        diario->mostra(vista);
+        expectNamed(QStringLiteral("FormDiario (%1)").arg(int(vista)));
+    }
+    diario->reject();
+    settle();
+    diary.close();
 }
 
 // The listener hears the face of the answer judged: its new name, or the face coming into view.

@@ -5,6 +5,7 @@
 // are reached with Tab too, right after the answer box they type into (a tap on one leaves the focus
 // in the answer box). And the frame that shows where the focus is, at every size and in the
 // teacher's question as on the pages.
+#include "app/DiaryGrid.h"
 #include "app/ScreenRegistry.h"
 #include "app/TeacherGate.h"
 #include "exercises/ExerciseScreen.h"
@@ -12,6 +13,7 @@
 #include "exercises/models/NumberBarsScreen.h"
 #include "exercises/order/ComparisonScreen.h"
 #include "numbers/NumberWords.h"
+#include "screens/DiaryPagesFixture.h"
 #include "support/AppFixture.h"
 #include "support/DiaryInTest.h"
 #include "ui/Button.h"
@@ -19,6 +21,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <algorithm>
 
@@ -66,7 +69,9 @@ const KeyCase kCases[] = {
     {"Form22", Way::Typed},
 };
 
-class KeyboardTest : public AppFixture {
+// The keys of the keyboard alone, on the program of `Fixture`.
+template <class Fixture>
+class KeyboardOn : public Fixture {
 protected:
     static QWidget* focused() { return QApplication::focusWidget(); }
     static QString focusedName() { return focused() ? focused()->objectName() : QString(); }
@@ -87,12 +92,19 @@ protected:
     // Tab until `name` has the focus; fails when the page never gets there.
     void tabTo(const QString& name)
     {
-        for (int i = 0; i < 80 && focusedName() != name; ++i) key(Qt::Key_Tab);
-        ASSERT_EQ(focusedName(), name) << "Tab never reaches " << name.toStdString();
+        QStringList visited;
+        for (int i = 0; i < 80 && focusedName() != name; ++i) {
+            key(Qt::Key_Tab);
+            if (!visited.contains(focusedName())) visited.append(focusedName());
+        }
+        ASSERT_EQ(focusedName(), name) << "Tab never reaches " << name.toStdString() << ", only "
+                                       << visited.join(QStringLiteral(" ")).toStdString();
     }
 
-    ExerciseScreen* screen() { return qobject_cast<ExerciseScreen*>(top()); }
+    ExerciseScreen* screen() { return qobject_cast<ExerciseScreen*>(this->top()); }
 };
+
+using KeyboardTest = KeyboardOn<AppFixture>;
 
 class KeyboardOnlyTest : public KeyboardTest, public ::testing::WithParamInterface<KeyCase> {
 protected:
@@ -324,6 +336,66 @@ TEST_F(WhiteboardKeysTest, TheKeysReachedWithTabAnswerAndATapLeavesTheFocusInThe
     withAnyDraws([&] { key(Qt::Key_Return); });
     EXPECT_TRUE(shown(QStringLiteral("ComandoIconaSi"))) << "the answer was not taken as right";
     EXPECT_NE(esatti(), before);
+}
+
+// --- the teacher's pages of the class diary --------------------------------------------------------
+
+using DiaryKeyboardTest = KeyboardOn<DiaryPagesFixture>;
+
+// A class and a pupil made with the keys alone; then the diary's views, a fact reached with the
+// arrows and the page printed, with the keys alone too.
+TEST_F(DiaryKeyboardTest, TheClassesAndTheDiaryWorkWithTheKeysAlone)
+{
+    FormClasse* page = openClasse();
+    page->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == page; }, 5000));
+    tabTo(QStringLiteral("TextNomeClasse"));
+    type(QStringLiteral("1A"));
+    key(Qt::Key_Return);
+    ASSERT_EQ(diary.classes().size(), 1);
+    const qint64 classId = diary.classes().front().id;
+    tabTo(QStringLiteral("TextNomeAlunno"));
+    type(QStringLiteral("Luca"));
+    tabTo(QStringLiteral("Figura(0)"));
+    // The arrows go from picture to picture, as on the menu's buttons.
+    key(Qt::Key_Right);
+    key(Qt::Key_Right);
+    ASSERT_EQ(focusedName(), QStringLiteral("Figura(2)"));
+    key(Qt::Key_Space);
+    tabTo(QStringLiteral("BottoneAggiungi"));
+    key(Qt::Key_Space);
+    const QList<diary::Pupil> pupils = diary.pupils(classId);
+    ASSERT_EQ(pupils.size(), 1);
+    EXPECT_EQ(pupils[0].name, QStringLiteral("Luca"));
+    EXPECT_EQ(pupils[0].picture, 2);
+    session(pupils[0].id, QStringLiteral("Form21"), {{"8+5", false}});
+    tabTo(QStringLiteral("BottoneChiudi"));
+    key(Qt::Key_Space);
+    settle();
+    EXPECT_EQ(classe(), nullptr);
+
+    FormDiario* diaryPage = openDiario();
+    diaryPage->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == diaryPage; }, 5000));
+    tabTo(QStringLiteral("OptionVista(0)"));
+    key(Qt::Key_Right);
+    ASSERT_EQ(diaryPage->vista(), FormDiario::Vista::Alunno);
+    tabTo(QStringLiteral("GrigliaAddizioni"));
+    // From the first fact, eight down and five across: 8 + 5.
+    for (int i = 0; i < 8; ++i) key(Qt::Key_Down);
+    for (int i = 0; i < 5; ++i) key(Qt::Key_Right);
+    auto* grid = qobject_cast<DiaryGrid*>(focused());
+    ASSERT_NE(grid, nullptr);
+    ASSERT_NE(grid->current(), nullptr);
+    EXPECT_EQ(grid->current()->spoken, QStringLiteral("8 + 5: sbagliato"));
+    EXPECT_EQ(diaryPage->findChild<QLabel*>(QStringLiteral("EtichettaCella"))->text(), grid->current()->spoken);
+    tabTo(QStringLiteral("BottoneStampa"));
+    key(Qt::Key_Space);
+    EXPECT_EQ(printer.jobs.size(), 1);
+    tabTo(QStringLiteral("BottoneChiudi"));
+    key(Qt::Key_Space);
+    settle();
+    EXPECT_EQ(diario(), nullptr);
 }
 
 // --- the focus frame -----------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 // and corner fit at every size too.
 #include "app/ScreenRegistry.h"
 #include "exercises/ExerciseScreen.h"
+#include "screens/DiaryPagesFixture.h"
 #include "support/AppFixture.h"
 #include "support/DiaryInTest.h"
 #include "ui/Button.h"
@@ -232,6 +233,42 @@ TEST_F(WhiteboardLayoutTest, EveryPupilOfAFullClassHasABigButton)
             }
             EXPECT_EQ(page->findChild<QWidget*>(Page::indexed(QStringLiteral("Alunno"), pupils)), nullptr);
             close(QStringLiteral("FormChiSei"));
+// The teacher's pages of the class diary, at the desk and on a whiteboard, at each size, in every
+// view: no control sticks out of its window or overlaps another, and no text is cut.
+using DiaryPagesLayoutTest = DiaryPagesFixture;
+
+TEST_F(DiaryPagesLayoutTest, TheDiaryPagesFitEverySize)
+{
+    const qint64 classId = addClass(QStringLiteral("1A"));
+    const qint64 anna = addPupil(classId, QStringLiteral("Anna"), 0);
+    for (int i = 0; i < 25; ++i) addPupil(classId, QStringLiteral("Alunno %1").arg(i + 1), i + 1);
+    session(anna, QStringLiteral("Form21"), {{"8+5", false}, {"3+4", true}});
+    for (const bool whiteboard : {false, true}) {
+        app->state.Lavagna = whiteboard;
+        app->nav().unload(QStringLiteral("FormMenu"));
+        withAnyDraws([this] { open(QStringLiteral("FormMenu")); });
+        for (const QSize size : kSizes) {
+            window().resize(size);
+            QCoreApplication::processEvents();
+            const std::string where = std::to_string(size.width()) + (whiteboard ? " LIM" : "");
+            FormClasse* classPage = openClasse();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(layoutProblems(classPage), "") << where;
+            EXPECT_EQ(cutTexts(*classPage), "") << where;
+            classPage->reject();
+            settle();
+            FormDiario* diaryPage = openDiario();
+            for (const FormDiario::Vista vista :
+                 {FormDiario::Vista::Classe, FormDiario::Vista::Alunno, FormDiario::Vista::FattiClasse}) {
+                diaryPage->mostra(vista);
+                QCoreApplication::processEvents();
+                // The window stands inside the program's window.
+                EXPECT_TRUE(window().geometry().contains(diaryPage->geometry())) << where;
+                EXPECT_EQ(layoutProblems(diaryPage), "") << where << " view " << int(vista);
+                EXPECT_EQ(cutTexts(*diaryPage), "") << where << " view " << int(vista);
+            }
+            diaryPage->reject();
+            settle();
         }
     }
 }

@@ -21,6 +21,10 @@ public:
     void inform(QWidget*, const QString&, const QString&) override {}
     bool askYesNo(QWidget*, const QString&, const QString&) override { return false; }
     QString askSavePdf(QWidget*, const QString&, const QString&) override { return {}; }
+    QString askSaveFile(QWidget*, const QString&, const QString&, const QString&, const QString&) override
+    {
+        return {};
+    }
 };
 
 class NoPrinter final : public Printer {

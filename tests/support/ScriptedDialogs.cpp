@@ -33,6 +33,14 @@ bool ScriptedDialogs::askYesNo(QWidget* parent, const QString& title, const QStr
 
 QString ScriptedDialogs::askSavePdf(QWidget* parent, const QString& title, const QString& suggested)
 {
+    return askSaveFile(parent, title, suggested, QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"));
+}
+
+QString ScriptedDialogs::askSaveFile(QWidget* parent, const QString& title, const QString& suggested,
+                                     const QString& filter, const QString& suffix)
+{
+    (void)suffix;
+    saveFilters.append(filter);
     shown.append({true, title, suggested, nameOf(parent)});
     suggestedPaths.append(suggested);
     if (savePaths.isEmpty()) {

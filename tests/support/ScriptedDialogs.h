@@ -25,10 +25,14 @@ public:
     bool askYesNo(QWidget* parent, const QString& title, const QString& text) override;
     // Answered from `savePaths` (an empty path is a cancelled dialog); the suggested paths are kept.
     QString askSavePdf(QWidget* parent, const QString& title, const QString& suggested) override;
+    // Answered from the same script; the filters asked for are kept beside the suggested paths.
+    QString askSaveFile(QWidget* parent, const QString& title, const QString& suggested, const QString& filter,
+                        const QString& suffix) override;
 
     QList<bool> answers;
     QStringList savePaths;
     QStringList suggestedPaths;
+    QStringList saveFilters;   // "PDF (*.pdf)" for askSavePdf
     QList<Shown> shown;
     bool ranDry = false;
 };
