@@ -80,6 +80,7 @@ void QuestionDialog::setAnswering(bool on)
     // The keys follow the answer box (OnScreenKeys::followTarget).
     text1_->setEnabled(on);
     ok_->setEnabled(on);
+    if (keys_) keys_->followTarget();
 }
 
 void QuestionDialog::askAgain()

@@ -39,6 +39,7 @@ TeacherGate::TeacherGate(Page& over)
 
 bool TeacherGate::closed(App& app)
 {
+    app.questionLock = teacher::atTime(app.questionLock, secondsNow(app), teacher::kQuestionRule);
     return secondsClosed(app, app.questionLock, teacher::kQuestionRule) > 0;
 }
 

@@ -63,21 +63,27 @@ TeacherPin::Outcome TeacherPin::check(const QString& pin)
     return {Verdict::Wrong, teacher::triesLeft(after, teacher::kPinRule), written};
 }
 
-teacher::TriesLock TeacherPin::lock() const
+teacher::TriesLock TeacherPin::lock()
 {
-    teacher::TriesLock lock;
-    lock.wrong = settings_.value(kWrongKey, 0).toInt();
+    teacher::TriesLock kept;
+    kept.wrong = settings_.value(kWrongKey, 0).toInt();
     const QDateTime until = QDateTime::fromString(settings_.value(kClosedKey).toString(), Qt::ISODate);
-    if (until.isValid()) lock.closedUntil = until.toSecsSinceEpoch();
+    if (until.isValid()) kept.closedUntil = until.toSecsSinceEpoch();
+    const teacher::TriesLock lock = teacher::atTime(kept, now(), teacher::kPinRule);
+    if (lock != kept) {
+        // Kept as it now stands, or the time it opens would move on with the clock. Not written, it
+        // holds for this look all the same.
+        [[maybe_unused]] const bool written = storeLock(lock);
+    }
     return lock;
 }
 
-bool TeacherPin::closed() const
+bool TeacherPin::closed()
 {
     return teacher::secondsClosed(lock(), now(), teacher::kPinRule) > 0;
 }
 
-QDateTime TeacherPin::opensAt() const
+QDateTime TeacherPin::opensAt()
 {
     return clock_.now().addSecs(teacher::secondsClosed(lock(), now(), teacher::kPinRule));
 }

@@ -38,11 +38,12 @@ public:
     // Tries `pin` unless the door is closed (then nothing is computed or counted).
     Outcome check(const QString& pin);
 
-    // The wrong PINs counted and when the door opens again, as the settings keep them.
-    teacher::TriesLock lock() const;
-    bool closed() const;
+    // The wrong PINs counted and when the door opens again, as the settings keep them (brought to
+    // the clock, should it have been set back since: teacher::atTime).
+    teacher::TriesLock lock();
+    bool closed();
     // When the door opens again, if it is closed now.
-    QDateTime opensAt() const;
+    QDateTime opensAt();
 
 private:
     [[nodiscard]] bool storeLock(const teacher::TriesLock& lock);

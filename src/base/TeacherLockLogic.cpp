@@ -12,6 +12,13 @@ std::int64_t secondsClosed(const TriesLock& lock, std::int64_t now, const TriesR
     return std::clamp<std::int64_t>(lock.closedUntil - now, 0, rule.seconds);
 }
 
+TriesLock atTime(const TriesLock& lock, std::int64_t now, const TriesRule& rule)
+{
+    TriesLock at = lock;
+    at.closedUntil = std::min(lock.closedUntil, now + rule.seconds);
+    return at;
+}
+
 TriesLock afterWrong(const TriesLock& lock, std::int64_t now, const TriesRule& rule)
 {
     if (secondsClosed(lock, now, rule) > 0) return lock;

@@ -34,6 +34,9 @@ struct TriesLock {
 // How long the door stays closed from `now`: never longer than the rule's time, so a clock set back
 // does not keep the teacher out for hours.
 std::int64_t secondsClosed(const TriesLock& lock, std::int64_t now, const TriesRule& rule);
+// The lock as it stands at `now`: one that would open further off than the rule's time was closed
+// before the clock was set back, and now opens the rule's time from `now`.
+TriesLock atTime(const TriesLock& lock, std::int64_t now, const TriesRule& rule);
 // One more wrong answer at `now`. The last one the rule allows closes the door for the rule's time
 // and starts the count again; any other forgets a time gone by. An answer while the door is closed
 // changes nothing.

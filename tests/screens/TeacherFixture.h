@@ -64,6 +64,8 @@ protected:
     void typeIntoPin(const QString& text)
     {
         typeInto(pinWindow(), text);
+        // What follows a right PIN runs once it has closed; the teacher's window then closes too.
+        settle();
         settle();
     }
     FormInsegnante* openTeacherWindow()

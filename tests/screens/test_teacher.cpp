@@ -94,8 +94,8 @@ TEST_F(TeacherTest, AfterThreeWrongAnswersTheQuestionStaysShutForAMinute)
     for (const ScriptedDialogs::Shown& told : dialogs.shown) {
         EXPECT_FALSE(told.question);
         // Shut from 10:00:20 to 10:01:20: the time told is the first whole minute it is open.
-        EXPECT_EQ(told.text, QStringLiteral("Tre risposte sbagliate: la domanda per l'insegnante resta chiusa per un "
-                                            "minuto.\nSi potr\u00e0 rispondere di nuovo alle 10:02."));
+        EXPECT_EQ(told.text.toStdString(), "Tre risposte sbagliate: la domanda per l'insegnante resta chiusa per un "
+                                           "minuto.\nSi potrà rispondere di nuovo alle 10:02.");
     }
     clock.advance(1);   // a minute after the third wrong answer
     openGate(6, 7);

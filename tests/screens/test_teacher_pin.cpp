@@ -23,8 +23,6 @@ using namespace zelmora::testing;
 
 namespace {
 
-const QString kPinLine = TeacherPin::kKey;
-
 class PinTest : public TeacherTest {
 protected:
     void SetUp() override
@@ -51,8 +49,8 @@ protected:
         EXPECT_NE(found, nullptr) << name.toStdString();
         return found;
     }
-    QString pinQuestion() { return inPin<QLabel>(QStringLiteral("EtichettaDomanda"))->text(); }
-    QString pinMessage() { return inPin<QLabel>(QStringLiteral("EtichettaMessaggio"))->text(); }
+    std::string pinQuestion() { return inPin<QLabel>(QStringLiteral("EtichettaDomanda"))->text().toStdString(); }
+    std::string pinMessage() { return inPin<QLabel>(QStringLiteral("EtichettaMessaggio"))->text().toStdString(); }
     void cancelPin()
     {
         QTest::mouseClick(inPin<QAbstractButton>(QStringLiteral("BottoneAnnulla")), Qt::LeftButton);
@@ -84,7 +82,7 @@ TEST_F(PinTest, TheDiaryIsOffByDefaultAndOkWritesNothingOfIt)
     EXPECT_EQ(pinWindow(), nullptr);
     // The teacher's choices are written, as ever; nothing of the diary.
     EXPECT_TRUE(stored(Settings::kLimite).isValid());
-    EXPECT_EQ(diaryKeys(), QStringList());
+    EXPECT_EQ(diaryKeys().join(u' ').toStdString(), "");
 }
 
 struct ChooseStep {
@@ -102,12 +100,11 @@ TEST_F(PinTest, TurningTheDiaryOnAsksForANewPinTypedTwice)
     ASSERT_NE(pinWindow(), nullptr);
     EXPECT_TRUE(pinWindow()->isModal());
     EXPECT_NE(teacherWindow(), nullptr) << "the teacher's window waits for the PIN";
-    EXPECT_EQ(diaryKeys(), QStringList());
+    EXPECT_EQ(diaryKeys().join(u' ').toStdString(), "");
     const char* choose = "Scegli un PIN dell'insegnante, da 4 a 8 cifre.";
     const char* again = "Scrivi di nuovo lo stesso PIN, per conferma.";
-    EXPECT_EQ(pinQuestion(), QString::fromUtf8(choose));
-    EXPECT_EQ(pinMessage(),
-              QStringLiteral("Il PIN protegge il diario della classe: senza PIN il diario resta spento."));
+    EXPECT_EQ(pinQuestion(), choose);
+    EXPECT_EQ(pinMessage(), "Il PIN protegge il diario della classe: senza PIN il diario resta spento.");
     EXPECT_EQ(inPin<QLineEdit>(QStringLiteral("Text1"))->echoMode(), QLineEdit::Password);
 
     const ChooseStep steps[] = {
@@ -116,16 +113,18 @@ TEST_F(PinTest, TurningTheDiaryOnAsksForANewPinTypedTwice)
         {"2468", again, ""},
         {"2469", choose, "I due PIN non sono uguali: scegline uno e scrivilo di nuovo due volte."},
         {"97531", again, ""},
-        {"123", choose, "Il PIN è fatto di cifre soltanto, da 4 a 8."},
+        // A PIN that is no PIN while confirming asks for the confirmation again.
+        {"123", again, "Il PIN è fatto di cifre soltanto, da 4 a 8."},
+        {"2468", choose, "I due PIN non sono uguali: scegline uno e scrivilo di nuovo due volte."},
         {"2468", again, ""},
     };
     for (const ChooseStep& step : steps) {
         typeIntoPin(QString::fromLatin1(step.typed));
         ASSERT_NE(pinWindow(), nullptr) << step.typed;
-        EXPECT_EQ(pinQuestion(), QString::fromUtf8(step.question)) << step.typed;
-        EXPECT_EQ(pinMessage(), QString::fromUtf8(step.message)) << step.typed;
+        EXPECT_EQ(pinQuestion(), step.question) << step.typed;
+        EXPECT_EQ(pinMessage(), step.message) << step.typed;
         EXPECT_TRUE(inPin<QLineEdit>(QStringLiteral("Text1"))->text().isEmpty());
-        EXPECT_EQ(diaryKeys(), QStringList()) << step.typed;
+        EXPECT_EQ(diaryKeys().join(u' ').toStdString(), "") << step.typed;
     }
     typeIntoPin(QStringLiteral("2468"));
     EXPECT_EQ(pinWindow(), nullptr);
@@ -133,16 +132,16 @@ TEST_F(PinTest, TurningTheDiaryOnAsksForANewPinTypedTwice)
     EXPECT_EQ(stored(Settings::kDiario).toBool(), true);
 
     // Only a salted, slow key of the PIN is kept: PBKDF2-HMAC-SHA-256 of the PIN and the salt.
-    const auto record = teacher::parsePinRecord(stored(kPinLine).toString().toStdString());
-    ASSERT_TRUE(record.has_value()) << stored(kPinLine).toString().toStdString();
+    const auto record = teacher::parsePinRecord(stored(TeacherPin::kKey).toString().toStdString());
+    ASSERT_TRUE(record.has_value()) << stored(TeacherPin::kKey).toString().toStdString();
     EXPECT_GE(record->rounds, 100000);
     const QByteArray salt(record->salt.data(), qsizetype(record->salt.size()));
     EXPECT_EQ(QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, "2468", salt, record->rounds, 32),
               QByteArray(record->key.data(), qsizetype(record->key.size())));
     EXPECT_NE(QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, "2469", salt, record->rounds, 32),
               QByteArray(record->key.data(), qsizetype(record->key.size())));
-    EXPECT_FALSE(fileText().contains(QStringLiteral("2468")));
-    EXPECT_EQ(diaryKeys(), (QStringList{Settings::kDiario, kPinLine}));
+    EXPECT_FALSE(fileText().contains(QStringLiteral("2468"))) << fileText().toStdString();
+    EXPECT_EQ(diaryKeys().join(u' ').toStdString(), "diario/attivo diario/pin");
 }
 
 // The same PIN chosen again is kept with another salt: two classrooms with one PIN show two lines.
@@ -150,9 +149,9 @@ TEST_F(PinTest, EachPinHasASaltOfItsOwnFromTheSystemNotFromTheProgramsDraws)
 {
     TeacherPin pin(app->settings, clock);
     ASSERT_TRUE(pin.choose(QStringLiteral("1234")));
-    const QString first = stored(kPinLine).toString();
+    const QString first = stored(TeacherPin::kKey).toString();
     ASSERT_TRUE(pin.choose(QStringLiteral("1234")));
-    const QString second = stored(kPinLine).toString();
+    const QString second = stored(TeacherPin::kKey).toString();
     EXPECT_NE(first, second);
     EXPECT_EQ(first.section(QLatin1Char('$'), 0, 1), second.section(QLatin1Char('$'), 0, 1));
     // The scripted source had nothing to give, and was asked nothing (TearDown checks it ran dry never).
@@ -170,10 +169,10 @@ TEST_F(PinTest, CancellingTheNewPinLeavesTheDiaryOff)
     EXPECT_EQ(pinWindow(), nullptr);
     ASSERT_NE(teacherWindow(), nullptr);
     EXPECT_FALSE(control<QCheckBox>(QStringLiteral("CheckDiario"))->isChecked());
-    EXPECT_EQ(diaryKeys(), QStringList());
+    EXPECT_EQ(diaryKeys().join(u' ').toStdString(), "");
     clickInWindow(QStringLiteral("BottoneOK"));
     EXPECT_EQ(teacherWindow(), nullptr);
-    EXPECT_EQ(diaryKeys(), QStringList());
+    EXPECT_EQ(diaryKeys().join(u' ').toStdString(), "");
 }
 
 // --- the PIN before the window -------------------------------------------------------------------
@@ -185,8 +184,8 @@ TEST_F(PinTest, WithTheDiaryOnTheWindowAsksForThePinInsteadOfTheQuestion)
     ASSERT_NE(clickInsegnante(), nullptr);   // no question drawn: the scripted source stays empty
     EXPECT_EQ(gate(), nullptr);
     EXPECT_EQ(pinWindow()->windowTitle(), QStringLiteral("PIN dell'insegnante"));
-    EXPECT_EQ(pinQuestion(), QStringLiteral("Scrivi il PIN dell'insegnante."));
-    EXPECT_EQ(pinMessage(), QString());
+    EXPECT_EQ(pinQuestion(), "Scrivi il PIN dell'insegnante.");
+    EXPECT_EQ(pinMessage(), "");
     typeIntoPin(QStringLiteral("2468"));
     EXPECT_EQ(pinWindow(), nullptr);
     ASSERT_NE(teacherWindow(), nullptr);
@@ -205,7 +204,7 @@ TEST_F(PinTest, FiveWrongPinsCloseTheWindowForFiveMinutesEvenOverARestart)
     for (const char* expected : said) {
         typeIntoPin(QStringLiteral("1111"));
         ASSERT_NE(pinWindow(), nullptr);
-        EXPECT_EQ(pinMessage(), QString::fromUtf8(expected));
+        EXPECT_EQ(pinMessage(), expected);
     }
     cancelPin();
     EXPECT_EQ(teacherWindow(), nullptr);
@@ -215,12 +214,11 @@ TEST_F(PinTest, FiveWrongPinsCloseTheWindowForFiveMinutesEvenOverARestart)
     clock.advance(40);
     ASSERT_NE(clickInsegnante(), nullptr);
     typeIntoPin(QStringLiteral("24680"));
-    EXPECT_EQ(
-        pinMessage(),
-        QStringLiteral("PIN sbagliato: un ultimo tentativo, poi per cinque minuti non se ne possono provare altri."));
+    EXPECT_EQ(pinMessage(),
+              "PIN sbagliato: un ultimo tentativo, poi per cinque minuti non se ne possono provare altri.");
     typeIntoPin(QStringLiteral("8642"));
-    const QString closedText = QStringLiteral("Cinque PIN sbagliati: per cinque minuti non se ne possono provare "
-                                              "altri.\nSi potr\u00e0 riprovare alle 10:06.");
+    const std::string closedText = "Cinque PIN sbagliati: per cinque minuti non se ne possono provare altri.\n"
+                                   "Si potrà riprovare alle 10:06.";
     ASSERT_NE(pinWindow(), nullptr);
     EXPECT_EQ(pinMessage(), closedText);
     EXPECT_FALSE(inPin(QStringLiteral("Text1"))->isEnabled());
@@ -248,11 +246,11 @@ TEST_F(PinTest, FiveWrongPinsCloseTheWindowForFiveMinutesEvenOverARestart)
     clock.advance(1);   // five minutes after the fifth wrong PIN
     ASSERT_NE(clickInsegnante(), nullptr);
     EXPECT_TRUE(inPin(QStringLiteral("Text1"))->isEnabled());
-    EXPECT_EQ(pinMessage(), QString());
+    EXPECT_EQ(pinMessage(), "");
     typeIntoPin(QStringLiteral("2468"));
     EXPECT_NE(teacherWindow(), nullptr);
     // The right PIN starts the count afresh, and leaves no trace of the wrong ones.
-    EXPECT_EQ(diaryKeys(), (QStringList{Settings::kDiario, kPinLine}));
+    EXPECT_EQ(diaryKeys().join(u' ').toStdString(), "diario/attivo diario/pin");
 }
 
 // A clock set back after the window closed keeps it closed no longer than five minutes.
@@ -265,7 +263,7 @@ TEST_F(PinTest, AClockSetBackDoesNotKeepTheWindowClosedLonger)
     cancelPin();
     clock.advance(-3 * 3600);
     ASSERT_NE(clickInsegnante(), nullptr);
-    EXPECT_TRUE(pinMessage().endsWith(QStringLiteral("alle 07:05."))) << pinMessage().toStdString();
+    EXPECT_TRUE(pinMessage().ends_with("alle 07:05.")) << pinMessage();
     cancelPin();
     clock.advance(300);
     ASSERT_NE(clickInsegnante(), nullptr);
@@ -287,7 +285,7 @@ TEST_P(ForgottenPinTest, IsReplacedBehindTheQuestionBeforeTheWindowOpens)
 {
     ASSERT_TRUE(app->settings.storeValue(Settings::kDiario, true));
     if (GetParam().line) {
-        ASSERT_TRUE(app->settings.storeValue(kPinLine, QString::fromLatin1(GetParam().line)));
+        ASSERT_TRUE(app->settings.storeValue(TeacherPin::kKey, QString::fromLatin1(GetParam().line)));
     }
     openMenu();
     ASSERT_NE(openGate(7, 8), nullptr);
@@ -296,9 +294,8 @@ TEST_P(ForgottenPinTest, IsReplacedBehindTheQuestionBeforeTheWindowOpens)
     settle();
     ASSERT_NE(pinWindow(), nullptr);
     EXPECT_EQ(teacherWindow(), nullptr);
-    EXPECT_EQ(pinQuestion(), QStringLiteral("Scegli un PIN dell'insegnante, da 4 a 8 cifre."));
-    EXPECT_EQ(pinMessage(),
-              QStringLiteral("Il diario della classe \u00e8 acceso ma non ha pi\u00f9 un PIN: scegline uno nuovo."));
+    EXPECT_EQ(pinQuestion(), "Scegli un PIN dell'insegnante, da 4 a 8 cifre.");
+    EXPECT_EQ(pinMessage(), "Il diario della classe è acceso ma non ha più un PIN: scegline uno nuovo.");
     // Without a new PIN, nothing.
     cancelPin();
     EXPECT_EQ(teacherWindow(), nullptr);
@@ -315,7 +312,7 @@ TEST_P(ForgottenPinTest, IsReplacedBehindTheQuestionBeforeTheWindowOpens)
 
     // From now on the new PIN, no question.
     ASSERT_NE(clickInsegnante(), nullptr);
-    EXPECT_EQ(pinQuestion(), QStringLiteral("Scrivi il PIN dell'insegnante."));
+    EXPECT_EQ(pinQuestion(), "Scrivi il PIN dell'insegnante.");
     typeIntoPin(QStringLiteral("13579"));
     EXPECT_NE(teacherWindow(), nullptr);
 }
@@ -341,7 +338,7 @@ TEST_F(PinTest, TurningTheDiaryOffBringsBackTheQuestionAndOnAgainAsksThePin)
     clickInWindow(QStringLiteral("BottoneOK"));
     EXPECT_EQ(pinWindow(), nullptr);
     EXPECT_EQ(stored(Settings::kDiario).toBool(), false);
-    EXPECT_TRUE(stored(kPinLine).isValid());
+    EXPECT_TRUE(stored(TeacherPin::kKey).isValid());
 
     ASSERT_NE(openGate(7, 8), nullptr);
     EXPECT_EQ(pinWindow(), nullptr);
@@ -350,7 +347,7 @@ TEST_F(PinTest, TurningTheDiaryOffBringsBackTheQuestionAndOnAgainAsksThePin)
     clickInWindow(QStringLiteral("CheckDiario"));
     clickInWindow(QStringLiteral("BottoneOK"));
     ASSERT_NE(pinWindow(), nullptr);
-    EXPECT_EQ(pinQuestion(), QStringLiteral("Scrivi il PIN dell'insegnante."));
+    EXPECT_EQ(pinQuestion(), "Scrivi il PIN dell'insegnante.");
     typeIntoPin(QStringLiteral("1357"));
     EXPECT_EQ(stored(Settings::kDiario).toBool(), false);
     typeIntoPin(QStringLiteral("2468"));
@@ -385,7 +382,7 @@ TEST_F(PinTest, ThePinWindowFitsThePageAtEverySizeWithNothingCut)
                                                          clock.now().addSecs(299).toUTC().toString(Qt::ISODate)));
                 }
                 if (way == Choose) {
-                    ASSERT_TRUE(app->settings.removeValue(kPinLine));
+                    ASSERT_TRUE(app->settings.removeValue(TeacherPin::kKey));
                     openGate(7, 8);
                     typeIntoGate(QStringLiteral("56"));
                 } else {
@@ -454,7 +451,7 @@ TEST_F(PinTest, WhileClosedTheKeysOfTheWhiteboardAreOffToo)
     ASSERT_NE(pin, nullptr);
     for (const char* key : {"Tasto(2)", "TastoInvio"})
         EXPECT_FALSE(pin->findChild<QAbstractButton*>(QString::fromLatin1(key))->isEnabled()) << key;
-    EXPECT_TRUE(pinMessage().endsWith(QStringLiteral("alle 10:02."))) << pinMessage().toStdString();
+    EXPECT_TRUE(pinMessage().ends_with("alle 10:02.")) << pinMessage();
     cancelPin();
 }
 

@@ -78,6 +78,20 @@ INSTANTIATE_TEST_SUITE_P(Table, SecondsClosedTest,
                                            ClosedCase{"QuestionClockSetBack", kQuestionRule, 86400, 60}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A clock set back after the door closed: it opens the rule's time from now, and stays so as the
+// clock goes on; a lock in range is left as it is.
+TEST(TriesLock, AClockSetBackMovesTheOpeningNoFurtherThanTheRulesTime)
+{
+    const TriesLock closedAtTen{0, kNow + 300};
+    const std::int64_t setBack = kNow - 3 * 3600;
+    const TriesLock moved = atTime(closedAtTen, setBack, kPinRule);
+    EXPECT_EQ(moved, (TriesLock{0, setBack + 300}));
+    EXPECT_EQ(atTime(moved, setBack + 299, kPinRule), moved);
+    EXPECT_EQ(secondsClosed(moved, setBack + 300, kPinRule), 0);
+    EXPECT_EQ(atTime(closedAtTen, kNow + 10, kPinRule), closedAtTen);
+    EXPECT_EQ(atTime(TriesLock{2, 0}, kNow, kPinRule), (TriesLock{2, 0}));
+}
+
 TEST(TriesLock, FiveWrongPinsInARowCloseTheDoorOnceForFiveMinutes)
 {
     TriesLock lock;
