@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/FormInsegnante.h"
 
+#include "app/FormPin.h"
 #include "app/ScreenRegistry.h"
+#include "app/TeacherDoor.h"
+#include "app/TeacherPin.h"
 #include "base/App.h"
 #include "base/Page.h"
 #include "ui/AccessibleNames.h"
@@ -32,6 +35,8 @@ constexpr int kChoiceHeight = 310;
 constexpr int kExercisesTop = 2230;
 constexpr int kExerciseStep = 370;
 constexpr int kExerciseHeight = 360;
+// Below the third column's exercises, above "OK".
+constexpr int kDiaryTop = 4250;
 
 constexpr int kLimiti[] = {10, 20};
 constexpr Fatti kFatti[] = {Fatti::SenzaPassaggio, Fatti::ConPassaggio, Fatti::Tutti};
@@ -50,6 +55,7 @@ FormInsegnante::FormInsegnante(Page& over) : PageDialog(over, QStringLiteral("Fo
              {kColumnLeft[0], 120, 9180, 380}, kTitleFont);
     addChoices();
     addExercises();
+    addDiary();
 
     Button* ok = addButton(QStringLiteral("BottoneOK"), QStringLiteral("OK"), {6420, 5500, 1440, 750}, kButtonFont);
     connect(ok, &QPushButton::clicked, this, &FormInsegnante::Applica);
@@ -156,7 +162,34 @@ void FormInsegnante::keepOneExercise()
     for (QCheckBox* check : esercizi_) check->setEnabled(ticked > 1 || !check->isChecked());
 }
 
+void FormInsegnante::addDiary()
+{
+    diario_ = addControl(new CheckButton(tr("diario della classe")), QStringLiteral("CheckDiario"),
+                         QRect(kColumnLeft[2], kDiaryTop, kColumnWidth, 280), kHeadingFont);
+    diario_->setChecked(diaryOn(page().app()));
+    nameControl(diario_, QString(), tr("registra le risposte di ogni alunno"));
+    addLabel(QStringLiteral("EtichettaDiario"),
+             tr("Registra le risposte di ogni alunno. Quando \u00e8 acceso, questa finestra chiede il PIN "
+                "dell'insegnante."),
+             QRect(kColumnLeft[2], kDiaryTop + 300, kColumnWidth, 850), kNoteFont);
+}
+
 void FormInsegnante::Applica()
+{
+    App& app = page().app();
+    if (!diario_->isChecked() || diaryOn(app)) {
+        store();
+        return;
+    }
+    // The diary turns on behind the PIN: the one in force, or a first one.
+    const bool pinSet = TeacherPin(app.settings, app.platform.clock).isSet();
+    auto* pin = new FormPin(page(), pinSet ? FormPin::Purpose::Enter : FormPin::Purpose::TurnOn);
+    connect(pin, &QDialog::accepted, this, &FormInsegnante::store, Qt::QueuedConnection);
+    connect(pin, &QDialog::rejected, this, [this] { diario_->setChecked(false); });
+    pin->open();
+}
+
+void FormInsegnante::store()
 {
     App& app = page().app();
     SharedState& state = app.state;
@@ -173,6 +206,15 @@ void FormInsegnante::Applica()
                              tr("Non riesco a salvare le scelte nel file\n%1\n\nLe scelte valgono solo fino alla "
                                 "chiusura del programma.")
                                  .arg(app.settings.fileName())});
+    // Only a change is written: a file without the key is a diary off.
+    if (diario_->isChecked() != diaryOn(app)) {
+        // The class diary follows this setting.
+        app.writeProblems.check(app.settings.storeValue(Settings::kDiario, diario_->isChecked()), this,
+                                {QStringLiteral("diario della classe"), windowTitle(),
+                                 tr("Non riesco a salvare nel file\n%1\nla scelta del diario della classe: il diario "
+                                    "resta com'era.")
+                                     .arg(app.settings.fileName())});
+    }
     accept();
 }
 

@@ -3,7 +3,7 @@
 
 #include "app/FormInsegnante.h"
 #include "app/ScreenRegistry.h"
-#include "app/TeacherGate.h"
+#include "app/TeacherDoor.h"
 #include "base/App.h"
 #include "base/Switches.h"
 #include "ui/AccessibleNames.h"
@@ -78,17 +78,12 @@ void FormMenu::Insegnante()
                            "(/etc/xdg/Zelmora/Zelmora.conf, [insegnante] bloccato=true)."));
         return;
     }
-    auto* gate = new TeacherGate(*this);
-    // The teacher's window opens once the question has closed and given the menu its focus back.
-    connect(
-        gate, &QDialog::accepted, this,
-        [this] {
-            auto* window = new FormInsegnante(*this);
-            connect(window, &QDialog::accepted, this, &FormMenu::showExercises);
-            window->open();
-        },
-        Qt::QueuedConnection);
-    gate->open();
+    // The teacher's window opens once the door has closed and given the menu its focus back.
+    openTeacherDoor(*this, [this] {
+        auto* window = new FormInsegnante(*this);
+        connect(window, &QDialog::accepted, this, &FormMenu::showExercises);
+        window->open();
+    });
 }
 
 void FormMenu::addSwitches()

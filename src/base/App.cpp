@@ -17,7 +17,8 @@ Credits Credits::fromBuild()
 App::App(Platform& platform_, ScreenTable pages, const QString& soundFolder, std::function<void()> quit,
          Credits credits)
     : questionRandom_(platform_.random),
-      platform{questionRandom_, platform_.sound, platform_.dialogs, platform_.printer, platform_.speaker},
+      platform{questionRandom_,   platform_.sound,   platform_.dialogs,
+               platform_.printer, platform_.speaker, platform_.clock},
       sounds(platform.sound, platform.random, soundFolder),
       quit_(std::move(quit)),
       credits_(std::move(credits)),

@@ -8,6 +8,7 @@
 #include "base/ScreenRow.h"
 #include "base/Settings.h"
 #include "base/SharedState.h"
+#include "base/TeacherLockLogic.h"
 #include "base/WarmUp.h"
 #include "base/WriteProblems.h"
 #include "random/ReplayRandom.h"
@@ -59,6 +60,9 @@ public:
     // The class diary while it is on (the setting Settings::kDiario), null while it is off. It lives
     // above the screens, which never reach it: the program's own pages (app/) do. Owned by the program.
     diary::ClassDiary* classDiary = nullptr;
+    // The question before the teacher's window (app/TeacherGate): its wrong answers in a row, and
+    // the minute it stays shut after the third. Kept for the run only.
+    teacher::TriesLock questionLock;
 
     // The entry point: seeds the generator, wait mode, the splash screen.
     void AvvioProgramma();

@@ -12,9 +12,9 @@ public:
 
 }   // namespace
 
-const Clock& Clock::system()
+Clock& Clock::system()
 {
-    static const SystemClock clock;
+    static SystemClock clock;
     return clock;
 }
 

@@ -11,8 +11,8 @@ public:
     virtual ~Clock() = default;
     virtual QDateTime now() const = 0;
 
-    // The computer's clock, local time.
-    static const Clock& system();
+    // The computer's own clock.
+    static Clock& system();
 };
 
 }   // namespace zelmora

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Everything random, audible, spoken, modal or printed goes through these seams, so tests can drive and
-// observe the screens.
+// Everything random, audible, spoken, modal, printed or timed goes through these seams, so tests can drive
+// and observe the screens.
 #include "random/Random.h"
+#include "ui/Clock.h"
 #include "ui/Dialogs.h"
 #include "ui/Printer.h"
 #include "ui/SoundPlayer.h"
@@ -16,6 +17,8 @@ struct Platform {
     Dialogs& dialogs;
     Printer& printer;
     Speaker& speaker;
+    // The computer's clock unless another is given.
+    Clock& clock = Clock::system();
 };
 
 }   // namespace zelmora

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader finds, read through AT-SPI as Orca reads it: on every page (the splash, the
-// menu, the teacher's question and window, the pupils' page of the class diary, the 27 exercise
-// screens with and without the whiteboard's keys (and the pupil practising in their corner), the worksheet windows and the riepilogo) every control that takes the focus or
-// can be pressed has an Italian name (support/AccessibleNameRules.h): words, not a bare digit or
+// menu, the teacher's question, PIN and window, the pupils' page of the class diary and the
+// teacher's pages of it, the 27 exercise screens with and without the whiteboard's keys (and the
+// pupil practising in their corner), the worksheet windows and the riepilogo) every control that
+// takes the focus or can be pressed has an Italian name (support/AccessibleNameRules.h): words, not a bare digit or
 // sign, not an objectName or one of Qt's English texts; and the face that judges an answer is
 // announced as it appears. The program runs on an X server with an accessibility bus of its own
 // (scripts/with-atspi); the tree is read by a separate process (support/atspi-walk.py, with
@@ -13,6 +14,8 @@
 #include "app/ScreenRegistry.h"
 #include "app/TeacherGate.h"
 #include "diary/Diary.h"
+#include "app/TeacherPin.h"
+#include "base/Settings.h"
 #include "exercises/ExerciseScreen.h"
 #include "support/AccessibleNameRules.h"
 #include "support/AppFixture.h"
@@ -245,6 +248,22 @@ TEST_F(AccessibilityTreeTest, EveryControlOfEveryPageHasAnItalianName)
         ASSERT_TRUE(QTest::qWaitForWindowExposed(teacher));
         expectNamed(QStringLiteral("FormInsegnante"));
         teacher->reject();
+        settle();
+    }
+    // The teacher's PIN, while the class diary is on, with and without its keys.
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    app->settings = Settings(folder.filePath(QStringLiteral("Zelmora.conf")));
+    ASSERT_TRUE(app->settings.storeValue(Settings::kDiario, true));
+    ASSERT_TRUE(TeacherPin(app->settings, clock).choose(QStringLiteral("2468")));
+    for (const bool whiteboard : {false, true}) {
+        app->state.Lavagna = whiteboard;
+        click(QStringLiteral("CommandInsegnante"));
+        auto* pin = window().findChild<QDialog*>(QStringLiteral("FormPin"));
+        ASSERT_NE(pin, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(pin));
+        expectNamed(QStringLiteral("FormPin") + (whiteboard ? QStringLiteral(" (LIM)") : QString()));
+        pin->reject();
         settle();
     }
     app->state.Lavagna = false;

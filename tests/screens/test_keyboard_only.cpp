@@ -4,10 +4,11 @@
 // an abacus rod, typing into the answer box. No mouse event is sent to answer. The whiteboard's keys
 // are reached with Tab too, right after the answer box they type into (a tap on one leaves the focus
 // in the answer box). And the frame that shows where the focus is, at every size and in the
-// teacher's question as on the pages.
+// teacher's question and PIN window as on the pages.
 #include "app/DiaryGrid.h"
 #include "app/ScreenRegistry.h"
-#include "app/TeacherGate.h"
+#include "app/TeacherPin.h"
+#include "base/Settings.h"
 #include "exercises/ExerciseScreen.h"
 #include "exercises/arithmetic/Compose20Screen.h"
 #include "exercises/models/NumberBarsScreen.h"
@@ -20,9 +21,12 @@
 #include "ui/FocusFrame.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <algorithm>
 
 using namespace zelmora;
@@ -445,39 +449,80 @@ TEST_F(FocusFrameTest, FramesTheFocusedControlInTwoBandsThatGrowWithThePage)
     EXPECT_EQ(leftOfFocus(*frame, 0.5), FocusFrame::kInner);
 }
 
-// The teacher's question frames its answer box as the pages frame theirs, and in whiteboard mode
-// Tab goes from it through its keys.
-TEST_F(FocusFrameTest, TheTeacherQuestionFramesItsAnswerBox)
+// The teacher's question, and the teacher's PIN while the class diary is on, frame their answer box
+// as the pages frame theirs; Tab goes from it through their keys in whiteboard mode, to "OK" and
+// "annulla" without; Enter gives the answer, Escape closes the window.
+TEST_F(FocusFrameTest, TheTeachersDoorsFrameTheirAnswerBoxAndTakeTheKeyboardAlone)
 {
-    for (const bool whiteboard : {false, true}) {
-        app->state.Lavagna = whiteboard;
-        withAnyDraws([&] { open(QStringLiteral("FormMenu")); });
-        window().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
-        random.pushDraw(7, 4, 6);
-        random.pushDraw(8, 4, 6);
-        QTest::mouseClick(find<Button>(QStringLiteral("CommandInsegnante")), Qt::LeftButton);
-        auto* gate = window().findChild<TeacherGate*>(QStringLiteral("FormDomandaInsegnante"));
-        ASSERT_NE(gate, nullptr);
-        // The offscreen platform activates a window only when asked once it is shown.
-        gate->activateWindow();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == gate; }, 5000));
-        auto* text1 = gate->findChild<QLineEdit*>(QStringLiteral("Text1"));
-        ASSERT_EQ(QApplication::focusWidget(), text1);
-        auto* frame = gate->findChild<FocusFrame*>();
-        ASSERT_NE(frame, nullptr);
-        EXPECT_EQ(frame->framed(), text1);
-        EXPECT_TRUE(frame->isVisible());
-        EXPECT_EQ(leftOfFocus(*frame, 1.5), FocusFrame::kOuter);
-        EXPECT_EQ(leftOfFocus(*frame, 0.5), FocusFrame::kInner);
-        QTest::keyClick(text1, Qt::Key_Tab);
-        const QString next = whiteboard ? Page::indexed(QStringLiteral("Tasto"), 1) : QStringLiteral("BottoneOK");
-        EXPECT_EQ(frame->framed(), gate->findChild<QWidget*>(next)) << whiteboard;
-        EXPECT_EQ(QApplication::focusWidget()->objectName(), next);
-        gate->reject();
-        app->nav().unload(QStringLiteral("FormMenu"));
-        settle();
-    }
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (const bool pin : {false, true})
+        for (const bool whiteboard : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << (pin ? "FormPin" : "FormDomandaInsegnante") << " " << whiteboard);
+            app->settings = Settings(folder.filePath(QStringLiteral("Zelmora.conf")));
+            if (pin) {
+                ASSERT_TRUE(app->settings.storeValue(Settings::kDiario, true));
+                ASSERT_TRUE(TeacherPin(app->settings, clock).choose(QStringLiteral("2468")));
+            }
+            app->state.Lavagna = whiteboard;
+            withAnyDraws([&] { open(QStringLiteral("FormMenu")); });
+            window().activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+            if (!pin) {
+                random.pushDraw(7, 4, 6);
+                random.pushDraw(8, 10, 6);
+            }
+            // The menu's button, pressed from the keyboard.
+            auto* insegnante = find<Button>(QStringLiteral("CommandInsegnante"));
+            insegnante->setFocus();
+            QTest::keyClick(insegnante, Qt::Key_Space);
+            auto* door =
+                window().findChild<QDialog*>(pin ? QStringLiteral("FormPin") : QStringLiteral("FormDomandaInsegnante"));
+            ASSERT_NE(door, nullptr);
+            // The offscreen platform activates a window only when asked once it is shown.
+            door->activateWindow();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == door; }, 5000));
+            auto* text1 = door->findChild<QLineEdit*>(QStringLiteral("Text1"));
+            ASSERT_EQ(QApplication::focusWidget(), text1);
+            auto* frame = door->findChild<FocusFrame*>();
+            ASSERT_NE(frame, nullptr);
+            EXPECT_EQ(frame->framed(), text1);
+            EXPECT_TRUE(frame->isVisible());
+            EXPECT_EQ(leftOfFocus(*frame, 1.5), FocusFrame::kOuter);
+            EXPECT_EQ(leftOfFocus(*frame, 0.5), FocusFrame::kInner);
+            QTest::keyClick(text1, Qt::Key_Tab);
+            const QString next = whiteboard ? Page::indexed(QStringLiteral("Tasto"), 1) : QStringLiteral("BottoneOK");
+            EXPECT_EQ(frame->framed(), door->findChild<QWidget*>(next));
+            EXPECT_EQ(QApplication::focusWidget()->objectName(), next);
+            if (!whiteboard) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("BottoneAnnulla"));
+            }
+            // Escape closes the window; the button opens it again, and a right answer typed and
+            // given with Enter opens the teacher's window.
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            settle();
+            EXPECT_EQ(window().findChild<QDialog*>(door->objectName()), nullptr);
+            if (!pin) {
+                random.pushDraw(7, 4, 6);
+                random.pushDraw(8, 10, 6);
+            }
+            insegnante->setFocus();
+            QTest::keyClick(insegnante, Qt::Key_Space);
+            door =
+                window().findChild<QDialog*>(pin ? QStringLiteral("FormPin") : QStringLiteral("FormDomandaInsegnante"));
+            ASSERT_NE(door, nullptr);
+            text1 = door->findChild<QLineEdit*>(QStringLiteral("Text1"));
+            QTest::keyClicks(text1, pin ? QStringLiteral("2468") : QStringLiteral("56"));
+            QTest::keyClick(text1, Qt::Key_Return);
+            settle();
+            auto* teacher = window().findChild<QDialog*>(QStringLiteral("FormInsegnante"));
+            ASSERT_NE(teacher, nullptr);
+            teacher->reject();
+            app->nav().unload(QStringLiteral("FormMenu"));
+            settle();
+            QFile::remove(folder.filePath(QStringLiteral("Zelmora.conf")));
+        }
 }
 
 }   // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The teacher's window: behind a question a first-grader cannot answer (typed, or tapped on the
-// window's own keys on a whiteboard; three wrong answers close it), it sets the range, the facts,
+// window's own keys on a whiteboard; three wrong answers close it and keep it shut for a minute), it
+// sets the range, the facts,
 // "ripeti gli errori" and the exercises the menu shows. The choices land in the shared state and in
 // the settings, come back on the next run, take their defaults from a system-wide file, and a key
 // of that file locks the window.
@@ -9,7 +10,7 @@
 #include "app/TeacherGate.h"
 #include "base/App.h"
 #include "base/Settings.h"
-#include "support/AppFixture.h"
+#include "screens/TeacherFixture.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -24,64 +25,6 @@ using namespace zelmora;
 using namespace zelmora::testing;
 
 namespace {
-
-class TeacherTest : public AppFixture {
-protected:
-    void SetUp() override
-    {
-        AppFixture::SetUp();
-        ASSERT_TRUE(folders.isValid());
-        app->settings = settings();
-    }
-    QString userFile() const { return folders.filePath(QStringLiteral("user/Zelmora.conf")); }
-    QString systemFile() const { return folders.filePath(QStringLiteral("system/Zelmora.conf")); }
-    Settings settings() const { return Settings(userFile(), systemFile()); }
-    QVariant stored(const QString& key) const { return QSettings(userFile(), QSettings::IniFormat).value(key); }
-
-    void openMenu()
-    {
-        withAnyDraws([this] { open(QStringLiteral("FormMenu")); });
-    }
-    // The question asks a × b.
-    QDialog* openGate(int a, int b)
-    {
-        random.pushDraw(a, 4, 6);
-        random.pushDraw(b, 4, 6);
-        click(QStringLiteral("CommandInsegnante"));
-        return gate();
-    }
-    QDialog* gate() { return window().findChild<QDialog*>(QStringLiteral("FormDomandaInsegnante")); }
-    FormInsegnante* teacherWindow() { return window().findChild<FormInsegnante*>(QStringLiteral("FormInsegnante")); }
-    void typeIntoGate(const QString& text)
-    {
-        auto* box = gate()->findChild<QLineEdit*>(QStringLiteral("Text1"));
-        ASSERT_NE(box, nullptr);
-        QTest::keyClicks(box, text);
-        QTest::keyClick(box, Qt::Key_Return);
-    }
-    FormInsegnante* openTeacherWindow()
-    {
-        openMenu();
-        openGate(7, 8);
-        typeIntoGate(QStringLiteral("56"));
-        settle();
-        return teacherWindow();
-    }
-    template <class T>
-    T* control(const QString& name)
-    {
-        T* found = teacherWindow() ? teacherWindow()->findChild<T*>(name) : nullptr;
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
-    }
-    void clickInWindow(const QString& name)
-    {
-        if (auto* button = control<QAbstractButton>(name)) QTest::mouseClick(button, Qt::LeftButton);
-        settle();
-    }
-
-    QTemporaryDir folders;
-};
 
 // --- the question before the window ---------------------------------------------------------------
 
@@ -131,26 +74,85 @@ INSTANTIATE_TEST_SUITE_P(
                       GateCase{"EmptyIsNoAnswer", {""}, false, true, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(TeacherTest, AfterThreeWrongAnswersTheButtonAsksANewQuestion)
+// Three wrong answers shut the question for a minute: the button then says so and until when, and
+// draws no question; after the minute it asks a new one.
+TEST_F(TeacherTest, AfterThreeWrongAnswersTheQuestionStaysShutForAMinute)
 {
+    clock.set(QDateTime(QDate(2024, 3, 4), QTime(10, 0, 20)));
     openMenu();
     openGate(7, 8);
     for (const char* given : {"1", "2", "3"}) typeIntoGate(QString::fromLatin1(given));
     settle();
     ASSERT_EQ(gate(), nullptr);
+    for (const int later : {0, 30, 29}) {
+        clock.advance(later);
+        click(QStringLiteral("CommandInsegnante"));   // no question drawn: the scripted source stays empty
+        settle();
+        EXPECT_EQ(gate(), nullptr) << later;
+        EXPECT_EQ(teacherWindow(), nullptr);
+    }
+    ASSERT_EQ(dialogs.shown.size(), 3);
+    for (const ScriptedDialogs::Shown& told : dialogs.shown) {
+        EXPECT_FALSE(told.question);
+        // Shut from 10:00:20 to 10:01:20: the time told is the first whole minute it is open.
+        EXPECT_EQ(told.text.toStdString(), "Tre risposte sbagliate: la domanda per l'insegnante resta chiusa per un "
+                                           "minuto.\nSi potrà rispondere di nuovo alle 10:02.");
+    }
+    clock.advance(1);   // a minute after the third wrong answer
     openGate(6, 7);
+    ASSERT_NE(gate(), nullptr);
     typeIntoGate(QStringLiteral("42"));
     settle();
     EXPECT_NE(teacherWindow(), nullptr);
 }
 
+// Closing the question and opening it again gives no new tries; a right answer gives them all back.
+TEST_F(TeacherTest, WrongAnswersCountOverSeveralOpeningsUntilARightOne)
+{
+    openMenu();
+    openGate(7, 8);
+    typeIntoGate(QStringLiteral("1"));
+    typeIntoGate(QStringLiteral("2"));
+    click(QStringLiteral("BottoneAnnulla"));
+    settle();
+    openGate(6, 13);
+    typeIntoGate(QStringLiteral("77"));
+    settle();
+    EXPECT_EQ(gate(), nullptr) << "the third wrong answer did not shut the question";
+    click(QStringLiteral("CommandInsegnante"));
+    settle();
+    EXPECT_EQ(gate(), nullptr);
+    ASSERT_EQ(dialogs.shown.size(), 1);
+
+    clock.advance(60);
+    openGate(9, 15);
+    typeIntoGate(QStringLiteral("1"));
+    typeIntoGate(QStringLiteral("135"));
+    settle();
+    ASSERT_NE(teacherWindow(), nullptr);
+    clickInWindow(QStringLiteral("BottoneAnnulla"));
+    openGate(8, 6);
+    typeIntoGate(QStringLiteral("1"));
+    typeIntoGate(QStringLiteral("2"));
+    settle();
+    ASSERT_NE(gate(), nullptr) << "a right answer did not start the count again";
+    EXPECT_EQ(gate()->findChild<QLabel*>(QStringLiteral("EtichettaMessaggio"))->text(),
+              QStringLiteral("Non \u00e8 giusto: un ultimo tentativo."));
+    click(QStringLiteral("BottoneAnnulla"));
+    EXPECT_EQ(dialogs.shown.size(), 1);
+}
+
+// The question is drawn from the program's random source: a number from 6 to 9 times one from 6 to 15.
 TEST_F(TeacherTest, TheQuestionIsDrawnFromTheProgramsRandomSource)
 {
     openMenu();
-    for (const auto& [a, b] : {std::pair{6, 6}, std::pair{9, 9}, std::pair{6, 9}}) {
+    for (const auto& [a, b] :
+         {std::pair{6, 6}, std::pair{9, 9}, std::pair{6, 9}, std::pair{6, 15}, std::pair{9, 15}, std::pair{7, 13}}) {
         openGate(a, b);
         ASSERT_NE(gate(), nullptr);
         EXPECT_EQ(static_cast<TeacherGate*>(gate())->expected(), a * b);
+        EXPECT_EQ(gate()->findChild<QLabel*>(QStringLiteral("EtichettaDomanda"))->text(),
+                  QStringLiteral("Per l'insegnante: quanto fa %1 \u00d7 %2?").arg(a).arg(b));
         click(QStringLiteral("BottoneAnnulla"));
         settle();
         EXPECT_EQ(gate(), nullptr);

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A whole program on the offscreen platform, driven through the platform seams: scripted random
-// values, scripted dialog answers, recorded sounds, speech and prints. Controls are found by objectName.
+// values, scripted dialog answers, a scripted clock, recorded sounds, speech and prints. Controls are found by objectName.
 #include "base/App.h"
 #include "base/MainWindow.h"
 #include "base/Page.h"
 #include "support/RecordingPrinter.h"
 #include "support/RecordingSoundPlayer.h"
 #include "support/RecordingSpeaker.h"
+#include "support/ScriptedClock.h"
 #include "support/ScriptedDialogs.h"
 #include "support/ScriptedRandom.h"
 #include "ui/Platform.h"
@@ -94,7 +95,8 @@ protected:
     ScriptedDialogs dialogs;
     RecordingPrinter printer;
     RecordingSpeaker speaker;
-    Platform platform{random, sound, dialogs, printer, speaker};
+    ScriptedClock clock;
+    Platform platform{random, sound, dialogs, printer, speaker, clock};
     QTemporaryDir soundDir;
     int quits = 0;
     std::unique_ptr<App> app;
