@@ -7,6 +7,11 @@
 
 namespace zelmora {
 
+void applyDiarySetting(App& app)
+{
+    applyDiarySetting(app, app.diaryFile.isEmpty() ? diary::Diary::defaultPath() : app.diaryFile, app.platform.clock);
+}
+
 void applyDiarySetting(App& app, const QString& path, const Clock& clock)
 {
     const bool on = app.settings.value(Settings::kDiario, false).toBool();

@@ -10,8 +10,9 @@ namespace zelmora {
 
 class App;
 
-// `path` is the diary file (another one for tests), `clock` the time answers are recorded at.
-void applyDiarySetting(App& app, const QString& path = diary::Diary::defaultPath(),
-                       const Clock& clock = Clock::system());
+// The diary's file is app.diaryFile (the user's data folder when empty), its clock the platform's.
+void applyDiarySetting(App& app);
+// `path` is the diary file, `clock` the time answers are recorded at.
+void applyDiarySetting(App& app, const QString& path, const Clock& clock);
 
 }   // namespace zelmora

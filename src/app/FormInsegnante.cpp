@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/FormInsegnante.h"
 
+#include "app/DiarySetting.h"
+#include "app/FormClasse.h"
+#include "app/FormDiario.h"
 #include "app/FormPin.h"
 #include "app/ScreenRegistry.h"
 #include "app/TeacherDoor.h"
 #include "app/TeacherPin.h"
 #include "base/App.h"
 #include "base/Page.h"
+#include "diary/ClassDiary.h"
 #include "ui/AccessibleNames.h"
 #include "ui/Button.h"
 #include "ui/OptionButton.h"
@@ -37,6 +41,9 @@ constexpr int kExerciseStep = 370;
 constexpr int kExerciseHeight = 360;
 // Below the third column's exercises, above "OK".
 constexpr int kDiaryTop = 4250;
+// The diary's pages, below the first two columns' exercises, while the diary is on.
+constexpr QRect kClassButton{240, 5650, 3000, 600};
+constexpr QRect kDiaryButton{3330, 5650, 3000, 600};
 
 constexpr int kLimiti[] = {10, 20};
 constexpr Fatti kFatti[] = {Fatti::SenzaPassaggio, Fatti::ConPassaggio, Fatti::Tutti};
@@ -172,6 +179,18 @@ void FormInsegnante::addDiary()
              tr("Registra le risposte di ogni alunno. Quando \u00e8 acceso, questa finestra chiede il PIN "
                 "dell'insegnante."),
              QRect(kColumnLeft[2], kDiaryTop + 300, kColumnWidth, 850), kNoteFont);
+    // The pages of the diary that is on; a diary turned on here shows them from the next opening.
+    if (!page().app().classDiary) return;
+    Button* classe = addButton(QStringLiteral("BottoneClasse"), tr("classi e alunni"), kClassButton, kChoiceFont);
+    connect(classe, &QPushButton::clicked, this, [this] { openDiaryPage<FormClasse>(); });
+    Button* diario = addButton(QStringLiteral("BottoneDiario"), tr("diario della classe"), kDiaryButton, kChoiceFont);
+    connect(diario, &QPushButton::clicked, this, [this] { openDiaryPage<FormDiario>(); });
+}
+
+template <class DiaryPage>
+void FormInsegnante::openDiaryPage()
+{
+    if (diary::ClassDiary* classDiary = page().app().classDiary) (new DiaryPage(page(), classDiary->diary()))->open();
 }
 
 void FormInsegnante::Applica()
@@ -209,7 +228,9 @@ void FormInsegnante::store()
     // Only a change is written: a file without the key is a diary off.
     if (diario_->isChecked() != diaryOn(app)) {
         // The class diary follows this setting.
-        app.writeProblems.check(app.settings.storeValue(Settings::kDiario, diario_->isChecked()), this,
+        const bool stored = app.settings.storeValue(Settings::kDiario, diario_->isChecked());
+        if (stored) applyDiarySetting(app);
+        app.writeProblems.check(stored, this,
                                 {QStringLiteral("diario della classe"), windowTitle(),
                                  tr("Non riesco a salvare nel file\n%1\nla scelta del diario della classe: il diario "
                                     "resta com'era.")

@@ -34,6 +34,9 @@ private:
     void addChoices();
     void addExercises();
     void addDiary();
+    // Opens one of the class diary's pages over the page below this window.
+    template <class DiaryPage>
+    void openDiaryPage();
     // Applica() once the diary may follow CheckDiario.
     void store();
     QRadioButton* addOption(const QString& name, const QString& caption, const QRect& place);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/FormMenu.h"
 
+#include "app/DiaryNotices.h"
 #include "app/FormInsegnante.h"
 #include "app/ScreenRegistry.h"
 #include "app/TeacherDoor.h"
@@ -80,6 +81,7 @@ void FormMenu::Insegnante()
     }
     // The teacher's window opens once the door has closed and given the menu its focus back.
     openTeacherDoor(*this, [this] {
+        tellDiaryProblems(app(), this);
         auto* window = new FormInsegnante(*this);
         connect(window, &QDialog::accepted, this, &FormMenu::showExercises);
         window->open();

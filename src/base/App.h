@@ -60,6 +60,8 @@ public:
     // The class diary while it is on (the setting Settings::kDiario), null while it is off. It lives
     // above the screens, which never reach it: the program's own pages (app/) do. Owned by the program.
     diary::ClassDiary* classDiary = nullptr;
+    // Where the class diary keeps its file when it is turned on; empty: the user's data folder.
+    QString diaryFile;
     // The question before the teacher's window (app/TeacherGate): its wrong answers in a row, and
     // the minute it stays shut after the third. Kept for the run only.
     teacher::TriesLock questionLock;

@@ -23,7 +23,9 @@ ClassDiary::ClassDiary(App& app, const QString& path, const Clock& clock, QObjec
       app_(app),
       clock_(clock)
 {
-    diary_.open(path);
+    openProblemUntold_ = diary_.open(path) != OpenStatus::Ok;
+    // Practice goes on; the teacher hears of it when the teacher's window next opens.
+    connect(&diary_, &Diary::writeFailed, this, [this] { writeFailed_ = true; });
     app_.nav().whenPageMade(this, [this](Page& page) {
         if (auto* screen = qobject_cast<ExerciseScreen*>(&page)) watch(*screen);
     });

@@ -18,6 +18,7 @@
 #include <QSet>
 
 #include <optional>
+#include <utility>
 
 namespace zelmora {
 
@@ -53,6 +54,11 @@ public:
     bool choosePupil(qint64 pupilId);
     // Practice as without the diary: nothing recorded.
     void chooseGuest();
+
+    // A write of an answer failed (full disk...) since the teacher was last told; true once.
+    bool takeWriteFailure() { return std::exchange(writeFailed_, false); }
+    // The file's problem at opening (status() not Ok) is still to be told to the teacher; true once.
+    bool takeOpenProblem() { return std::exchange(openProblemUntold_, false); }
 
     // Waits until every answer queued is written: before the program ends at once.
     void flush() { diary_.flush(); }
@@ -99,6 +105,8 @@ private:
     QHash<QString, ScreenTrack> screens_;   // by screen name: one page of each at a time
     // Due facts that were handed out in this session and that the screen's draws no longer give.
     QSet<QString> cannotReplay_;
+    bool writeFailed_ = false;
+    bool openProblemUntold_ = false;
 };
 
 }   // namespace diary

@@ -30,6 +30,8 @@ void AppFixture::restartWithSoundFolder(const QString& folder)
     app.reset();
     settle();
     app = std::make_unique<App>(programPlatform(), screenRegistry(), folder, [this] { ++quits; });
+    // A class diary turned on in a test keeps its file beside the test's sounds, not in the home.
+    app->diaryFile = soundDir.filePath(QStringLiteral("diario.sqlite"));
     window().resize(1280, 800);
     window().show();
 }

@@ -21,6 +21,6 @@ private:
 
 namespace testing {
 using zelmora::ScriptedClock;
-}
+}   // namespace testing
 
 }   // namespace zelmora
