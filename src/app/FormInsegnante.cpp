@@ -23,6 +23,8 @@ namespace zelmora {
 namespace {
 
 constexpr QSize kDesign{9660, 6450};
+// With the diary on, a row more at the foot for its pages.
+constexpr QSize kDesignWithDiary{9660, 7150};
 const FontSpec kTitleFont{QStringLiteral("Arial"), 14, true};
 const FontSpec kHeadingFont{QStringLiteral("Arial"), 10, true};
 const FontSpec kChoiceFont{QStringLiteral("Arial"), 9, true};
@@ -42,8 +44,8 @@ constexpr int kExerciseHeight = 360;
 // Below the third column's exercises, above "OK".
 constexpr int kDiaryTop = 4250;
 // The diary's pages, below the first two columns' exercises, while the diary is on.
-constexpr QRect kClassButton{240, 5650, 3000, 600};
-constexpr QRect kDiaryButton{3330, 5650, 3000, 600};
+constexpr QRect kClassButton{240, 6400, 3000, 600};
+constexpr QRect kDiaryButton{3330, 6400, 3000, 600};
 
 constexpr int kLimiti[] = {10, 20};
 constexpr Fatti kFatti[] = {Fatti::SenzaPassaggio, Fatti::ConPassaggio, Fatti::Tutti};
@@ -55,7 +57,8 @@ constexpr AccessibleRow kTeacherNames[] = {
 
 }   // namespace
 
-FormInsegnante::FormInsegnante(Page& over) : PageDialog(over, QStringLiteral("FormInsegnante"), kDesign)
+FormInsegnante::FormInsegnante(Page& over)
+    : PageDialog(over, QStringLiteral("FormInsegnante"), over.app().classDiary ? kDesignWithDiary : kDesign)
 {
     setWindowTitle(QStringLiteral("Scelte dell'insegnante"));
     addLabel(QStringLiteral("EtichettaTitolo"), QStringLiteral("Scelte dell'insegnante per la classe"),

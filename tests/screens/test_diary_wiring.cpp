@@ -86,6 +86,8 @@ TEST_F(DiaryWiringTest, AFileThatIsNotADiaryIsToldOnceAndANewOneStartsWhenAsked)
     applyDiarySetting(*app);
     ASSERT_NE(app->classDiary, nullptr);
     EXPECT_NE(app->classDiary->status(), diary::OpenStatus::Ok);
+    const QString keptAside = app->classDiary->diary().keptAside();
+    ASSERT_FALSE(keptAside.isEmpty());
     EXPECT_TRUE(dialogs.shown.isEmpty()) << "nothing is said before the teacher comes";
 
     dialogs.answer(true);
@@ -94,7 +96,6 @@ TEST_F(DiaryWiringTest, AFileThatIsNotADiaryIsToldOnceAndANewOneStartsWhenAsked)
     EXPECT_TRUE(dialogs.shown[0].question);
     EXPECT_TRUE(dialogs.shown[0].text.contains(QStringLiteral("non \u00e8 un diario di Zelmora")))
         << dialogs.shown[0].text.toStdString();
-    const QString keptAside = app->classDiary->diary().keptAside();
     EXPECT_TRUE(dialogs.shown[0].text.contains(keptAside)) << dialogs.shown[0].text.toStdString();
     EXPECT_EQ(app->classDiary->status(), diary::OpenStatus::Ok);
     QFile kept(keptAside);

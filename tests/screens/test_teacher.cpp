@@ -427,19 +427,23 @@ TEST_F(TeacherTest, TheChoicesSurviveARestartOfTheProgram)
     EXPECT_TRUE(shown(QStringLiteral("CommandInsegnante")));
 }
 
-// A settings file that Qt reads with a format error (a stray NUL byte in a hand-edited line) is
+// A settings file that Qt reads with a format error (stray NUL bytes in a hand-edited key) is
 // written over all the same: the choices are kept and nobody is told they were not.
 TEST_F(TeacherTest, ChoicesStoredOverAGarbledFileAreKeptAndReportedKept)
 {
-    QByteArray text("[insegnante]\nnascosti=\"Command5,");
-    text.append(2, '\0').append("\tCommand9\"\nripeti=false\n");
+    QByteArray text("[insnza\\x2dpassaggio\nnascost");
+    text.append(4, '\0').append("ommand5,\\tCommand9\"\nripeti=false\n");
     ASSERT_TRUE(QDir().mkpath(QFileInfo(userFile()).path()));
     {
         QFile garbled(userFile());
         ASSERT_TRUE(garbled.open(QIODevice::WriteOnly));
         ASSERT_EQ(garbled.write(text), text.size());
     }
-    ASSERT_EQ(QSettings(userFile(), QSettings::IniFormat).status(), QSettings::FormatError);
+    {
+        QSettings qt(userFile(), QSettings::IniFormat);
+        qt.sync();
+        ASSERT_EQ(qt.status(), QSettings::FormatError) << "the file no longer shows the fault";
+    }
     SharedState state;
     state.percorso = Percorso{10, Fatti::ConPassaggio};
     state.Ripeti = true;

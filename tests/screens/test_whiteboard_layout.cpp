@@ -233,6 +233,10 @@ TEST_F(WhiteboardLayoutTest, EveryPupilOfAFullClassHasABigButton)
             }
             EXPECT_EQ(page->findChild<QWidget*>(Page::indexed(QStringLiteral("Alunno"), pupils)), nullptr);
             close(QStringLiteral("FormChiSei"));
+        }
+    }
+}
+
 // The teacher's pages of the class diary, at the desk and on a whiteboard, at each size, in every
 // view: no control sticks out of its window or overlaps another, and no text is cut.
 using DiaryPagesLayoutTest = DiaryPagesFixture;
