@@ -169,7 +169,10 @@ GridContent classContent(const QList<diary::PupilSummary>& pupils)
         lastDay.row = r;
         lastDay.column = int(exercises.size());
         lastDay.text = true;
-        lastDay.numbers = {last.isValid() ? last.toString(QStringLiteral("dd/MM")) : QStringLiteral("-")};
+        // On two lines where the column is too narrow for the day and month on one.
+        lastDay.numbers = last.isValid() ? QStringList{last.toString(QStringLiteral("dd/MM")),
+                                                       last.toString(QStringLiteral("dd/\nMM"))}
+                                         : QStringList{QStringLiteral("-")};
         lastDay.spoken = last.isValid() ? tr("%1: l'ultima volta il %2").arg(pupil.pupil.name, dayOf(last))
                                         : tr("%1: non ha ancora fatto esercizi").arg(pupil.pupil.name);
         content.cells.append(lastDay);
