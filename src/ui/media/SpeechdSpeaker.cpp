@@ -162,7 +162,7 @@ private:
     static std::mutex& listenersMutex();
     static std::map<size_t, SpeechdConnection*>& listeners();
 
-    QString chooseModule();
+    QString chooseModule(char** names);
     // `cancel`: what this connection still had to say is dropped first (pointless once the server
     // has gone).
     void close(bool cancel = true);
@@ -241,7 +241,14 @@ std::optional<SpeechdConnection::Refusal> SpeechdConnection::connectToServer(boo
         close(false);
         return Refusal{reason, true};
     };
-    const QString module = chooseModule();
+    // A socket can take the connection with no server behind it to answer: a killed server's speech
+    // modules, still running, keep it open. That is no server yet, to be looked for again.
+    char** names = spd_list_modules(speechd_);
+    if (!names) {
+        close(false);
+        return refuse(QStringLiteral("nobody answers at the socket"));
+    }
+    const QString module = chooseModule(names);
     if (module.isEmpty())
         return cannotSpeak(QStringLiteral("the speech server has no speech module but \"%1\"").arg(kNoSpeech));
     // The module picks its own voice for the language: no list of voices is needed.
@@ -304,14 +311,13 @@ void SpeechdConnection::lookAgain()
     }
 }
 
-// The server's default module, unless that is the dummy one: then the first real one. Empty when
-// there is none.
-QString SpeechdConnection::chooseModule()
+// From `names`, the server's list of modules (freed here): the server's default module, unless that
+// is the dummy one, then the first real one. Empty when there is none.
+QString SpeechdConnection::chooseModule(char** names)
 {
     QStringList modules;
-    char** names = spd_list_modules(speechd_);
-    for (char** name = names; name && *name; ++name) modules.append(QString::fromUtf8(*name));
-    if (names) free_spd_modules(names);
+    for (char** name = names; *name; ++name) modules.append(QString::fromUtf8(*name));
+    free_spd_modules(names);
     modules.removeAll(kNoSpeech);
     if (modules.isEmpty()) return {};
 
