@@ -57,6 +57,10 @@ QString refusal(diary::Change change)
         return QCoreApplication::translate(
             "zelmora::DiaryTeacher",
             "Non riesco a scrivere nel diario della classe (il disco \u00e8 pieno?): non ho cambiato nulla.");
+    case Change::NoServer:
+        return QCoreApplication::translate(
+            "zelmora::DiaryTeacher",
+            "Il server della scuola non risponde: non ho cambiato nulla. Riprova tra qualche minuto.");
     }
     return {};
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/FormInsegnante.h"
 
+#include "app/DiaryNotices.h"
 #include "app/DiarySetting.h"
 #include "app/FormClasse.h"
 #include "app/FormDiario.h"
@@ -46,6 +47,8 @@ constexpr int kDiaryTop = 4250;
 // The diary's pages, below the first two columns' exercises, while the diary is on.
 constexpr QRect kClassButton{240, 6400, 3000, 600};
 constexpr QRect kDiaryButton{3330, 6400, 3000, 600};
+// In a school lab, the server's state, below the diary's note.
+constexpr QRect kServerNote{6420, 5450, 3000, 850};
 
 constexpr int kLimiti[] = {10, 20};
 constexpr Fatti kFatti[] = {Fatti::SenzaPassaggio, Fatti::ConPassaggio, Fatti::Tutti};
@@ -183,7 +186,14 @@ void FormInsegnante::addDiary()
                 "dell'insegnante."),
              QRect(kColumnLeft[2], kDiaryTop + 300, kColumnWidth, 850), kNoteFont);
     // The pages of the diary that is on; a diary turned on here shows them from the next opening.
-    if (!page().app().classDiary) return;
+    diary::ClassDiary* classDiary = page().app().classDiary;
+    if (!classDiary) return;
+    if (classDiary->diary().serverState()) {
+        QLabel* server = addLabel(QStringLiteral("EtichettaServer"), QString(), kServerNote, kNoteFont);
+        const auto show = [server, classDiary] { server->setText(serverLine(*classDiary->diary().serverState())); };
+        show();
+        connect(classDiary, &diary::ClassDiary::serverChanged, server, show);
+    }
     Button* classe = addButton(QStringLiteral("BottoneClasse"), tr("classi e alunni"), kClassButton, kChoiceFont);
     connect(classe, &QPushButton::clicked, this, [this] { openDiaryPage<FormClasse>(); });
     Button* diario = addButton(QStringLiteral("BottoneDiario"), tr("diario della classe"), kDiaryButton, kChoiceFont);

@@ -128,6 +128,7 @@ bool Settings::storeTeacher(const SharedState& state)
 
 const QString Settings::kDiario = QStringLiteral("diario/attivo");
 const QString Settings::kClasseDiOggi = QStringLiteral("diario/classe");
+const QString Settings::kServizio = QStringLiteral("diario/servizio");
 
 QVariant Settings::value(const QString& key, const QVariant& fallback) const
 {

@@ -63,6 +63,9 @@ public:
     // The class diary ("diario della classe").
     static const QString kDiario;         // true or false (the default): answers are recorded
     static const QString kClasseDiOggi;   // the id of today's class in the diary
+    // In a school lab (usually in the system-wide file): the libpq connection service of the school's
+    // server, which then keeps the diary of every computer.
+    static const QString kServizio;
 
 private:
     template <class Use>

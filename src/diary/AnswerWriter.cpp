@@ -8,13 +8,15 @@ using namespace Qt::StringLiterals;
 
 namespace zelmora::diary {
 
-AnswerWriter::AnswerWriter(const QSqlDatabase& db)
+AnswerWriter::AnswerWriter(const QSqlDatabase& db, bool outbox)
     : db_(db),
       session_(queryOn(db)),
       insert_(queryOn(db)),
       box_(queryOn(db)),
       storeBox_(queryOn(db)),
-      dropBox_(queryOn(db))
+      dropBox_(queryOn(db)),
+      outbox_(queryOn(db)),
+      toSend_(outbox)
 {
     prepared_ =
         session_.prepare(u"SELECT numero FROM sessioni WHERE id = ? AND alunno = ?"_s)
@@ -27,17 +29,23 @@ AnswerWriter::AnswerWriter(const QSqlDatabase& db)
             u"INSERT INTO ripasso (alunno, fatto, esercizio, scatola, sessione_mossa, estrazioni)"
             " VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT (alunno, fatto, esercizio) DO UPDATE SET"
             " scatola = excluded.scatola, sessione_mossa = excluded.sessione_mossa, estrazioni = excluded.estrazioni"_s)
-        && dropBox_.prepare(u"DELETE FROM ripasso WHERE alunno = ? AND fatto = ? AND esercizio = ?"_s);
+        && dropBox_.prepare(u"DELETE FROM ripasso WHERE alunno = ? AND fatto = ? AND esercizio = ?"_s)
+        && (!outbox || outbox_.prepare(u"INSERT INTO uscita (risposta, estrazioni) VALUES (?, ?)"_s));
 }
 
 bool AnswerWriter::write(const std::vector<QueuedAnswer>& batch)
 {
     if (!prepared_) return false;
     Transaction transaction(db_);
-    if (!transaction.began()) return false;
+    return transaction.began() && writeWithin(batch) && transaction.commit();
+}
+
+bool AnswerWriter::writeWithin(const std::vector<QueuedAnswer>& batch)
+{
+    if (!prepared_) return false;
     for (const QueuedAnswer& queued : batch)
         if (!writeOne(queued)) return false;
-    return transaction.commit();
+    return true;
 }
 
 bool AnswerWriter::writeOne(const QueuedAnswer& queued)
@@ -55,6 +63,7 @@ bool AnswerWriter::writeOne(const QueuedAnswer& queued)
                                schema::timeText(when)}))
         return false;
     if (insert_.numRowsAffected() != 1) return true;   // written before
+    if (toSend_ && !runPrepared(outbox_, {queued.id, schema::drawsText(answer.draws)})) return false;
     return moveInSchedule(queued, number);
 }
 

@@ -20,11 +20,14 @@ struct QueuedAnswer {
 
 class AnswerWriter {
 public:
-    // `db` is used only from the thread that made the writer.
-    explicit AnswerWriter(const QSqlDatabase& db);
+    // `db` is used only from the thread that made the writer. With `outbox` (a school lab's
+    // computer) each answer written is also put in line to be sent to the school's server.
+    explicit AnswerWriter(const QSqlDatabase& db, bool outbox = false);
 
     // All or nothing: false if the batch could not be written (full disk...).
     bool write(const std::vector<QueuedAnswer>& batch);
+    // The same in a transaction the caller began.
+    bool writeWithin(const std::vector<QueuedAnswer>& batch);
 
 private:
     bool writeOne(const QueuedAnswer& queued);
@@ -36,6 +39,8 @@ private:
     QSqlQuery box_;
     QSqlQuery storeBox_;
     QSqlQuery dropBox_;
+    QSqlQuery outbox_;
+    bool toSend_ = false;
     bool prepared_ = false;
 };
 

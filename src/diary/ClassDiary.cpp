@@ -7,6 +7,9 @@
 #include "ui/Clock.h"
 #include "ui/PupilPictures.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace zelmora::diary {
 
 namespace {
@@ -23,12 +26,36 @@ ClassDiary::ClassDiary(App& app, const QString& path, const Clock& clock, QObjec
       app_(app),
       clock_(clock)
 {
-    openProblemUntold_ = diary_.open(path) != OpenStatus::Ok;
+    // In a school lab the file beside the diary's is this computer's copy of the server's diary,
+    // apart from any diary the computer kept on its own before.
+    const QString service = app.settings.value(Settings::kServizio).toString().trimmed();
+    openProblemUntold_ = diary_.open(service.isEmpty() ? path : labCopyPath(path), service) != OpenStatus::Ok;
     // Practice goes on; the teacher hears of it when the teacher's window next opens.
     connect(&diary_, &Diary::writeFailed, this, [this] { writeFailed_ = true; });
+    connect(&diary_, &Diary::serverChanged, this, &ClassDiary::serverChanged);
     app_.nav().whenPageMade(this, [this](Page& page) {
         if (auto* screen = qobject_cast<ExerciseScreen*>(&page)) watch(*screen);
     });
+}
+
+QString ClassDiary::labCopyPath(const QString& path)
+{
+    return QFileInfo(path).dir().filePath(QStringLiteral("diario-scuola.sqlite"));
+}
+
+std::optional<ServerTrouble> ClassDiary::takeServerProblem()
+{
+    const auto state = diary_.serverState();
+    if (!state) return std::nullopt;
+    switch (state->trouble) {
+    case ServerTrouble::None:
+    case ServerTrouble::NotYet:
+    case ServerTrouble::Unreachable: return std::nullopt;   // said on the teacher's window, not in a message
+    default: break;
+    }
+    if (troubleTold_ == state->trouble) return std::nullopt;
+    troubleTold_ = state->trouble;
+    return state->trouble;
 }
 
 ClassDiary::~ClassDiary()

@@ -11,6 +11,7 @@
 #include "base/PracticeMemory.h"
 #include "diary/Diary.h"
 #include "diary/LeitnerLogic.h"
+#include "diary/ServerLink.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -60,6 +61,12 @@ public:
     // The file's problem at opening (status() not Ok) is still to be told to the teacher; true once.
     bool takeOpenProblem() { return std::exchange(openProblemUntold_, false); }
 
+    // In a school lab, the diary's file is this one, beside `path`.
+    static QString labCopyPath(const QString& path);
+    // In a school lab: a problem with the server the teacher has not been told of yet (a wrong
+    // service, login, TLS, or a newer server); each once until another one comes.
+    std::optional<ServerTrouble> takeServerProblem();
+
     // Waits until every answer queued is written: before the program ends at once.
     void flush() { diary_.flush(); }
 
@@ -71,6 +78,8 @@ public:
 signals:
     // Another pupil practises, or a guest, or nobody.
     void pupilChanged();
+    // In a school lab: the server was reached or lost, or answers were sent.
+    void serverChanged();
 
 private:
     // The question on screen of one exercise screen, as it will be recorded.
@@ -107,6 +116,7 @@ private:
     QSet<QString> cannotReplay_;
     bool writeFailed_ = false;
     bool openProblemUntold_ = false;
+    std::optional<ServerTrouble> troubleTold_;
 };
 
 }   // namespace diary

@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "diary/Diary.h"
 
+#include "diary/DiaryChanges.h"
 #include "diary/DiaryFiles.h"
 #include "diary/DiarySchema.h"
 #include "diary/DiarySql.h"
+#include "diary/LabSync.h"
+#include "diary/ServerLink.h"
 #include "diary/SqliteFile.h"
 
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QUuid>
 
@@ -25,23 +29,6 @@ Change checkName(const QString& tidy, int most)
     if (tidy.isEmpty()) return Change::EmptyName;
     if (tidy.toUcs4().size() > most) return Change::NameTooLong;
     return Change::Done;
-}
-
-// Runs a statement that changes rows in a transaction begun before.
-bool change(const QSqlDatabase& db, const QString& sql, const QVariantList& values)
-{
-    QSqlQuery query = queryOn(db);
-    return run(query, sql, values);
-}
-
-// The new row's id from an INSERT ... RETURNING id.
-std::optional<qint64> insert(const QSqlDatabase& db, const QString& sql, const QVariantList& values)
-{
-    QSqlQuery query = queryOn(db);
-    if (!run(query, sql, values) || !query.next()) return std::nullopt;
-    const qint64 id = query.value(0).toLongLong();
-    query.finish();
-    return id;
 }
 
 Pupil pupilFrom(const QSqlQuery& query)
@@ -76,6 +63,7 @@ std::optional<QVariant> lookUp(const QSqlDatabase& db, const QString& sql, const
 
 Diary::Files::~Files()
 {
+    lab.reset();
     worker.reset();
     sqlite::disconnect(connection);
 }
@@ -100,10 +88,11 @@ Diary::Diary(QObject* parent) : QObject(parent)
 
 Diary::~Diary() = default;
 
-OpenStatus Diary::open(const QString& path)
+OpenStatus Diary::open(const QString& path, const QString& service)
 {
     close();
     path_ = path;
+    service_ = service;
     keptAside_.clear();
     status_ = openFile();
     return status_;
@@ -111,7 +100,7 @@ OpenStatus Diary::open(const QString& path)
 
 OpenStatus Diary::startNewFile()
 {
-    return open(path_);
+    return open(path_, service_);
 }
 
 void Diary::close()
@@ -121,7 +110,25 @@ void Diary::close()
 
 bool Diary::isRecording() const
 {
-    return files_ != nullptr;
+    return files_ != nullptr && !(files_->lab && files_->lab->state().trouble == ServerTrouble::Newer);
+}
+
+std::optional<ServerState> Diary::serverState() const
+{
+    if (!files_ || !files_->lab) return std::nullopt;
+    return files_->lab->state();
+}
+
+template <class Result, class Work>
+Result Diary::applyChange(Work work)
+{
+    if (!files_->lab) return work(files_->db());
+    // In a school lab the change is the server's; the copy here follows it before the result
+    // comes back.
+    auto result = std::make_shared<Result>(Result{Change::NoServer});
+    if (!files_->lab->perform([result, work](const QSqlDatabase& server) { *result = work(server); }))
+        return Result{Change::NoServer};
+    return *result;
 }
 
 OpenStatus Diary::openFile()
@@ -141,11 +148,20 @@ OpenStatus Diary::openFile()
     if (!sqlite::connect(path_, files->connection).isOpen() || !schema::migrate(files->db()))
         return OpenStatus::CannotOpen;
     Files* opened = files.get();
-    files->worker = std::make_unique<DiaryWorker>(path_, [this, opened] {
-        if (!opened->failureSaid.exchange(true))
-            QMetaObject::invokeMethod(this, &Diary::writeFailed, Qt::QueuedConnection);
-    });
+    const bool lab = !service_.isEmpty();
+    files->worker = std::make_unique<DiaryWorker>(
+        path_,
+        [this, opened] {
+            if (!opened->failureSaid.exchange(true))
+                QMetaObject::invokeMethod(this, &Diary::writeFailed, Qt::QueuedConnection);
+        },
+        lab);
     files->worker->start();
+    if (lab) {
+        files->lab = std::make_unique<ServerLink>(
+            path_, service_, [this] { QMetaObject::invokeMethod(this, &Diary::serverChanged, Qt::QueuedConnection); });
+        files->lab->start();
+    }
     files_ = std::move(files);
     return OpenStatus::Ok;
 }
@@ -180,16 +196,7 @@ Added<qint64> Diary::addClass(const QString& name)
     if (!files_) return {};
     const QString tidy = tidyName(name);
     if (const Change refused = checkName(tidy, kMostClassName); refused != Change::Done) return {refused};
-    const QSqlDatabase db = files_->db();
-    Transaction transaction(db);
-    const auto taken =
-        transaction.began() ? lookUp(db, u"SELECT id FROM classi WHERE nome = ?"_s, {tidy}) : std::nullopt;
-    if (!taken) return {Change::Failed};
-    if (taken->isValid()) return {Change::NameTaken};
-    const auto id = insert(db, u"INSERT INTO classi (nome, creata) VALUES (?, ?) RETURNING id"_s,
-                           {tidy, schema::timeText(QDateTime::currentDateTime())});
-    if (!id || !transaction.commit()) return {Change::Failed};
-    return {Change::Done, *id};
+    return applyChange<Added<qint64>>([tidy](const QSqlDatabase& db) { return changes::addClass(db, tidy); });
 }
 
 Change Diary::renameClass(qint64 id, const QString& name)
@@ -197,22 +204,12 @@ Change Diary::renameClass(qint64 id, const QString& name)
     if (!files_) return Change::Closed;
     const QString tidy = tidyName(name);
     if (const Change refused = checkName(tidy, kMostClassName); refused != Change::Done) return refused;
-    const QSqlDatabase db = files_->db();
-    Transaction transaction(db);
-    if (!transaction.began()) return Change::Failed;
-    const auto found = lookUp(db, u"SELECT id FROM classi WHERE id = ?"_s, {id});
-    const auto taken = lookUp(db, u"SELECT id FROM classi WHERE nome = ? AND id <> ?"_s, {tidy, id});
-    if (!found || !taken) return Change::Failed;
-    if (!found->isValid()) return Change::NotFound;
-    if (taken->isValid()) return Change::NameTaken;
-    if (!change(db, u"UPDATE classi SET nome = ? WHERE id = ?"_s, {tidy, id}) || !transaction.commit())
-        return Change::Failed;
-    return Change::Done;
+    return applyChange<Change>([id, tidy](const QSqlDatabase& db) { return changes::renameClass(db, id, tidy); });
 }
 
 Change Diary::removeClass(qint64 id)
 {
-    return erase(Scope::Class, id);
+    return erase(changes::Scope::Class, id);
 }
 
 QList<Pupil> Diary::pupils(qint64 classId) const
@@ -238,19 +235,8 @@ Added<qint64> Diary::addPupil(qint64 classId, const QString& name, int picture)
     if (!files_) return {};
     const QString tidy = tidyName(name);
     if (const Change refused = checkName(tidy, kMostPupilName); refused != Change::Done) return {refused};
-    const QSqlDatabase db = files_->db();
-    Transaction transaction(db);
-    if (!transaction.began()) return {Change::Failed};
-    const auto found = lookUp(db, u"SELECT id FROM classi WHERE id = ?"_s, {classId});
-    const auto taken = lookUp(db, u"SELECT id FROM alunni WHERE classe = ? AND figura = ?"_s, {classId, picture});
-    const auto last = lookUp(db, u"SELECT COALESCE(MAX(posto), 0) FROM alunni WHERE classe = ?"_s, {classId});
-    if (!found || !taken || !last) return {Change::Failed};
-    if (!found->isValid()) return {Change::NotFound};
-    if (taken->isValid()) return {Change::PictureTaken};
-    const auto id = insert(db, u"INSERT INTO alunni (classe, nome, figura, posto) VALUES (?, ?, ?, ?) RETURNING id"_s,
-                           {classId, tidy, picture, last->toInt() + 1});
-    if (!id || !transaction.commit()) return {Change::Failed};
-    return {Change::Done, *id};
+    return applyChange<Added<qint64>>(
+        [classId, tidy, picture](const QSqlDatabase& db) { return changes::addPupil(db, classId, tidy, picture); });
 }
 
 Change Diary::renamePupil(qint64 id, const QString& name)
@@ -258,113 +244,56 @@ Change Diary::renamePupil(qint64 id, const QString& name)
     if (!files_) return Change::Closed;
     const QString tidy = tidyName(name);
     if (const Change refused = checkName(tidy, kMostPupilName); refused != Change::Done) return refused;
-    const QSqlDatabase db = files_->db();
-    Transaction transaction(db);
-    if (!transaction.began()) return Change::Failed;
-    const auto found = lookUp(db, u"SELECT id FROM alunni WHERE id = ?"_s, {id});
-    if (!found) return Change::Failed;
-    if (!found->isValid()) return Change::NotFound;
-    if (!change(db, u"UPDATE alunni SET nome = ? WHERE id = ?"_s, {tidy, id}) || !transaction.commit())
-        return Change::Failed;
-    return Change::Done;
+    return applyChange<Change>([id, tidy](const QSqlDatabase& db) { return changes::renamePupil(db, id, tidy); });
 }
 
 Change Diary::setPicture(qint64 id, int picture)
 {
     if (!files_) return Change::Closed;
-    const QSqlDatabase db = files_->db();
-    Transaction transaction(db);
-    if (!transaction.began()) return Change::Failed;
-    const auto found = lookUp(db, u"SELECT id FROM alunni WHERE id = ?"_s, {id});
-    const auto taken = lookUp(db,
-                              u"SELECT other.id FROM alunni other JOIN alunni pupil ON pupil.classe = other.classe"
-                              " WHERE pupil.id = ? AND other.id <> pupil.id AND other.figura = ?"_s,
-                              {id, picture});
-    if (!found || !taken) return Change::Failed;
-    if (!found->isValid()) return Change::NotFound;
-    if (taken->isValid()) return Change::PictureTaken;
-    if (!change(db, u"UPDATE alunni SET figura = ? WHERE id = ?"_s, {picture, id}) || !transaction.commit())
-        return Change::Failed;
-    return Change::Done;
+    return applyChange<Change>([id, picture](const QSqlDatabase& db) { return changes::setPicture(db, id, picture); });
 }
 
 Change Diary::removePupil(qint64 id)
 {
-    return erase(Scope::Pupil, id);
+    return erase(changes::Scope::Pupil, id);
 }
 
 Change Diary::eraseEverything()
 {
-    return erase(Scope::Everything, 0);
+    return erase(changes::Scope::Everything, 0);
 }
 
-Change Diary::erase(Scope scope, qint64 id)
+Change Diary::erase(changes::Scope scope, qint64 id)
 {
     if (!files_) return Change::Closed;
     files_->worker->flush();   // none of their answers may be written after the erase
-    const QSqlDatabase db = files_->db();
-    // The rows of the pupils erased, in each table that has a pupil column.
-    const QString ofPupils = scope == Scope::Pupil   ? u" WHERE alunno = ?"_s
-                             : scope == Scope::Class ? u" WHERE alunno IN (SELECT id FROM alunni WHERE classe = ?)"_s
-                                                     : QString();
-    const QVariantList values = scope == Scope::Everything ? QVariantList() : QVariantList{id};
-    int answers = 0;
-    {
-        Transaction transaction(db);
-        if (!transaction.began()) return Change::Failed;
-        if (scope != Scope::Everything) {
-            const auto found = lookUp(db,
-                                      scope == Scope::Pupil ? u"SELECT id FROM alunni WHERE id = ?"_s
-                                                            : u"SELECT id FROM classi WHERE id = ?"_s,
-                                      values);
-            if (!found) return Change::Failed;
-            if (!found->isValid()) return Change::NotFound;
-        }
-        QSqlQuery removed = queryOn(db);
-        if (!run(removed, u"DELETE FROM risposte"_s + ofPupils, values)) return Change::Failed;
-        answers = removed.numRowsAffected();
-        const QString pupils = scope == Scope::Pupil   ? u"DELETE FROM alunni WHERE id = ?"_s
-                               : scope == Scope::Class ? u"DELETE FROM alunni WHERE classe = ?"_s
-                                                       : u"DELETE FROM alunni"_s;
-        const bool erased =
-            change(db, u"DELETE FROM sessioni"_s + ofPupils, values)
-            && change(db, u"DELETE FROM ripasso"_s + ofPupils, values) && change(db, pupils, values)
-            && (scope == Scope::Pupil
-                || change(db, scope == Scope::Class ? u"DELETE FROM classi WHERE id = ?"_s : u"DELETE FROM classi"_s,
-                          values));
-        if (!erased || !transaction.commit()) return Change::Failed;
-    }
+    const changes::Erased erased =
+        applyChange<changes::Erased>([scope, id](const QSqlDatabase& db) { return changes::erase(db, scope, id); });
     // The rows are gone; their old pages leave the -wal, and after a large erase the file shrinks.
-    sqlite::afterErase(db, scope == Scope::Everything || answers >= kLargeErase);
-    return Change::Done;
+    if (erased.change == Change::Done)
+        sqlite::afterErase(files_->db(), scope == changes::Scope::Everything || erased.answers >= kLargeErase);
+    return erased.change;
 }
 
 Session Diary::startSession(qint64 pupilId)
 {
     if (!files_) return {};
     files_->worker->flush();   // the schedule as the pupil's earlier sessions left it
-    const QSqlDatabase db = files_->db();
-    Transaction transaction(db);
-    const auto found =
-        transaction.began() ? lookUp(db, u"SELECT id FROM alunni WHERE id = ?"_s, {pupilId}) : std::nullopt;
-    const auto last = found ? lookUp(db, u"SELECT COALESCE(MAX(numero), 0) FROM sessioni WHERE alunno = ?"_s, {pupilId})
-                            : std::nullopt;
-    if (found && !found->isValid()) return {};
-    const long number = last ? last->toLongLong() + 1 : 0;
-    const auto id = last ? insert(db, u"INSERT INTO sessioni (alunno, numero, inizio) VALUES (?, ?, ?) RETURNING id"_s,
-                                  {pupilId, qlonglong(number), schema::timeText(QDateTime::currentDateTime())})
-                         : std::nullopt;
-    if (!id || !transaction.commit()) {
-        reportWriteFailure();
-        return {};
-    }
-    files_->asked[pupilId] = {*id, {}};
-    return {*id, pupilId, number};
+    // A lab's computers make sessions apart from each other, each under an id of its own choosing
+    // that no other will choose (never from the exercises' random values).
+    std::optional<qint64> id;
+    if (files_->lab) id = qint64(QRandomGenerator::system()->bounded(Q_INT64_C(1) << 40, Q_INT64_C(1) << 52));
+    bool failed = false;
+    const std::optional<Session> session = changes::startSession(files_->db(), pupilId, id, failed);
+    if (failed) reportWriteFailure();
+    if (!session) return {};
+    files_->asked[pupilId] = {session->id, {}};
+    return *session;
 }
 
 QString Diary::record(const Answer& answer)
 {
-    if (!files_ || !answer.session.isValid()) return {};
+    if (!isRecording() || !answer.session.isValid()) return {};
     QueuedAnswer queued{QUuid::createUuid().toString(QUuid::WithoutBraces), answer};
     if (queued.answer.when.isNull()) queued.answer.when = QDateTime::currentDateTime();
     Files::Asked& asked = files_->asked[answer.session.pupilId];

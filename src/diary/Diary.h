@@ -35,6 +35,11 @@ class QIODevice;
 
 namespace zelmora::diary {
 
+namespace changes {
+enum class Scope;
+}
+struct ServerState;
+
 enum class OpenStatus {
     Ok,           // open and recording
     NotOurs,      // not an SQLite file, or another program's tables: kept aside
@@ -53,6 +58,7 @@ enum class Change {
     NotFound,       // no such class or pupil
     Closed,         // the diary is not recording
     Failed,         // the file refused the write (full disk...): nothing changed
+    NoServer,       // in a school lab: the server could not be reached in time; nothing changed
 };
 
 struct ClassInfo {
@@ -156,15 +162,23 @@ public:
 
     // Opens the file at `path` (made, with its folder, if missing), bringing an older schema up to
     // date. Any file that is not Ok is renamed aside (see keptAside()) and the diary records nothing.
-    OpenStatus open(const QString& path = defaultPath());
+    // With a `service` (a libpq connection service's name: a school lab), the file is this
+    // computer's copy of the diary on the school's server: the classes and pupils are changed
+    // there, answers wait in the file until they are sent, and the file follows what the other
+    // computers do (diary/ServerLink.h).
+    OpenStatus open(const QString& path = defaultPath(), const QString& service = {});
     // After a status other than Ok: a new, empty file at the same path.
     OpenStatus startNewFile();
     // Writes what is queued and closes the file.
     void close();
 
-    // The last open()'s; recording only while Ok and not closed since.
+    // The last open()'s; recording only while Ok and not closed since (and, in a school lab, while
+    // the server's diary is not of a newer version of the program).
     OpenStatus status() const { return status_; }
     bool isRecording() const;
+    // In a school lab: the server's state, as last seen; none otherwise.
+    std::optional<ServerState> serverState() const;
+    QString service() const { return service_; }
     QString path() const { return path_; }
     // Where the last bad file went; empty if none was kept aside.
     QString keptAside() const { return keptAside_; }
@@ -216,18 +230,23 @@ public:
 signals:
     // A write failed (full disk...): said once for the open file; practice goes on.
     void writeFailed();
+    // In a school lab: the server was reached or lost, answers were sent, or the copy changed.
+    void serverChanged();
 
 private:
     struct Files;
-    enum class Scope { Pupil, Class, Everything };
     OpenStatus openFile();
-    Change erase(Scope scope, qint64 id);
-    bool exportCsv(Scope scope, qint64 id, QIODevice& out) const;
+    // Runs a change on the file, or in a school lab on the server.
+    template <class Result, class Work>
+    Result applyChange(Work work);
+    Change erase(changes::Scope scope, qint64 id);
+    bool exportCsv(changes::Scope scope, qint64 id, QIODevice& out) const;
     void reportWriteFailure();
 
     std::unique_ptr<Files> files_;
     OpenStatus status_ = OpenStatus::CannotOpen;
     QString path_;
+    QString service_;
     QString keptAside_;
 };
 

@@ -4,6 +4,7 @@
 // pupil was asked in their latest session (answers still queued are not yet in the file).
 #include "diary/Diary.h"
 #include "diary/DiaryWorker.h"
+#include "diary/ServerLink.h"
 
 #include <QHash>
 #include <QSet>
@@ -27,6 +28,7 @@ struct Diary::Files {
 
     QString connection;
     std::unique_ptr<DiaryWorker> worker;
+    std::unique_ptr<ServerLink> lab;   // in a school lab only
     std::atomic<bool> failureSaid{false};
     QHash<qint64, Asked> asked;   // by pupil
 };

@@ -2,6 +2,7 @@
 // The diary's reads for the teacher: the class and pupil overviews, how well the class knows each
 // fact, and the answers as CSV.
 #include "diary/Diary.h"
+#include "diary/DiaryChanges.h"
 #include "diary/DiaryFiles.h"
 #include "diary/DiarySchema.h"
 #include "diary/DiarySql.h"
@@ -137,19 +138,19 @@ ClassMastery Diary::classMastery(qint64 classId) const
 
 bool Diary::exportPupilCsv(qint64 pupilId, QIODevice& out) const
 {
-    return exportCsv(Scope::Pupil, pupilId, out);
+    return exportCsv(changes::Scope::Pupil, pupilId, out);
 }
 
 bool Diary::exportClassCsv(qint64 classId, QIODevice& out) const
 {
-    return exportCsv(Scope::Class, classId, out);
+    return exportCsv(changes::Scope::Class, classId, out);
 }
 
-bool Diary::exportCsv(Scope scope, qint64 id, QIODevice& out) const
+bool Diary::exportCsv(changes::Scope scope, qint64 id, QIODevice& out) const
 {
     if (!files_) return false;
     QList<Pupil> chosen;
-    if (scope == Scope::Pupil) {
+    if (scope == changes::Scope::Pupil) {
         if (const std::optional<Pupil> pupil = findPupil(id)) chosen.append(*pupil);
     } else {
         chosen = pupils(id);

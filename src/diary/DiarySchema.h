@@ -18,8 +18,12 @@ namespace zelmora::diary::schema {
 // The statements of one step, run in order.
 using Step = std::vector<QString>;
 
-// steps()[0] makes version 1 in an empty file, steps()[1] would make version 2 of version 1...
-const std::vector<Step>& steps();
+// The two engines the diary runs on: the file of one computer, and a school's server.
+enum class Dialect { Sqlite, Postgres };
+
+// steps()[0] makes version 1 in an empty file, steps()[1] version 2 of version 1... Both engines
+// have the same versions, each step in the engine's words.
+const std::vector<Step>& steps(Dialect dialect = Dialect::Sqlite);
 int latestVersion();
 // Every table any version has.
 QStringList tableNames();

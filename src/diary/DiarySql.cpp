@@ -4,6 +4,7 @@
 #include "diary/SqliteFile.h"
 
 #include <QAtomicInteger>
+#include <QSqlDriver>
 #include <QSqlError>
 
 namespace zelmora::diary {
@@ -14,7 +15,11 @@ namespace {
 
 bool report(const QSqlQuery& query)
 {
-    qCWarning(diaryLog) << "diary statement failed:" << query.lastQuery() << query.lastError().text();
+    // A server's message may quote the values of a row (a pupil's name) or name the server: from
+    // there only the error's code is written down.
+    const bool server = query.driver() && query.driver()->dbmsType() == QSqlDriver::PostgreSQL;
+    qCWarning(diaryLog) << "diary statement failed:" << query.lastQuery()
+                        << (server ? query.lastError().nativeErrorCode() : query.lastError().text());
     return false;
 }
 
@@ -45,19 +50,30 @@ QSqlQuery queryOn(const QSqlDatabase& db)
     return query;
 }
 
-Transaction::Transaction(QSqlDatabase db) : db_(std::move(db)), open_(sqlite::beginWrite(db_))
+bool onServer(const QSqlDatabase& db)
+{
+    return db.driverName() == QLatin1StringView("QPSQL");
+}
+
+Transaction::Transaction(QSqlDatabase db)
+    : db_(std::move(db)),
+      open_(onServer(db_) ? db_.transaction() : sqlite::beginWrite(db_))
 {}
 
 Transaction::~Transaction()
 {
-    if (open_) sqlite::endWrite(db_, false);
+    if (!open_) return;
+    if (onServer(db_))
+        db_.rollback();
+    else
+        sqlite::endWrite(db_, false);
 }
 
 bool Transaction::commit()
 {
     if (!open_) return false;
     open_ = false;
-    return sqlite::endWrite(db_, true);
+    return onServer(db_) ? db_.commit() : sqlite::endWrite(db_, true);
 }
 
 }   // namespace zelmora::diary

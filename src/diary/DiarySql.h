@@ -22,6 +22,9 @@ QString connectionName(const QString& purpose);
 // A forward-only query on `db`.
 QSqlQuery queryOn(const QSqlDatabase& db);
 
+// True for a connection to a school's server (PostgreSQL), false for the diary's own file.
+bool onServer(const QSqlDatabase& db);
+
 // A write transaction, rolled back unless committed.
 class Transaction {
 public:

@@ -10,9 +10,10 @@ using namespace Qt::StringLiterals;
 
 namespace zelmora::diary {
 
-DiaryWorker::DiaryWorker(QString path, std::function<void()> failed)
+DiaryWorker::DiaryWorker(QString path, std::function<void()> failed, bool outbox)
     : path_(std::move(path)),
-      failed_(std::move(failed))
+      failed_(std::move(failed)),
+      outbox_(outbox)
 {
     setObjectName(u"zelmora-diario"_s);
 }
@@ -66,7 +67,7 @@ void DiaryWorker::run()
     {
         const QSqlDatabase db = sqlite::connect(path_, name);
         std::optional<AnswerWriter> writer;
-        if (db.isOpen()) writer.emplace(db);
+        if (db.isOpen()) writer.emplace(db, outbox_);
         for (;;) {
             const std::vector<QueuedAnswer> batch = takeBatch();
             if (batch.empty()) break;   // stopping, with nothing left to write

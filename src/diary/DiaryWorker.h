@@ -19,7 +19,8 @@ class DiaryWorker final : public QThread {
 public:
     static constexpr std::size_t kMostInBatch = 16;
 
-    DiaryWorker(QString path, std::function<void()> failed);
+    // With `outbox`, each answer is also put in line for the school's server (AnswerWriter).
+    DiaryWorker(QString path, std::function<void()> failed, bool outbox = false);
     ~DiaryWorker() override;   // writes what is queued, then ends
 
     void enqueue(QueuedAnswer answer);
@@ -35,6 +36,7 @@ private:
 
     const QString path_;
     const std::function<void()> failed_;
+    const bool outbox_;
     QMutex mutex_;
     QWaitCondition work_;
     QWaitCondition idle_;

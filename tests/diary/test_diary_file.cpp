@@ -26,7 +26,7 @@ TEST(DiaryFile, ANewFileHasTheWholeSchemaMarkedAsTheDiarys)
     ASSERT_EQ(diary.open(folder.path()), OpenStatus::Ok);
     EXPECT_TRUE(diary.isRecording());
     EXPECT_EQ(sqlite3(folder.path(), u"SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"_s),
-              u"alunni\nclassi\nripasso\nrisposte\nsessioni"_s);
+              u"alunni\nclassi\nripasso\nrisposte\nsessioni\nstato\nuscita"_s);
     EXPECT_EQ(sqlite3(folder.path(), u"SELECT name FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL"
                                      " ORDER BY name"_s),
               u"risposte_alunno_esercizio\nrisposte_alunno_fatto\nsessioni_alunno"_s);
@@ -50,7 +50,7 @@ TEST(DiaryFile, OpensAgainWithWhatItHeld)
 }
 
 // A second version as a later program might add it: a column and the values it starts with.
-schema::Step version2(const QString& lastStatement)
+schema::Step nextVersion(const QString& lastStatement)
 {
     return {u"ALTER TABLE alunni ADD COLUMN colore TEXT"_s, u"UPDATE alunni SET colore = 'rosso'"_s, lastStatement};
 }
@@ -60,7 +60,7 @@ protected:
     void SetUp() override
     {
         Diary diary;
-        folder.populate(diary);   // a version 1 file, with a class and two pupils
+        folder.populate(diary);   // a file of the latest version, with a class and two pupils
         diary.close();
         db = sqlite::connect(folder.path(), name);
         ASSERT_TRUE(db.isOpen());
@@ -80,28 +80,51 @@ protected:
     QSqlDatabase db;
 };
 
-TEST_F(Migration, FromVersion1RunsTheNextStepAndKeepsTheRows)
+TEST_F(Migration, FromTheLatestVersionRunsTheNextStepAndKeepsTheRows)
 {
     std::vector<schema::Step> steps = schema::steps();
-    ASSERT_EQ(steps.size(), 1u);
-    steps.push_back(version2(u"CREATE INDEX alunni_colore ON alunni (colore)"_s));
+    ASSERT_EQ(steps.size(), 2u);
+    steps.push_back(nextVersion(u"CREATE INDEX alunni_colore ON alunni (colore)"_s));
     ASSERT_TRUE(schema::migrate(db, steps));
-    EXPECT_EQ(sqlite3(folder.path(), u"PRAGMA user_version"_s), u"2"_s);
+    EXPECT_EQ(sqlite3(folder.path(), u"PRAGMA user_version"_s), u"3"_s);
     EXPECT_EQ(pupilsWith(u"colore = 'rosso'"_s), 2);
     // Already there: nothing is run again.
     ASSERT_TRUE(schema::migrate(db, steps));
+    EXPECT_EQ(sqlite3(folder.path(), u"PRAGMA user_version"_s), u"3"_s);
+}
+
+// A diary kept before school labs were known (version 1) opens with its rows, ready for a lab.
+TEST(MigrationFromVersion1, AFileOfTheFirstVersionGainsTheLabsTablesAndKeepsItsRows)
+{
+    DiaryFolder folder;
+    const QString name = connectionName(u"prima"_s);
+    {
+        ASSERT_TRUE(sqlite::prepareFile(folder.path()));
+        const QSqlDatabase db = sqlite::connect(folder.path(), name);
+        ASSERT_TRUE(schema::migrate(db, {schema::steps().front()}));
+        QSqlQuery insert(db);
+        ASSERT_TRUE(insert.exec(u"INSERT INTO classi (id, nome, creata) VALUES (7, '1A', '2026-09-14T08:00:00')"_s));
+    }
+    sqlite::disconnect(name);
+    ASSERT_EQ(sqlite3(folder.path(), u"PRAGMA user_version"_s), u"1"_s);
+    Diary diary;
+    ASSERT_EQ(diary.open(folder.path()), OpenStatus::Ok);
     EXPECT_EQ(sqlite3(folder.path(), u"PRAGMA user_version"_s), u"2"_s);
+    ASSERT_TRUE(diary.findClass(7));
+    EXPECT_EQ(diary.findClass(7)->name, u"1A"_s);
+    EXPECT_EQ(countRows(folder.path(), u"SELECT COUNT(*) FROM uscita"_s), 0);
+    EXPECT_EQ(countRows(folder.path(), u"SELECT COUNT(*) FROM pragma_table_info('risposte') WHERE name = 'arrivo'"_s), 1);
 }
 
 TEST_F(Migration, AStepThatFailsLeavesTheFileAtTheVersionBefore)
 {
     std::vector<schema::Step> steps = schema::steps();
-    steps.push_back(version2(u"CREATE INDEX alunni_colore ON tavola_che_non_esiste (colore)"_s));
+    steps.push_back(nextVersion(u"CREATE INDEX alunni_colore ON tavola_che_non_esiste (colore)"_s));
     EXPECT_FALSE(schema::migrate(db, steps));
-    EXPECT_EQ(sqlite3(folder.path(), u"PRAGMA user_version"_s), u"1"_s);
+    EXPECT_EQ(sqlite3(folder.path(), u"PRAGMA user_version"_s), u"2"_s);
     EXPECT_EQ(sqlite3(folder.path(), u"SELECT COUNT(*) FROM pragma_table_info('alunni') WHERE name = 'colore'"_s),
               u"0"_s);
-    // The file is still the diary, at version 1.
+    // The file is still the diary, at version 2.
     db = {};
     sqlite::disconnect(name);
     Diary diary;
