@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "LabServerFixture.h"
+
+#include "support/NeededOnCi.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QThread>
+
+using namespace Qt::StringLiterals;
+
+namespace zelmora::testing {
+
+bool waitUntil(const std::function<bool()>& done, int ms)
+{
+    const QDeadlineTimer deadline(ms);
+    while (!done()) {
+        if (deadline.hasExpired()) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(10);
+    }
+    return true;
+}
+
+Computer::Computer(const QString& service)
+{
+    diary.open(copy(), service);
+}
+
+bool Computer::waitSent(int ms)
+{
+    return waitUntil([this] { return trouble() == diary::ServerTrouble::None && waiting() == 0; }, ms);
+}
+
+void LabServer::SetUp()
+{
+    if (qEnvironmentVariableIsSet("ZELMORA_NO_POSTGRES"))
+        ZELMORA_SKIP_UNLESS_CI("no PostgreSQL server for the test: " + qEnvironmentVariable("ZELMORA_NO_POSTGRES").toStdString());
+    if (!QSqlDatabase::isDriverAvailable(u"QPSQL"_s)) ZELMORA_SKIP_UNLESS_CI("Qt's PostgreSQL driver is not installed");
+    static int count = 0;
+    admin_ = u"zelmora-admin-%1"_s.arg(++count);
+    QSqlDatabase db = QSqlDatabase::addDatabase(u"QPSQL"_s, admin_);
+    db.setConnectOptions(u"service=zelmora_admin"_s);
+    ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
+    // Every test starts from a server that has never seen the diary.
+    QSqlQuery query(db);
+    ASSERT_TRUE(query.exec(u"DROP TABLE IF EXISTS zelmora.risposte, zelmora.ripasso, zelmora.sessioni, zelmora.alunni,"
+                           " zelmora.classi, zelmora.versione_diario CASCADE"_s))
+        << query.lastError().text().toStdString();
+}
+
+void LabServer::TearDown()
+{
+    if (admin_.isEmpty()) return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(admin_, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(admin_);
+}
+
+QVariant LabServer::onServer(const QString& sql, const QVariantList& values)
+{
+    QSqlDatabase db = QSqlDatabase::database(admin_, false);
+    if (!db.isOpen()) db.open();   // after the server was stopped or killed
+    QSqlQuery query(db);
+    query.prepare(u"SET search_path = zelmora"_s);
+    query.exec();
+    query.prepare(sql);
+    for (int i = 0; i < values.size(); ++i) query.bindValue(i, values[i]);
+    if (!query.exec()) {
+        db.close();
+        db.open();
+        QSqlQuery again(db);
+        again.exec(u"SET search_path = zelmora"_s);
+        again.prepare(sql);
+        for (int i = 0; i < values.size(); ++i) again.bindValue(i, values[i]);
+        if (!again.exec()) ADD_FAILURE() << again.lastError().text().toStdString();
+        return again.next() ? again.value(0) : QVariant();
+    }
+    return query.next() ? query.value(0) : QVariant();
+}
+
+QString LabServer::control(const QString& what)
+{
+    QProcess script;
+    script.start(qEnvironmentVariable("ZELMORA_PG_CTL"), {what});
+    EXPECT_TRUE(script.waitForFinished(60000));
+    EXPECT_EQ(script.exitCode(), 0) << what.toStdString() << ": " << script.readAllStandardError().toStdString();
+    return QString::fromUtf8(script.readAllStandardOutput()).trimmed();
+}
+
+void LabServer::makeClass(Computer& computer)
+{
+    const auto made = computer.diary.addClass(u"1ª A"_s);
+    ASSERT_EQ(made.change, diary::Change::Done);
+    classId = made.id;
+    const auto first = computer.diary.addPupil(classId, u"Anna"_s, 0);
+    const auto second = computer.diary.addPupil(classId, u"Bruno"_s, 1);
+    ASSERT_EQ(first.change, diary::Change::Done);
+    ASSERT_EQ(second.change, diary::Change::Done);
+    anna = first.id;
+    bruno = second.id;
+}
+
+}   // namespace zelmora::testing
