@@ -33,6 +33,10 @@ bool runPrepared(QSqlQuery& query, const QVariantList& values)
 
 bool run(QSqlQuery& query, const QString& sql, const QVariantList& values)
 {
+    // A server prepares statements on its side, and it prepares no CREATE or ALTER: a statement
+    // without values runs as it is.
+    if (values.isEmpty() && query.driver() && query.driver()->dbmsType() == QSqlDriver::PostgreSQL)
+        return query.exec(sql) || report(query);
     if (!query.prepare(sql)) return report(query);
     return runPrepared(query, values);
 }

@@ -225,8 +225,10 @@ bool fetch(const QSqlDatabase& server, const QSqlDatabase& local)
 SchemaOnServer prepareServer(const QSqlDatabase& server)
 {
     Transaction transaction(server);
-    if (!transaction.began() || !exec(server, u"SELECT pg_advisory_xact_lock(?)"_s, {kSchemaLock})
-        || !exec(server, u"CREATE TABLE IF NOT EXISTS versione_diario (versione INTEGER NOT NULL)"_s))
+    if (!transaction.began() || !exec(server, u"SELECT pg_advisory_xact_lock(?)"_s, {kSchemaLock}))
+        return SchemaOnServer::Failed;
+    const auto made = lookUp(server, u"SELECT to_regclass('versione_diario') IS NOT NULL"_s, {});
+    if (!made || (!made->toBool() && !exec(server, u"CREATE TABLE versione_diario (versione INTEGER NOT NULL)"_s)))
         return SchemaOnServer::Failed;
     const auto rowsNow = number(server, u"SELECT COUNT(*) FROM versione_diario"_s);
     if (!rowsNow || (*rowsNow == 0 && !exec(server, u"INSERT INTO versione_diario (versione) VALUES (0)"_s)))

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "LabServerFixture.h"
 
+#include "DiaryTestSupport.h"
 #include "support/NeededOnCi.h"
 
 #include <QCoreApplication>
@@ -32,7 +33,13 @@ Computer::Computer(const QString& service)
 
 bool Computer::waitSent(int ms)
 {
-    return waitUntil([this] { return trouble() == diary::ServerTrouble::None && waiting() == 0; }, ms);
+    diary.flush();   // every answer recorded is in the copy, in line or sent
+    return waitUntil(
+        [this] {
+            return trouble() == diary::ServerTrouble::None
+                   && countRows(copy(), QStringLiteral("SELECT COUNT(*) FROM uscita")) == 0;
+        },
+        ms);
 }
 
 void LabServer::SetUp()
@@ -47,6 +54,7 @@ void LabServer::SetUp()
     ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
     // Every test starts from a server that has never seen the diary.
     QSqlQuery query(db);
+    query.exec(u"SET client_min_messages = warning"_s);
     ASSERT_TRUE(query.exec(u"DROP TABLE IF EXISTS zelmora.risposte, zelmora.ripasso, zelmora.sessioni, zelmora.alunni,"
                            " zelmora.classi, zelmora.versione_diario CASCADE"_s))
         << query.lastError().text().toStdString();

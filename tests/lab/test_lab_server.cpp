@@ -54,7 +54,7 @@ TEST_F(LabServer, TwoComputersRecordAndAThirdShowsTheWholeClass)
     EXPECT_EQ(onServer(u"SELECT COUNT(*) FROM risposte"_s).toInt(), 5);
 
     Computer third;
-    ASSERT_TRUE(waitUntil(
+    EXPECT_TRUE(waitUntil(
         [&] {
             const auto rows = third.diary.classOverview(classId);
             return rows.size() == 2 && !rows[0].exercises.isEmpty() && !rows[1].exercises.isEmpty();
