@@ -45,10 +45,11 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 # The libraries the program and its module link come from dpkg-shlibdeps (libqt6svg6 among them,
 # which also brings the SVG icon and image plugins); what they load at run time is named here: Qt's
-# platform plugins, Qt's SQLite driver for the class diary, Qt's Italian catalogue and the fonts the
-# pages are laid out with ("Arial" is Liberation Sans).
+# platform plugins, Qt's SQLite and PostgreSQL drivers for the class diary (the latter for a school
+# lab's server), Qt's Italian catalogue and the fonts the pages are laid out with ("Arial" is
+# Liberation Sans).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6sql6-sqlite, qt6-translations-l10n, fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6sql6-sqlite, libqt6sql6-psql, qt6-translations-l10n, fonts-liberation2")
 # The Italian voice that reads the questions aloud: the speech server and espeak-ng's voices (the
 # module's client library, libspeechd2, is among the libraries above). Without them the program
 # runs as before, with no speaker button.

@@ -77,7 +77,7 @@ QString serverLine(const diary::ServerState& state)
     else if (state.lastReached.isNull())
         reached = tr("Server della scuola: mai raggiunto da questo computer.");
     else
-        reached = tr("Server della scuola: non raggiungibile; l'ultima volta il %1 alle %2.")
+        reached = tr("Server della scuola: non risponde; ultimo contatto il %1 alle %2.")
                       .arg(state.lastReached.toString(QStringLiteral("dd/MM/yyyy")),
                            state.lastReached.toString(QStringLiteral("HH:mm")));
     return reached + QLatin1Char('\n') + waiting;

@@ -47,8 +47,8 @@ constexpr int kDiaryTop = 4250;
 // The diary's pages, below the first two columns' exercises, while the diary is on.
 constexpr QRect kClassButton{240, 6400, 3000, 600};
 constexpr QRect kDiaryButton{3330, 6400, 3000, 600};
-// In a school lab, the server's state, below the diary's note.
-constexpr QRect kServerNote{6420, 5450, 3000, 850};
+// In a school lab, the server's state, beside the diary's pages.
+constexpr QRect kServerNote{6420, 6300, 3000, 800};
 
 constexpr int kLimiti[] = {10, 20};
 constexpr Fatti kFatti[] = {Fatti::SenzaPassaggio, Fatti::ConPassaggio, Fatti::Tutti};

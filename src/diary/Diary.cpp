@@ -116,7 +116,11 @@ bool Diary::isRecording() const
 std::optional<ServerState> Diary::serverState() const
 {
     if (!files_ || !files_->lab) return std::nullopt;
-    return files_->lab->state();
+    // The answers waiting are counted here: the link's own count stands still while it waits on a
+    // server that stopped answering.
+    ServerState state = files_->lab->state();
+    state.waiting = lab::waiting(files_->db()) + static_cast<int>(files_->worker->queued());
+    return state;
 }
 
 template <class Result, class Work>

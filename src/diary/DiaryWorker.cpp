@@ -41,6 +41,12 @@ void DiaryWorker::flush()
     while (isRunning() && (writing_ || !queue_.empty())) idle_.wait(&mutex_);
 }
 
+std::size_t DiaryWorker::queued()
+{
+    const QMutexLocker lock(&mutex_);
+    return queue_.size();
+}
+
 std::vector<QueuedAnswer> DiaryWorker::takeBatch()
 {
     QMutexLocker lock(&mutex_);

@@ -26,6 +26,8 @@ public:
     void enqueue(QueuedAnswer answer);
     // Waits until everything queued so far is written or has failed.
     void flush();
+    // Answers queued and not yet written.
+    std::size_t queued();
 
 protected:
     void run() override;

@@ -29,6 +29,7 @@ constexpr int kRetryNewerMs = 60000;      // after finding a newer schema there
 constexpr int kFetchEveryMs = 20000;      // what the other computers did, at least this often
 constexpr int kIdleWaitMs = 1000;         // answers waiting are looked for at least this often
 constexpr qint64 kRememberEverySecs = 60; // the time the server was last reached, kept in the copy
+constexpr qint64 kSilentMs = 30000;       // a connected server that has not answered for this long
 
 // libpq's message for a connection that failed, sorted; the message itself is never shown nor
 // written down (it names the server).
@@ -119,7 +120,12 @@ bool ServerLink::isServiceName(const QString& service)
 ServerState ServerLink::state() const
 {
     const QMutexLocker lock(&mutex_);
-    return state_;
+    ServerState state = state_;
+    // Connected, but nothing has come back for a while: the server stopped answering, and the link
+    // waits for it.
+    if (state.trouble == ServerTrouble::None && lastExchange_.isValid() && lastExchange_.hasExpired(kSilentMs))
+        state.trouble = ServerTrouble::Unreachable;
+    return state;
 }
 
 void ServerLink::wake()
@@ -274,12 +280,17 @@ void ServerLink::run()
                 fetchDue = connected;
                 if (!connected) nextTry.setRemainingTime(state().trouble == ServerTrouble::Newer ? kRetryNewerMs : kRetryMs);
             }
-            const QSqlDatabase server = QSqlDatabase::database(serverName, false);
-            if (connected && !server.isOpen()) connected = false;
-            runTasks(connected ? &server : nullptr, local);
-            if (connected) {
+            if (!connected) {
+                runTasks(nullptr, local);
+            } else {
                 const bool fetchNow = fetchDue || nextFetch.hasExpired();
-                if (exchange(server, local, fetchNow)) {
+                bool exchanged = false;
+                {
+                    const QSqlDatabase server = QSqlDatabase::database(serverName, false);
+                    runTasks(&server, local);
+                    exchanged = server.isOpen() && exchange(server, local, fetchNow);
+                }
+                if (exchanged) {
                     if (fetchNow) nextFetch.setRemainingTime(kFetchEveryMs);
                     fetchDue = false;
                     const QDateTime now = QDateTime::currentDateTime();
@@ -288,6 +299,7 @@ void ServerLink::run()
                     setTrouble(ServerTrouble::None);
                     const QMutexLocker lock(&mutex_);
                     state_.lastReached = now;
+                    lastExchange_.start();
                 } else {
                     disconnectServer(serverName);
                     connected = false;

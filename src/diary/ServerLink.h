@@ -7,6 +7,7 @@
 // fetches into the computer's copy what the other computers did. While the server cannot be
 // reached it tries again every few seconds; the answers keep waiting on the computer.
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QMutex>
 #include <QSqlDatabase>
 #include <QThread>
@@ -78,6 +79,7 @@ private:
     QWaitCondition work_;
     std::deque<std::shared_ptr<Task>> tasks_;
     ServerState state_;
+    QElapsedTimer lastExchange_;   // since the server last answered
     bool stopping_ = false;
     bool woken_ = false;
     int socket_ = -1;   // the server connection's, while open: shut down to end a wait that would not

@@ -94,9 +94,10 @@ QVariant LabServer::onServer(const QString& sql, const QVariantList& values)
 
 QString LabServer::control(const QString& what)
 {
+    // The events go on meanwhile, as they would in the program while someone else works the server.
     QProcess script;
     script.start(qEnvironmentVariable("ZELMORA_PG_CTL"), {what});
-    EXPECT_TRUE(script.waitForFinished(60000));
+    EXPECT_TRUE(waitUntil([&] { return script.state() == QProcess::NotRunning; }, 90000));
     EXPECT_EQ(script.exitCode(), 0) << what.toStdString() << ": " << script.readAllStandardError().toStdString();
     return QString::fromUtf8(script.readAllStandardOutput()).trimmed();
 }

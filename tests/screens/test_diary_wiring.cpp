@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 
 using namespace zelmora;
 using namespace zelmora::testing;
@@ -101,6 +102,42 @@ TEST_F(DiaryWiringTest, AFileThatIsNotADiaryIsToldOnceAndANewOneStartsWhenAsked)
     QFile kept(keptAside);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("not a diary, a shopping list\n"));
+
+    teacherWindow()->reject();
+    settle();
+    ASSERT_NE(openWithPin(), nullptr);
+    EXPECT_EQ(dialogs.shown.size(), 1) << "told once";
+}
+
+// In a school lab the diary is the server's: a service the computer does not know is told to the
+// teacher once, and the window says the server was never reached and how many answers wait.
+TEST_F(DiaryWiringTest, ASchoolServerThatCannotBeFoundIsToldAndShownInTheWindow)
+{
+    ASSERT_TRUE(app->settings.storeValue(Settings::kDiario, true));
+    ASSERT_TRUE(app->settings.storeValue(Settings::kServizio, QStringLiteral("scuola_che_non_esiste")));
+    ASSERT_TRUE(TeacherPin(app->settings, clock).choose(QStringLiteral("2468")));
+    applyDiarySetting(*app);
+    ASSERT_NE(app->classDiary, nullptr);
+    diary::Diary& diary = app->classDiary->diary();
+    ASSERT_TRUE(diary.serverState());
+    EXPECT_EQ(diary.path(), diary::ClassDiary::labCopyPath(app->diaryFile));
+    EXPECT_FALSE(QFileInfo::exists(app->diaryFile)) << "a diary kept on the computer alone stays apart";
+    for (int i = 0; i < 500 && diary.serverState()->trouble != diary::ServerTrouble::BadService; ++i) settle();
+    ASSERT_EQ(diary.serverState()->trouble, diary::ServerTrouble::BadService);
+    EXPECT_TRUE(dialogs.shown.isEmpty()) << "nothing is said before the teacher comes";
+
+    ASSERT_NE(openWithPin(), nullptr);
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_TRUE(dialogs.shown[0].text.contains(QStringLiteral("\u00abscuola_che_non_esiste\u00bb")))
+        << dialogs.shown[0].text.toStdString();
+    EXPECT_TRUE(dialogs.shown[0].text.contains(QStringLiteral("pg_service.conf")));
+    auto* server = teacherWindow()->findChild<QLabel*>(QStringLiteral("EtichettaServer"));
+    ASSERT_NE(server, nullptr);
+    EXPECT_EQ(server->text(), QStringLiteral("Server della scuola: mai raggiunto da questo computer.\n"
+                                             "Risposte in attesa di partire: 0."));
+    EXPECT_EQ(layoutProblems(teacherWindow()), "");
+    // A change the server must make is refused, saying why.
+    EXPECT_EQ(diary.addClass(QStringLiteral("1\u00aa A")).change, diary::Change::NoServer);
 
     teacherWindow()->reject();
     settle();
