@@ -4,6 +4,7 @@
 #include "diary/Diary.h"
 #include "diary/DiaryChanges.h"
 #include "diary/DiaryFiles.h"
+#include "diary/DiaryReads.h"
 #include "diary/DiarySchema.h"
 #include "diary/DiarySql.h"
 
@@ -86,12 +87,17 @@ QString csvText(const QString& name)
 
 }   // namespace
 
+QHash<qint64, QList<ExerciseSummary>> reads::classPractice(const QSqlDatabase& db, qint64 classId)
+{
+    return summaries(db, kOfClass, classId);
+}
+
 QList<PupilSummary> Diary::classOverview(qint64 classId) const
 {
     QList<PupilSummary> rows;
     if (!files_) return rows;
     files_->worker->flush();
-    const QHash<qint64, QList<ExerciseSummary>> practice = summaries(files_->db(), kOfClass, classId);
+    const QHash<qint64, QList<ExerciseSummary>> practice = reads::classPractice(files_->db(), classId);
     for (const Pupil& pupil : pupils(classId)) rows.append({pupil, practice.value(pupil.id)});
     return rows;
 }
