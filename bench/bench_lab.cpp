@@ -61,7 +61,8 @@ qint64 year()
         must(u"INSERT INTO sessioni (id, alunno, numero, inizio) SELECT p * 1000 + d, p, d,"
              " to_char(date '2025-09-15' + d, 'YYYY-MM-DD') || 'T08:30:00'"
              " FROM generate_series(1, 30) p, generate_series(1, 180) d"_s);
-        must(u"INSERT INTO risposte (id, alunno, sessione, esercizio, fatto, giusta_subito, risposte_date, secondi, quando)"
+        must(u"INSERT INTO risposte (id, alunno, sessione, esercizio, fatto, giusta_subito, risposte_date, secondi, "
+             u"quando)"
              " SELECT md5(p || '-' || d || '-' || k), p, p * 1000 + d,"
              " (ARRAY['Form1','Form3','Form5','Form8','Form12','Form14','Form17','Form21','Form22','Form25','Form26',"
              "'Form27'])[1 + (k % 12)],"

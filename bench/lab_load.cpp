@@ -111,9 +111,7 @@ int main(int argc, char** argv)
     QElapsedTimer gap;
     QTimer watch;
     watch.setInterval(100);
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        longestGap = std::max(longestGap, gap.restart());
-    });
+    QObject::connect(&watch, &QTimer::timeout, [&] { longestGap = std::max(longestGap, gap.restart()); });
     gap.start();
     watch.start();
     QElapsedTimer elapsed;

@@ -15,7 +15,7 @@ namespace zelmora {
 class App;
 namespace diary {
 struct ServerState;
-}
+}   // namespace diary
 
 void tellDiaryProblems(App& app, QWidget* over);
 

@@ -37,7 +37,7 @@ namespace zelmora::diary {
 
 namespace changes {
 enum class Scope;
-}
+}   // namespace changes
 struct ServerState;
 
 enum class OpenStatus {

@@ -127,8 +127,8 @@ Erased erase(const QSqlDatabase& db, Scope scope, qint64 id)
                                                    : u"DELETE FROM alunni"_s;
     // On a computer, the answers still to be sent go with their pupils (the server has its own).
     const bool erased =
-        change(db, u"DELETE FROM sessioni"_s + ofPupils, values) && change(db, u"DELETE FROM ripasso"_s + ofPupils, values)
-        && change(db, pupils, values)
+        change(db, u"DELETE FROM sessioni"_s + ofPupils, values)
+        && change(db, u"DELETE FROM ripasso"_s + ofPupils, values) && change(db, pupils, values)
         && (scope == Scope::Pupil
             || change(db, scope == Scope::Class ? u"DELETE FROM classi WHERE id = ?"_s : u"DELETE FROM classi"_s,
                       values))

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The diary's reads for the teacher: the class and pupil overviews, how well the class knows each
 // fact, and the answers as CSV.
+#include "diary/DiaryReads.h"
 #include "diary/Diary.h"
 #include "diary/DiaryChanges.h"
 #include "diary/DiaryFiles.h"
-#include "diary/DiaryReads.h"
 #include "diary/DiarySchema.h"
 #include "diary/DiarySql.h"
 

@@ -46,9 +46,10 @@ QString stateValue(const QSqlDatabase& local, const QString& key)
 
 bool storeState(const QSqlDatabase& local, const QString& key, const QString& value)
 {
-    return exec(local,
-                u"INSERT INTO stato (chiave, valore) VALUES (?, ?) ON CONFLICT (chiave) DO UPDATE SET valore = excluded.valore"_s,
-                {key, value});
+    return exec(
+        local,
+        u"INSERT INTO stato (chiave, valore) VALUES (?, ?) ON CONFLICT (chiave) DO UPDATE SET valore = excluded.valore"_s,
+        {key, value});
 }
 
 // Every row of a read, each as its columns.
@@ -123,12 +124,13 @@ int waiting(const QSqlDatabase& local)
 
 std::optional<int> sendWaiting(const QSqlDatabase& local, const QSqlDatabase& server, int most)
 {
-    const auto line = rows(local,
-                           u"SELECT u.ordine, u.estrazioni, r.id, r.alunno, r.sessione, s.numero, s.inizio, r.esercizio,"
-                           " r.fatto, r.giusta_subito, r.risposte_date, r.secondi, r.quando"
-                           " FROM uscita u LEFT JOIN risposte r ON r.id = u.risposta"
-                           " LEFT JOIN sessioni s ON s.id = r.sessione ORDER BY u.ordine LIMIT ?"_s,
-                           {most});
+    const auto line =
+        rows(local,
+             u"SELECT u.ordine, u.estrazioni, r.id, r.alunno, r.sessione, s.numero, s.inizio, r.esercizio,"
+             " r.fatto, r.giusta_subito, r.risposte_date, r.secondi, r.quando"
+             " FROM uscita u LEFT JOIN risposte r ON r.id = u.risposta"
+             " LEFT JOIN sessioni s ON s.id = r.sessione ORDER BY u.ordine LIMIT ?"_s,
+             {most});
     if (!line) return std::nullopt;
     if (line->isEmpty()) return 0;
     {
@@ -141,9 +143,10 @@ std::optional<int> sendWaiting(const QSqlDatabase& local, const QSqlDatabase& se
             const auto known = lookUp(server, u"SELECT id FROM alunni WHERE id = ?"_s, {pupil});
             if (!known) return std::nullopt;
             if (!known->isValid()) continue;   // erased on another computer: the answer goes with them
-            if (!exec(server,
-                      u"INSERT INTO sessioni (id, alunno, numero, inizio) VALUES (?, ?, ?, ?) ON CONFLICT (id) DO NOTHING"_s,
-                      {row[4], pupil, row[5], row[6]}))
+            if (!exec(
+                    server,
+                    u"INSERT INTO sessioni (id, alunno, numero, inizio) VALUES (?, ?, ?, ?) ON CONFLICT (id) DO NOTHING"_s,
+                    {row[4], pupil, row[5], row[6]}))
                 return std::nullopt;
             Answer answer;
             answer.session = {row[4].toLongLong(), pupil, static_cast<long>(row[5].toLongLong())};
@@ -240,8 +243,7 @@ SchemaOnServer prepareServer(const QSqlDatabase& server)
     for (auto step = static_cast<std::size_t>(*version); step < steps.size(); ++step)
         for (const QString& statement : steps[step])
             if (!exec(server, statement)) return SchemaOnServer::Failed;
-    if (!exec(server, u"UPDATE versione_diario SET versione = ?"_s, {qlonglong(steps.size())})
-        || !transaction.commit())
+    if (!exec(server, u"UPDATE versione_diario SET versione = ?"_s, {qlonglong(steps.size())}) || !transaction.commit())
         return SchemaOnServer::Failed;
     return SchemaOnServer::Ready;
 }

@@ -24,12 +24,12 @@ namespace zelmora::diary {
 
 namespace {
 
-constexpr int kRetryMs = 5000;            // after the server could not be reached
-constexpr int kRetryNewerMs = 60000;      // after finding a newer schema there
-constexpr int kFetchEveryMs = 20000;      // what the other computers did, at least this often
-constexpr int kIdleWaitMs = 1000;         // answers waiting are looked for at least this often
-constexpr qint64 kRememberEverySecs = 60; // the time the server was last reached, kept in the copy
-constexpr qint64 kSilentMs = 30000;       // a connected server that has not answered for this long
+constexpr int kRetryMs = 5000;              // after the server could not be reached
+constexpr int kRetryNewerMs = 60000;        // after finding a newer schema there
+constexpr int kFetchEveryMs = 20000;        // what the other computers did, at least this often
+constexpr int kIdleWaitMs = 1000;           // answers waiting are looked for at least this often
+constexpr qint64 kRememberEverySecs = 60;   // the time the server was last reached, kept in the copy
+constexpr qint64 kSilentMs = 30000;         // a connected server that has not answered for this long
 
 // libpq's message for a connection that failed, sorted; the message itself is never shown nor
 // written down (it names the server).
@@ -278,7 +278,8 @@ void ServerLink::run()
             if (!connected && (nextTry.hasExpired() || tasksWaiting)) {
                 connected = connectServer(serverName);
                 fetchDue = connected;
-                if (!connected) nextTry.setRemainingTime(state().trouble == ServerTrouble::Newer ? kRetryNewerMs : kRetryMs);
+                if (!connected)
+                    nextTry.setRemainingTime(state().trouble == ServerTrouble::Newer ? kRetryNewerMs : kRetryMs);
             }
             if (!connected) {
                 runTasks(nullptr, local);
@@ -320,7 +321,8 @@ void ServerLink::run()
             }
             QMutexLocker lock(&mutex_);
             if (!woken_ && tasks_.empty() && !stopping_) {
-                const qint64 untilTry = connected ? kIdleWaitMs : std::min<qint64>(kIdleWaitMs, nextTry.remainingTime());
+                const qint64 untilTry =
+                    connected ? kIdleWaitMs : std::min<qint64>(kIdleWaitMs, nextTry.remainingTime());
                 work_.wait(&mutex_, QDeadlineTimer(std::max<qint64>(untilTry, 10)));
             }
             woken_ = false;

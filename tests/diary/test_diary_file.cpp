@@ -113,7 +113,8 @@ TEST(MigrationFromVersion1, AFileOfTheFirstVersionGainsTheLabsTablesAndKeepsItsR
     ASSERT_TRUE(diary.findClass(7));
     EXPECT_EQ(diary.findClass(7)->name, u"1A"_s);
     EXPECT_EQ(countRows(folder.path(), u"SELECT COUNT(*) FROM uscita"_s), 0);
-    EXPECT_EQ(countRows(folder.path(), u"SELECT COUNT(*) FROM pragma_table_info('risposte') WHERE name = 'arrivo'"_s), 1);
+    EXPECT_EQ(countRows(folder.path(), u"SELECT COUNT(*) FROM pragma_table_info('risposte') WHERE name = 'arrivo'"_s),
+              1);
 }
 
 TEST_F(Migration, AStepThatFailsLeavesTheFileAtTheVersionBefore)

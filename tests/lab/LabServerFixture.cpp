@@ -45,7 +45,8 @@ bool Computer::waitSent(int ms)
 void LabServer::SetUp()
 {
     if (qEnvironmentVariableIsSet("ZELMORA_NO_POSTGRES"))
-        ZELMORA_SKIP_UNLESS_CI("no PostgreSQL server for the test: " + qEnvironmentVariable("ZELMORA_NO_POSTGRES").toStdString());
+        ZELMORA_SKIP_UNLESS_CI("no PostgreSQL server for the test: "
+                               + qEnvironmentVariable("ZELMORA_NO_POSTGRES").toStdString());
     if (!QSqlDatabase::isDriverAvailable(u"QPSQL"_s)) ZELMORA_SKIP_UNLESS_CI("Qt's PostgreSQL driver is not installed");
     static int count = 0;
     admin_ = u"zelmora-admin-%1"_s.arg(++count);

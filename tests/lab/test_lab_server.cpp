@@ -36,7 +36,8 @@ QStringList recordSome(diary::Diary& diary, qint64 pupil, int count, const QStri
     const diary::Session session = diary.startSession(pupil);
     EXPECT_TRUE(session.isValid());
     QStringList ids;
-    for (int i = 0; i < count; ++i) ids << diary.record(answer(session, exercise, u"%1+%2"_s.arg(i).arg(5), i % 2 == 0));
+    for (int i = 0; i < count; ++i)
+        ids << diary.record(answer(session, exercise, u"%1+%2"_s.arg(i).arg(5), i % 2 == 0));
     return ids;
 }
 
@@ -68,8 +69,7 @@ TEST_F(LabServer, TwoComputersRecordAndAThirdShowsTheWholeClass)
     EXPECT_EQ(rows[1].exercises.front().questions, 2);
     const QStringList lines = csvLines(third.diary, classId);
     ASSERT_EQ(lines.size(), 1 + 5);
-    for (const QString& id : fromFirst + fromSecond)
-        EXPECT_EQ(lines.filter(id).size(), 1) << id.toStdString();
+    for (const QString& id : fromFirst + fromSecond) EXPECT_EQ(lines.filter(id).size(), 1) << id.toStdString();
     // The schedule moved on the server once for each missed fact, and came back to the third copy.
     const diary::Session later = third.diary.startSession(anna);
     EXPECT_EQ(later.number, 2);
@@ -141,9 +141,7 @@ TEST_F(LabServer, AServerStoppedAMinuteThenKilledLosesAndDoublesNothing)
     QElapsedTimer sinceTick;
     QTimer ticks;
     ticks.setInterval(50);
-    QObject::connect(&ticks, &QTimer::timeout, [&] {
-        longestGap = std::max(longestGap, sinceTick.restart());
-    });
+    QObject::connect(&ticks, &QTimer::timeout, [&] { longestGap = std::max(longestGap, sinceTick.restart()); });
     QTimer answers;   // a pupil answering twice a second
     answers.setInterval(500);
     QObject::connect(&answers, &QTimer::timeout, [&] {
