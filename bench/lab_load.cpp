@@ -154,7 +154,7 @@ int main(int argc, char** argv)
                 qlonglong(recorded.size()), qlonglong(recorded.count(QString())), qlonglong(onServer.size()),
                 qlonglong(lost), qlonglong(doubled));
     std::printf("most waiting on one computer %d, on all together %d\n", mostOnOne, mostOnAll);
-    std::printf("line emptied %s in %.1f s after the last answer\n", drained ? "" : "NOT", drain.elapsed() / 1000.0);
+    std::printf("line emptied%s in %.1f s after the last answer\n", drained ? "" : " NOT", drain.elapsed() / 1000.0);
     std::printf("longest wait of the events %lld ms\n", longestGap);
     return lost == 0 && doubled == 0 && drained && !recorded.contains(QString()) ? 0 : 1;
 }
