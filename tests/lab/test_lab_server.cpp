@@ -7,6 +7,7 @@
 #include "diary/DiarySchema.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -41,17 +42,29 @@ QStringList recordSome(diary::Diary& diary, qint64 pupil, int count, const QStri
     return ids;
 }
 
+// Two programs with homes of their own record for two pupils; a third computer shows both.
 TEST_F(LabServer, TwoComputersRecordAndAThirdShowsTheWholeClass)
 {
-    Computer first;
-    makeClass(first);
-    Computer second;
-    ASSERT_TRUE(waitUntil([&] { return second.diary.pupils(classId).size() == 2; }, 30000))
-        << "the class made on the first computer reaches the second";
-    const QStringList fromFirst = recordSome(first.diary, anna, 3);
-    const QStringList fromSecond = recordSome(second.diary, bruno, 2, u"Form31"_s);
-    ASSERT_TRUE(first.waitSent());
-    ASSERT_TRUE(second.waitSent());
+    {
+        Computer teacher;   // the class is made on a computer of the lab
+        makeClass(teacher);
+    }
+    QTemporaryDir firstHome;
+    QTemporaryDir secondHome;
+    QProcess first;
+    QProcess second;
+    first.start(QCoreApplication::applicationFilePath(),
+                {u"--lab-computer"_s, firstHome.path(), QString::number(anna), u"3"_s});
+    second.start(QCoreApplication::applicationFilePath(),
+                 {u"--lab-computer"_s, secondHome.path(), QString::number(bruno), u"2"_s});
+    ASSERT_TRUE(waitUntil(
+        [&] { return first.state() == QProcess::NotRunning && second.state() == QProcess::NotRunning; }, 120000));
+    ASSERT_EQ(first.exitCode(), 0) << first.readAllStandardError().toStdString();
+    ASSERT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
+    const QStringList fromFirst = QString::fromUtf8(first.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    const QStringList fromSecond = QString::fromUtf8(second.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(fromFirst.size(), 3);
+    ASSERT_EQ(fromSecond.size(), 2);
     EXPECT_EQ(onServer(u"SELECT COUNT(*) FROM risposte"_s).toInt(), 5);
 
     Computer third;
@@ -63,10 +76,10 @@ TEST_F(LabServer, TwoComputersRecordAndAThirdShowsTheWholeClass)
         30000));
     const auto rows = third.diary.classOverview(classId);
     EXPECT_EQ(rows[0].pupil.name, u"Anna"_s);
-    EXPECT_EQ(rows[0].exercises.front().questions, 3);
+    ASSERT_EQ(rows[0].exercises.size(), 2);
+    EXPECT_EQ(rows[0].exercises[0].questions + rows[0].exercises[1].questions, 3);
     EXPECT_EQ(rows[1].pupil.name, u"Bruno"_s);
-    EXPECT_EQ(rows[1].exercises.front().exercise, u"Form31"_s);
-    EXPECT_EQ(rows[1].exercises.front().questions, 2);
+    EXPECT_EQ(rows[1].exercises.size(), 2);   // one answer on each of two screens
     const QStringList lines = csvLines(third.diary, classId);
     ASSERT_EQ(lines.size(), 1 + 5);
     for (const QString& id : fromFirst + fromSecond) EXPECT_EQ(lines.filter(id).size(), 1) << id.toStdString();
