@@ -16,6 +16,7 @@
 #include "ui/OptionButton.h"
 
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QLabel>
 
 namespace zelmora {
@@ -38,6 +39,9 @@ constexpr int kColumnWidth = 3000;
 constexpr int kChoicesTop = 830;
 constexpr int kChoiceStep = 330;
 constexpr int kChoiceHeight = 310;
+// "Lingua" and its list, below the range's options.
+constexpr QRect kLanguageLabel{240, 1490, 1000, 310};
+constexpr QRect kLanguageList{1240, 1490, 2000, 310};
 constexpr int kExercisesTop = 2230;
 constexpr int kExerciseStep = 370;
 constexpr int kExerciseHeight = 360;
@@ -64,6 +68,7 @@ FormInsegnante::FormInsegnante(Page& over)
     addLabel(QStringLiteral("EtichettaTitolo"), QStringLiteral("Scelte dell'insegnante per la classe"),
              {kColumnLeft[0], 120, 9180, 380}, kTitleFont);
     addChoices();
+    addLanguage();
     addExercises();
     addDiary();
 
@@ -120,6 +125,17 @@ void FormInsegnante::addChoices()
              QStringLiteral("Una domanda sbagliata torna dopo altre tre, finch\u00e9 non ha la risposta giusta "
                             "al primo tentativo. Uscendo dall'esercizio si ricomincia da capo."),
              QRect(kColumnLeft[2], kChoicesTop, kColumnWidth, 3 * kChoiceStep), kNoteFont);
+}
+
+void FormInsegnante::addLanguage()
+{
+    addLabel(QStringLiteral("EtichettaLingua"), tr("Lingua"), kLanguageLabel, kChoiceFont);
+    lingua_ = addControl(new QComboBox, QStringLiteral("ComboLingua"), kLanguageList, kChoiceFont);
+    // Each language by its own name, as a teacher who speaks it looks for it.
+    for (const numbers::Language language : numbers::kLanguages)
+        lingua_->addItem(QString::fromUtf8(numbers::languageName(language)), int(language));
+    lingua_->setCurrentIndex(lingua_->findData(int(page().app().state.lingua)));
+    nameControl(lingua_, tr("lingua"), tr("la lingua del programma, dal prossimo avvio"));
 }
 
 QStringList FormInsegnante::exerciseButtons()
@@ -220,6 +236,9 @@ void FormInsegnante::store()
     for (int i = 0; i < fatti_.size(); ++i)
         if (fatti_[i]->isChecked()) state.percorso.fatti = kFatti[i];
     state.Ripeti = ripeti_->isChecked();
+    const auto lingua = numbers::Language(lingua_->currentData().toInt());
+    const bool newLanguage = lingua != state.lingua;
+    state.lingua = lingua;
     state.EserciziNascosti.clear();
     for (const QCheckBox* check : esercizi_)
         if (!check->isChecked()) state.EserciziNascosti.append(check->property("menuButton").toString());
@@ -228,6 +247,10 @@ void FormInsegnante::store()
                              tr("Non riesco a salvare le scelte nel file\n%1\n\nLe scelte valgono solo fino alla "
                                 "chiusura del programma.")
                                  .arg(app.settings.fileName())});
+    // The pages on show keep their texts: the new language speaks from the next start.
+    if (newLanguage)
+        app.platform.dialogs.inform(this, windowTitle(),
+                                    tr("Il programma parler\u00e0 la nuova lingua dal prossimo avvio."));
     // Only a change is written: a file without the key is a diary off.
     if (diario_->isChecked() != diaryOn(app)) {
         // The class diary follows this setting.

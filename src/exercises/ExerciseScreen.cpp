@@ -5,6 +5,7 @@
 #include "exercises/ExerciseVoice.h"
 #include "exercises/OnScreenKeys.h"
 #include "exercises/SummaryWindow.h"
+#include "numbers/NumberLanguage.h"
 #include "numbers/NumberText.h"
 #include "numbers/NumberWords.h"
 #include "ui/AccessibleNames.h"
@@ -341,7 +342,8 @@ QString ExerciseScreen::givenAnswer() const
 QString ExerciseScreen::rightAnswer() const
 {
     if (profile_.check == AnswerCheck::Words)
-        return QString::fromStdString(numbers::NumeroInLettere(app().state.Numero));
+        return QString::fromStdString(
+            numbers::numberInWords(app().state.Numero, numbers::numberLanguage(app().state.lingua)));
     return QString::number(expected_);
 }
 
@@ -368,7 +370,8 @@ void ExerciseScreen::poseTyped(const QString& question, double expected, const Q
 
 bool ExerciseScreen::typedAnswerIsRight(const QString& text) const
 {
-    return zelmora::typedAnswerIsRight(profile_.check, text.toStdString(), expected_, app().state.Numero);
+    return zelmora::typedAnswerIsRight(profile_.check, text.toStdString(), expected_, app().state.Numero,
+                                       numbers::numberLanguage(app().state.lingua));
 }
 
 void ExerciseScreen::checkText1()
@@ -391,9 +394,13 @@ bool ExerciseScreen::eventFilter(QObject* watched, QEvent* event)
         }
         if (event->type() == QEvent::KeyPress && profile_.capitalsWhileTyping && key->text().size() == 1) {
             const int code = key->text().at(0).unicode();
-            const int replaced = numbers::MaiuscoloTasto(code);
-            if (replaced != code) {
-                text1_->insert(QString(QChar(replaced)));
+            // Italian as always: a..z alone. The other languages' own letters too (ä Ä, č Č), but not ß,
+            // whose capital is two letters.
+            const QString capital = app().state.lingua == numbers::Language::Italian
+                                        ? QString(QChar(numbers::MaiuscoloTasto(code)))
+                                        : key->text().toUpper();
+            if (capital.size() == 1 && capital != key->text()) {
+                text1_->insert(capital);
                 return true;
             }
         }

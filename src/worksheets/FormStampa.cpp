@@ -284,7 +284,7 @@ void FormStampa::showSheet(const worksheets::SheetRecipe& recipe)
     recipe_ = recipe;
     txtCD_->clear();
     textCor_->clear();
-    const worksheets::Sheet sheet = worksheets::generateSheet(recipe);
+    const worksheets::Sheet sheet = worksheets::generateSheet(recipe, app().state.lingua);
     if (sheet.frameColonne == worksheets::ColumnsFrame::Hide) frame2_->hide();
     if (sheet.frameColonne == worksheets::ColumnsFrame::Show) frame2_->show();
     txtCD_->setPlainText(QString::fromStdString(sheet.testo));

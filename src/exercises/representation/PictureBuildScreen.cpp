@@ -5,7 +5,7 @@
 #include "drawings/AbacusDrawing.h"
 #include "drawings/TensUnitsDrawing.h"
 #include "exercises/FactKeyLogic.h"
-#include "numbers/NumberWords.h"
+#include "numbers/NumberLanguage.h"
 #include "ui/AccessibleNames.h"
 #include "ui/Button.h"
 #include "ui/Contrast.h"
@@ -183,7 +183,8 @@ void PictureBuildScreen::NuovoEsercizio()
     picture().clear();
     app().state.Numero =
         static_cast<qint16>(representation::drawNumero(app().platform.random, range_, percorso().limite));
-    question_->setText(QString::fromStdString(numbers::NumeroInLettere(app().state.Numero)));
+    question_->setText(QString::fromStdString(
+        numbers::numberInWords(app().state.Numero, numbers::numberLanguage(app().state.lingua))));
     pictureChanged();
 }
 
