@@ -346,6 +346,381 @@ Die Antworten der Kinder werden nicht aufgeschrieben.</translation>
     </message>
 </context>
 <context>
+    <name>zelmora::AccessibleNames</name>
+    <message>
+        <source>numeri fino a {caption}</source>
+        <translation>Zahlen bis {caption}</translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>chiude il programma</source>
+        <translation>beendet das Programm</translation>
+    </message>
+    <message>
+        <source>asta delle decine</source>
+        <translation>Zehnerstange</translation>
+    </message>
+    <message>
+        <source>le palline rosse contano le decine</source>
+        <translation>die roten Kugeln zählen die Zehner</translation>
+    </message>
+    <message>
+        <source>asta delle unità</source>
+        <translation>Einerstange</translation>
+    </message>
+    <message>
+        <source>le palline blu contano le unità</source>
+        <translation>die blauen Kugeln zählen die Einer</translation>
+    </message>
+    <message>
+        <source>numero %1</source>
+        <translation>Zahl %1</translation>
+    </message>
+    <message>
+        <source>risponde con questo numero</source>
+        <translation>antwortet mit dieser Zahl</translation>
+    </message>
+    <message>
+        <source>la domanda</source>
+        <translation>die Frage</translation>
+    </message>
+    <message>
+        <source>risposta</source>
+        <translation>Antwort</translation>
+    </message>
+    <message>
+        <source>scrivi la risposta e premi Invio</source>
+        <translation>schreib die Antwort und drücke die Eingabetaste</translation>
+    </message>
+    <message>
+        <source>avanti</source>
+        <translation>weiter</translation>
+    </message>
+    <message>
+        <source>passa all&apos;esercizio seguente</source>
+        <translation>geht zur nächsten Aufgabe</translation>
+    </message>
+    <message>
+        <source>ascolta la domanda</source>
+        <translation>Frage anhören</translation>
+    </message>
+    <message>
+        <source>legge la domanda ad alta voce</source>
+        <translation>liest die Frage laut vor</translation>
+    </message>
+    <message>
+        <source>faccina contenta</source>
+        <translation>fröhliches Gesicht</translation>
+    </message>
+    <message>
+        <source>compare quando la risposta è giusta</source>
+        <translation>erscheint, wenn die Antwort richtig ist</translation>
+    </message>
+    <message>
+        <source>faccina triste</source>
+        <translation>trauriges Gesicht</translation>
+    </message>
+    <message>
+        <source>compare quando la risposta è sbagliata</source>
+        <translation>erscheint, wenn die Antwort falsch ist</translation>
+    </message>
+    <message>
+        <source>risposte esatte</source>
+        <translation>richtige Antworten</translation>
+    </message>
+    <message>
+        <source>risposte sbagliate</source>
+        <translation>falsche Antworten</translation>
+    </message>
+    <message>
+        <source>aiuto</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>mette un quadratino sotto ogni unità delle barre; costa una risposta esatta</source>
+        <translation>legt ein Kästchen unter jeden Einer der Streifen; kostet eine richtige Antwort</translation>
+    </message>
+    <message>
+        <source>quadratino giallo</source>
+        <translation>gelbes Kästchen</translation>
+    </message>
+    <message>
+        <source>quadratino verde</source>
+        <translation>grünes Kästchen</translation>
+    </message>
+    <message>
+        <source>quadratino rosso</source>
+        <translation>rotes Kästchen</translation>
+    </message>
+    <message>
+        <source>l&apos;operazione risolta</source>
+        <translation>die gelöste Rechnung</translation>
+    </message>
+    <message>
+        <source>tasto %1</source>
+        <translation>Taste %1</translation>
+    </message>
+    <message>
+        <source>scrive la cifra nella risposta</source>
+        <translation>schreibt die Ziffer in die Antwort</translation>
+    </message>
+    <message>
+        <source>lettera {caption}</source>
+        <translation>Buchstabe {caption}</translation>
+    </message>
+    <message>
+        <source>scrive la lettera nella risposta</source>
+        <translation>schreibt den Buchstaben in die Antwort</translation>
+    </message>
+    <message>
+        <source>spazio</source>
+        <translation>Leertaste</translation>
+    </message>
+    <message>
+        <source>scrive uno spazio nella risposta</source>
+        <translation>schreibt ein Leerzeichen in die Antwort</translation>
+    </message>
+    <message>
+        <source>cancella</source>
+        <translation>löschen</translation>
+    </message>
+    <message>
+        <source>cancella l&apos;ultima cifra o lettera della risposta</source>
+        <translation>löscht die letzte Ziffer oder den letzten Buchstaben der Antwort</translation>
+    </message>
+    <message>
+        <source>invio</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>controlla la risposta</source>
+        <translation>prüft die Antwort</translation>
+    </message>
+    <message>
+        <source>maggiore</source>
+        <translation>größer</translation>
+    </message>
+    <message>
+        <source>il numero a sinistra è maggiore di quello a destra</source>
+        <translation>die Zahl links ist größer als die rechts</translation>
+    </message>
+    <message>
+        <source>minore</source>
+        <translation>kleiner</translation>
+    </message>
+    <message>
+        <source>il numero a sinistra è minore di quello a destra</source>
+        <translation>die Zahl links ist kleiner als die rechts</translation>
+    </message>
+    <message>
+        <source>uguale</source>
+        <translation>gleich</translation>
+    </message>
+    <message>
+        <source>i due numeri sono uguali</source>
+        <translation>die beiden Zahlen sind gleich</translation>
+    </message>
+    <message>
+        <source>il numero a sinistra</source>
+        <translation>die Zahl links</translation>
+    </message>
+    <message>
+        <source>il numero a destra</source>
+        <translation>die Zahl rechts</translation>
+    </message>
+    <message>
+        <source>numero {caption}</source>
+        <translation>Zahl {caption}</translation>
+    </message>
+    <message>
+        <source>lo mette nel primo posto libero della colonna ordinata</source>
+        <translation>setzt sie auf den ersten freien Platz der geordneten Reihe</translation>
+    </message>
+    <message>
+        <source>un numero già messo in ordine</source>
+        <translation>eine schon geordnete Zahl</translation>
+    </message>
+    <message>
+        <source>ricomincia</source>
+        <translation>von vorn</translation>
+    </message>
+    <message>
+        <source>rimette i numeri al loro posto</source>
+        <translation>setzt die Zahlen an ihren Platz zurück</translation>
+    </message>
+    <message>
+        <source>{caption} numeri</source>
+        <translation>{caption} Zahlen</translation>
+    </message>
+    <message>
+        <source>quanti numeri ordinare</source>
+        <translation>wie viele Zahlen geordnet werden</translation>
+    </message>
+    <message>
+        <source>scegli quanti numeri vuoi ordinare</source>
+        <translation>wähle, wie viele Zahlen du ordnen willst</translation>
+    </message>
+    <message>
+        <source>toglie tutto il disegno</source>
+        <translation>löscht das ganze Bild</translation>
+    </message>
+    <message>
+        <source>toglie tutte le palline dall&apos;abaco</source>
+        <translation>nimmt alle Kugeln vom Abakus</translation>
+    </message>
+    <message>
+        <source>conferma</source>
+        <translation>fertig</translation>
+    </message>
+    <message>
+        <source>controlla il numero che hai formato</source>
+        <translation>prüft die Zahl, die du gelegt hast</translation>
+    </message>
+    <message>
+        <source>aggiungi un&apos;unità</source>
+        <translation>einen Einer dazu</translation>
+    </message>
+    <message>
+        <source>mette un quadratino blu</source>
+        <translation>legt ein blaues Würfelchen</translation>
+    </message>
+    <message>
+        <source>aggiungi una decina</source>
+        <translation>einen Zehner dazu</translation>
+    </message>
+    <message>
+        <source>mette un lungo rosso</source>
+        <translation>legt eine rote Stange</translation>
+    </message>
+    <message>
+        <source>metti una pallina nelle decine</source>
+        <translation>eine Kugel zu den Zehnern</translation>
+    </message>
+    <message>
+        <source>freccia su mette una pallina, freccia giù la toglie</source>
+        <translation>Pfeil nach oben legt eine Kugel dazu, Pfeil nach unten nimmt sie weg</translation>
+    </message>
+    <message>
+        <source>metti una pallina nelle unità</source>
+        <translation>eine Kugel zu den Einern</translation>
+    </message>
+    <message>
+        <source>togli una pallina dalle decine</source>
+        <translation>eine Kugel von den Zehnern weg</translation>
+    </message>
+    <message>
+        <source>togli una pallina dalle unità</source>
+        <translation>eine Kugel von den Einern weg</translation>
+    </message>
+    <message>
+        <source>il numero da formare</source>
+        <translation>die Zahl, die gelegt werden soll</translation>
+    </message>
+    <message>
+        <source>scheda</source>
+        <translation>Blatt</translation>
+    </message>
+    <message>
+        <source>il testo della scheda da stampare</source>
+        <translation>der Text des Arbeitsblatts zum Drucken</translation>
+    </message>
+    <message>
+        <source>correzione</source>
+        <translation>Lösung</translation>
+    </message>
+    <message>
+        <source>il testo della correzione</source>
+        <translation>der Text der Lösung</translation>
+    </message>
+    <message>
+        <source>{caption} righe</source>
+        <translation>{caption} Zeilen</translation>
+    </message>
+    <message>
+        <source>quante righe ha la scheda</source>
+        <translation>wie viele Zeilen das Blatt hat</translation>
+    </message>
+    <message>
+        <source>{caption} colonne</source>
+        <translation>{caption} Spalten</translation>
+    </message>
+    <message>
+        <source>quante colonne ha la scheda</source>
+        <translation>wie viele Spalten das Blatt hat</translation>
+    </message>
+    <message>
+        <source>carattere {caption}</source>
+        <translation>Schrift {caption}</translation>
+    </message>
+    <message>
+        <source>la grandezza del carattere stampato</source>
+        <translation>die Größe der gedruckten Schrift</translation>
+    </message>
+    <message>
+        <source>stampa la scheda</source>
+        <translation>druckt das Blatt</translation>
+    </message>
+    <message>
+        <source>stampa la correzione</source>
+        <translation>druckt die Lösung</translation>
+    </message>
+    <message>
+        <source>nuova scheda</source>
+        <translation>neues Blatt</translation>
+    </message>
+    <message>
+        <source>esci</source>
+        <translation>schließen</translation>
+    </message>
+    <message>
+        <source>chiude la finestra della scheda</source>
+        <translation>schließt das Fenster des Blatts</translation>
+    </message>
+    <message>
+        <source>anteprima della scheda</source>
+        <translation>Vorschau des Blatts</translation>
+    </message>
+    <message>
+        <source>salva la scheda in PDF</source>
+        <translation>speichert das Blatt als PDF</translation>
+    </message>
+    <message>
+        <source>stampa la scheda su una stampante a scelta</source>
+        <translation>druckt das Blatt auf einem wählbaren Drucker</translation>
+    </message>
+    <message>
+        <source>anteprima della correzione</source>
+        <translation>Vorschau der Lösung</translation>
+    </message>
+    <message>
+        <source>salva la correzione in PDF</source>
+        <translation>speichert die Lösung als PDF</translation>
+    </message>
+    <message>
+        <source>stampa la correzione su una stampante a scelta</source>
+        <translation>druckt die Lösung auf einem wählbaren Drucker</translation>
+    </message>
+    <message>
+        <source>codice della scheda da ricreare</source>
+        <translation>Code des Blatts, das neu gemacht wird</translation>
+    </message>
+    <message>
+        <source>scrivi il codice e premi Ricrea</source>
+        <translation>schreib den Code und drücke Neu machen</translation>
+    </message>
+    <message>
+        <source>ricrea</source>
+        <translation>neu machen</translation>
+    </message>
+    <message>
+        <source>rifà la scheda del codice scritto</source>
+        <translation>macht das Blatt des geschriebenen Codes neu</translation>
+    </message>
+</context>
+<context>
     <name>zelmora::DiaryTeacher</name>
     <message>
         <source>Classe di oggi</source>
@@ -411,6 +786,14 @@ Die Wahl gilt nur, bis das Programm geschlossen wird.</translation>
     <message>
         <source>sta facendo gli esercizi; il suo disegno: %1</source>
         <translation>macht gerade die Übungen; sein Bild: %1</translation>
+    </message>
+    <message>
+        <source>Esatti</source>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <source>Errati</source>
+        <translation>Falsch</translation>
     </message>
 </context>
 <context>
@@ -848,6 +1231,58 @@ Das Tagebuch bleibt, wie es war.</translation>
         <source>Il programma parlerà la nuova lingua dal prossimo avvio.</source>
         <translation>Das Programm spricht die neue Sprache ab dem nächsten Start.</translation>
     </message>
+    <message>
+        <source>Scelte dell&apos;insegnante</source>
+        <translation>Einstellungen der Lehrkraft</translation>
+    </message>
+    <message>
+        <source>Scelte dell&apos;insegnante per la classe</source>
+        <translation>Einstellungen der Lehrkraft für die Klasse</translation>
+    </message>
+    <message>
+        <source>annulla</source>
+        <translation>abbrechen</translation>
+    </message>
+    <message>
+        <source>Numeri fino a</source>
+        <translation>Zahlen bis</translation>
+    </message>
+    <message>
+        <source>Addizioni e sottrazioni</source>
+        <translation>Plus und Minus</translation>
+    </message>
+    <message>
+        <source>senza passaggio della decina</source>
+        <translation>ohne Zehnerübergang</translation>
+    </message>
+    <message>
+        <source>con passaggio della decina</source>
+        <translation>mit Zehnerübergang</translation>
+    </message>
+    <message>
+        <source>tutte</source>
+        <translation>alle</translation>
+    </message>
+    <message>
+        <source>Ripeti gli errori</source>
+        <translation>Fehler wiederholen</translation>
+    </message>
+    <message>
+        <source>Una domanda sbagliata torna dopo altre tre, finché non ha la risposta giusta al primo tentativo. Uscendo dall&apos;esercizio si ricomincia da capo.</source>
+        <translation>Eine falsch beantwortete Frage kommt nach drei anderen wieder, bis sie beim ersten Versuch richtig ist. Wer die Übung verlässt, beginnt von vorn.</translation>
+    </message>
+    <message>
+        <source>Esercizi nel menù (quelli senza spunta non si vedono):</source>
+        <translation>Übungen im Menü (ohne Häkchen sind sie nicht zu sehen):</translation>
+    </message>
+    <message>
+        <source>l&apos;esercizio si vede nel menù</source>
+        <translation>die Übung ist im Menü zu sehen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>zelmora::FormMenu</name>
@@ -868,6 +1303,52 @@ Le spunte valgono solo fino alla chiusura del programma.</source>
 %1
 
 Die Häkchen gelten nur, bis das Programm geschlossen wird.</translation>
+    </message>
+    <message>
+        <source>Utilizzare i numeri entro il 20</source>
+        <translation>Mit den Zahlen bis 20 arbeiten</translation>
+    </message>
+    <message>
+        <source>attende la pressione del bottone per proseguire</source>
+        <translation>wartet auf den Knopf, um weiterzugehen</translation>
+    </message>
+    <message>
+        <source>prosegue automaticamente  negli esercizi</source>
+        <translation>geht in den Übungen von selbst weiter</translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>insegnante</source>
+        <translation>Lehrkraft</translation>
+    </message>
+    <message>
+        <source>Le scelte dell&apos;insegnante sono fissate per tutti su questo computer
+(/etc/xdg/Zelmora/Zelmora.conf, [insegnante] bloccato=true).</source>
+        <translation>Die Einstellungen der Lehrkraft sind auf diesem Computer für alle festgelegt
+(/etc/xdg/Zelmora/Zelmora.conf, [insegnante] bloccato=true).</translation>
+    </message>
+    <message>
+        <source>apre l&apos;esercizio</source>
+        <translation>öffnet die Übung</translation>
+    </message>
+    <message>
+        <source>fino a 20</source>
+        <translation>bis 20</translation>
+    </message>
+    <message>
+        <source>colori ad alto contrasto</source>
+        <translation>Farben mit starkem Kontrast</translation>
+    </message>
+    <message>
+        <source>lavagna interattiva (LIM)</source>
+        <translation>interaktive Tafel (LIM)</translation>
+    </message>
+    <message>
+        <source>leggi le domande ad alta voce</source>
+        <translation>Fragen laut vorlesen</translation>
     </message>
 </context>
 <context>
@@ -941,6 +1422,129 @@ Senza PIN il diario della classe resta chiuso.</source>
 %1
 
 Ohne PIN bleibt das Klassentagebuch geschlossen.</translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::Menu</name>
+    <message>
+        <source>          lunghi e unità              dal numero al disegno</source>
+        <translation>Stangen und Würfel: von der Zahl zum Bild</translation>
+    </message>
+    <message>
+        <source>lunghi e unità - dal disegno al numero in lettere</source>
+        <translation>Stangen und Würfel: vom Bild zum Zahlwort</translation>
+    </message>
+    <message>
+        <source>lunghi e unità - dal disegno al numero in cifre</source>
+        <translation>Stangen und Würfel: vom Bild zur Zahl in Ziffern</translation>
+    </message>
+    <message>
+        <source>dal numero all&apos;abaco</source>
+        <translation>von der Zahl zum Abakus</translation>
+    </message>
+    <message>
+        <source>dall&apos;abaco al numero in lettere</source>
+        <translation>vom Abakus zum Zahlwort</translation>
+    </message>
+    <message>
+        <source>dall&apos;abaco al numero in cifre</source>
+        <translation>vom Abakus zur Zahl in Ziffern</translation>
+    </message>
+    <message>
+        <source>scrivi il numero in cifre</source>
+        <translation>schreib die Zahl in Ziffern</translation>
+    </message>
+    <message>
+        <source>scrivi il numero in lettere</source>
+        <translation>schreib die Zahl in Buchstaben</translation>
+    </message>
+    <message>
+        <source>da  u</source>
+        <translation>Z  E</translation>
+    </message>
+    <message>
+        <source>decine e unità: scrivi il numero in cifre</source>
+        <translation>Zehner und Einer: schreib die Zahl in Ziffern</translation>
+    </message>
+    <message>
+        <source>&gt;  &lt;  =</source>
+        <translation>&gt;  &lt;  =</translation>
+    </message>
+    <message>
+        <source>maggiore, minore o uguale</source>
+        <translation>größer, kleiner oder gleich</translation>
+    </message>
+    <message>
+        <source>ordina i numeri</source>
+        <translation>ordne die Zahlen</translation>
+    </message>
+    <message>
+        <source>trova il numero in mezzo</source>
+        <translation>finde die Zahl in der Mitte</translation>
+    </message>
+    <message>
+        <source>trova il numero  successivo</source>
+        <translation>finde die Zahl danach</translation>
+    </message>
+    <message>
+        <source>trova il numero  precedente</source>
+        <translation>finde die Zahl davor</translation>
+    </message>
+    <message>
+        <source>addizioni con barre numeriche</source>
+        <translation>Plus mit Zahlenstreifen</translation>
+    </message>
+    <message>
+        <source>sottrazioni con barre numeriche</source>
+        <translation>Minus mit Zahlenstreifen</translation>
+    </message>
+    <message>
+        <source>addizioni e sottrazioni con barre numeriche</source>
+        <translation>Plus und Minus mit Zahlenstreifen</translation>
+    </message>
+    <message>
+        <source>linea graduata</source>
+        <translation>Zahlenstrahl</translation>
+    </message>
+    <message>
+        <source>linea graduata non da 0</source>
+        <translation>Zahlenstrahl, nicht ab 0</translation>
+    </message>
+    <message>
+        <source>componi il  20</source>
+        <translation>ergänze bis 20</translation>
+    </message>
+    <message>
+        <source>componi il  10</source>
+        <translation>ergänze bis 10</translation>
+    </message>
+    <message>
+        <source>addizioni: entrambe gli addendi entro il 10</source>
+        <translation>Plus: beide Zahlen bis 10</translation>
+    </message>
+    <message>
+        <source>addizioni: primo addendo = 10</source>
+        <translation>Plus: erste Zahl = 10</translation>
+    </message>
+    <message>
+        <source>addizioni: primo addendo    = &gt; 10</source>
+        <translation>Plus: erste Zahl    = &gt; 10</translation>
+    </message>
+    <message>
+        <source>addizioni </source>
+        <translation>Plusaufgaben</translation>
+    </message>
+    <message>
+        <source>sottrazioni : sottraendo    &lt;= 10</source>
+        <translation>Minus: abgezogene Zahl    &lt;= 10</translation>
+    </message>
+    <message>
+        <source>sottrazioni : sottraendo    =&gt;10</source>
+        <translation>Minus: abgezogene Zahl    =&gt;10</translation>
+    </message>
+    <message>
+        <source>sottrazioni </source>
+        <translation>Minusaufgaben</translation>
     </message>
 </context>
 <context>

@@ -346,6 +346,381 @@ Les réponses des élèves ne sont pas enregistrées.</translation>
     </message>
 </context>
 <context>
+    <name>zelmora::AccessibleNames</name>
+    <message>
+        <source>numeri fino a {caption}</source>
+        <translation>nombres jusqu&apos;à {caption}</translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>chiude il programma</source>
+        <translation>ferme le programme</translation>
+    </message>
+    <message>
+        <source>asta delle decine</source>
+        <translation>tige des dizaines</translation>
+    </message>
+    <message>
+        <source>le palline rosse contano le decine</source>
+        <translation>les boules rouges comptent les dizaines</translation>
+    </message>
+    <message>
+        <source>asta delle unità</source>
+        <translation>tige des unités</translation>
+    </message>
+    <message>
+        <source>le palline blu contano le unità</source>
+        <translation>les boules bleues comptent les unités</translation>
+    </message>
+    <message>
+        <source>numero %1</source>
+        <translation>nombre %1</translation>
+    </message>
+    <message>
+        <source>risponde con questo numero</source>
+        <translation>répond avec ce nombre</translation>
+    </message>
+    <message>
+        <source>la domanda</source>
+        <translation>la question</translation>
+    </message>
+    <message>
+        <source>risposta</source>
+        <translation>réponse</translation>
+    </message>
+    <message>
+        <source>scrivi la risposta e premi Invio</source>
+        <translation>écris la réponse et appuie sur Entrée</translation>
+    </message>
+    <message>
+        <source>avanti</source>
+        <translation>suivant</translation>
+    </message>
+    <message>
+        <source>passa all&apos;esercizio seguente</source>
+        <translation>passe à l&apos;exercice suivant</translation>
+    </message>
+    <message>
+        <source>ascolta la domanda</source>
+        <translation>écouter la question</translation>
+    </message>
+    <message>
+        <source>legge la domanda ad alta voce</source>
+        <translation>lit la question à haute voix</translation>
+    </message>
+    <message>
+        <source>faccina contenta</source>
+        <translation>visage content</translation>
+    </message>
+    <message>
+        <source>compare quando la risposta è giusta</source>
+        <translation>apparaît quand la réponse est juste</translation>
+    </message>
+    <message>
+        <source>faccina triste</source>
+        <translation>visage triste</translation>
+    </message>
+    <message>
+        <source>compare quando la risposta è sbagliata</source>
+        <translation>apparaît quand la réponse est fausse</translation>
+    </message>
+    <message>
+        <source>risposte esatte</source>
+        <translation>bonnes réponses</translation>
+    </message>
+    <message>
+        <source>risposte sbagliate</source>
+        <translation>mauvaises réponses</translation>
+    </message>
+    <message>
+        <source>aiuto</source>
+        <translation>aide</translation>
+    </message>
+    <message>
+        <source>mette un quadratino sotto ogni unità delle barre; costa una risposta esatta</source>
+        <translation>met un petit carré sous chaque unité des barres ; coûte une bonne réponse</translation>
+    </message>
+    <message>
+        <source>quadratino giallo</source>
+        <translation>petit carré jaune</translation>
+    </message>
+    <message>
+        <source>quadratino verde</source>
+        <translation>petit carré vert</translation>
+    </message>
+    <message>
+        <source>quadratino rosso</source>
+        <translation>petit carré rouge</translation>
+    </message>
+    <message>
+        <source>l&apos;operazione risolta</source>
+        <translation>l&apos;opération résolue</translation>
+    </message>
+    <message>
+        <source>tasto %1</source>
+        <translation>touche %1</translation>
+    </message>
+    <message>
+        <source>scrive la cifra nella risposta</source>
+        <translation>écrit le chiffre dans la réponse</translation>
+    </message>
+    <message>
+        <source>lettera {caption}</source>
+        <translation>lettre {caption}</translation>
+    </message>
+    <message>
+        <source>scrive la lettera nella risposta</source>
+        <translation>écrit la lettre dans la réponse</translation>
+    </message>
+    <message>
+        <source>spazio</source>
+        <translation>espace</translation>
+    </message>
+    <message>
+        <source>scrive uno spazio nella risposta</source>
+        <translation>écrit un espace dans la réponse</translation>
+    </message>
+    <message>
+        <source>cancella</source>
+        <translation>effacer</translation>
+    </message>
+    <message>
+        <source>cancella l&apos;ultima cifra o lettera della risposta</source>
+        <translation>efface le dernier chiffre ou la dernière lettre de la réponse</translation>
+    </message>
+    <message>
+        <source>invio</source>
+        <translation>entrée</translation>
+    </message>
+    <message>
+        <source>controlla la risposta</source>
+        <translation>vérifie la réponse</translation>
+    </message>
+    <message>
+        <source>maggiore</source>
+        <translation>plus grand</translation>
+    </message>
+    <message>
+        <source>il numero a sinistra è maggiore di quello a destra</source>
+        <translation>le nombre de gauche est plus grand que celui de droite</translation>
+    </message>
+    <message>
+        <source>minore</source>
+        <translation>plus petit</translation>
+    </message>
+    <message>
+        <source>il numero a sinistra è minore di quello a destra</source>
+        <translation>le nombre de gauche est plus petit que celui de droite</translation>
+    </message>
+    <message>
+        <source>uguale</source>
+        <translation>égal</translation>
+    </message>
+    <message>
+        <source>i due numeri sono uguali</source>
+        <translation>les deux nombres sont égaux</translation>
+    </message>
+    <message>
+        <source>il numero a sinistra</source>
+        <translation>le nombre de gauche</translation>
+    </message>
+    <message>
+        <source>il numero a destra</source>
+        <translation>le nombre de droite</translation>
+    </message>
+    <message>
+        <source>numero {caption}</source>
+        <translation>nombre {caption}</translation>
+    </message>
+    <message>
+        <source>lo mette nel primo posto libero della colonna ordinata</source>
+        <translation>le met à la première place libre de la colonne rangée</translation>
+    </message>
+    <message>
+        <source>un numero già messo in ordine</source>
+        <translation>un nombre déjà rangé</translation>
+    </message>
+    <message>
+        <source>ricomincia</source>
+        <translation>recommencer</translation>
+    </message>
+    <message>
+        <source>rimette i numeri al loro posto</source>
+        <translation>remet les nombres à leur place</translation>
+    </message>
+    <message>
+        <source>{caption} numeri</source>
+        <translation>{caption} nombres</translation>
+    </message>
+    <message>
+        <source>quanti numeri ordinare</source>
+        <translation>combien de nombres ranger</translation>
+    </message>
+    <message>
+        <source>scegli quanti numeri vuoi ordinare</source>
+        <translation>choisis combien de nombres tu veux ranger</translation>
+    </message>
+    <message>
+        <source>toglie tutto il disegno</source>
+        <translation>efface tout le dessin</translation>
+    </message>
+    <message>
+        <source>toglie tutte le palline dall&apos;abaco</source>
+        <translation>enlève toutes les boules du boulier</translation>
+    </message>
+    <message>
+        <source>conferma</source>
+        <translation>valider</translation>
+    </message>
+    <message>
+        <source>controlla il numero che hai formato</source>
+        <translation>vérifie le nombre que tu as formé</translation>
+    </message>
+    <message>
+        <source>aggiungi un&apos;unità</source>
+        <translation>ajoute une unité</translation>
+    </message>
+    <message>
+        <source>mette un quadratino blu</source>
+        <translation>met un petit cube bleu</translation>
+    </message>
+    <message>
+        <source>aggiungi una decina</source>
+        <translation>ajoute une dizaine</translation>
+    </message>
+    <message>
+        <source>mette un lungo rosso</source>
+        <translation>met une barre rouge</translation>
+    </message>
+    <message>
+        <source>metti una pallina nelle decine</source>
+        <translation>mets une boule dans les dizaines</translation>
+    </message>
+    <message>
+        <source>freccia su mette una pallina, freccia giù la toglie</source>
+        <translation>flèche en haut met une boule, flèche en bas l&apos;enlève</translation>
+    </message>
+    <message>
+        <source>metti una pallina nelle unità</source>
+        <translation>mets une boule dans les unités</translation>
+    </message>
+    <message>
+        <source>togli una pallina dalle decine</source>
+        <translation>enlève une boule des dizaines</translation>
+    </message>
+    <message>
+        <source>togli una pallina dalle unità</source>
+        <translation>enlève une boule des unités</translation>
+    </message>
+    <message>
+        <source>il numero da formare</source>
+        <translation>le nombre à former</translation>
+    </message>
+    <message>
+        <source>scheda</source>
+        <translation>feuille</translation>
+    </message>
+    <message>
+        <source>il testo della scheda da stampare</source>
+        <translation>le texte de la feuille à imprimer</translation>
+    </message>
+    <message>
+        <source>correzione</source>
+        <translation>corrigé</translation>
+    </message>
+    <message>
+        <source>il testo della correzione</source>
+        <translation>le texte du corrigé</translation>
+    </message>
+    <message>
+        <source>{caption} righe</source>
+        <translation>{caption} lignes</translation>
+    </message>
+    <message>
+        <source>quante righe ha la scheda</source>
+        <translation>combien de lignes a la feuille</translation>
+    </message>
+    <message>
+        <source>{caption} colonne</source>
+        <translation>{caption} colonnes</translation>
+    </message>
+    <message>
+        <source>quante colonne ha la scheda</source>
+        <translation>combien de colonnes a la feuille</translation>
+    </message>
+    <message>
+        <source>carattere {caption}</source>
+        <translation>caractères {caption}</translation>
+    </message>
+    <message>
+        <source>la grandezza del carattere stampato</source>
+        <translation>la taille des caractères imprimés</translation>
+    </message>
+    <message>
+        <source>stampa la scheda</source>
+        <translation>imprime la feuille</translation>
+    </message>
+    <message>
+        <source>stampa la correzione</source>
+        <translation>imprime le corrigé</translation>
+    </message>
+    <message>
+        <source>nuova scheda</source>
+        <translation>nouvelle feuille</translation>
+    </message>
+    <message>
+        <source>esci</source>
+        <translation>quitter</translation>
+    </message>
+    <message>
+        <source>chiude la finestra della scheda</source>
+        <translation>ferme la fenêtre de la feuille</translation>
+    </message>
+    <message>
+        <source>anteprima della scheda</source>
+        <translation>aperçu de la feuille</translation>
+    </message>
+    <message>
+        <source>salva la scheda in PDF</source>
+        <translation>enregistre la feuille en PDF</translation>
+    </message>
+    <message>
+        <source>stampa la scheda su una stampante a scelta</source>
+        <translation>imprime la feuille sur une imprimante au choix</translation>
+    </message>
+    <message>
+        <source>anteprima della correzione</source>
+        <translation>aperçu du corrigé</translation>
+    </message>
+    <message>
+        <source>salva la correzione in PDF</source>
+        <translation>enregistre le corrigé en PDF</translation>
+    </message>
+    <message>
+        <source>stampa la correzione su una stampante a scelta</source>
+        <translation>imprime le corrigé sur une imprimante au choix</translation>
+    </message>
+    <message>
+        <source>codice della scheda da ricreare</source>
+        <translation>code de la feuille à refaire</translation>
+    </message>
+    <message>
+        <source>scrivi il codice e premi Ricrea</source>
+        <translation>écris le code et appuie sur Refaire</translation>
+    </message>
+    <message>
+        <source>ricrea</source>
+        <translation>refaire</translation>
+    </message>
+    <message>
+        <source>rifà la scheda del codice scritto</source>
+        <translation>refait la feuille du code écrit</translation>
+    </message>
+</context>
+<context>
     <name>zelmora::DiaryTeacher</name>
     <message>
         <source>Classe di oggi</source>
@@ -411,6 +786,14 @@ Le choix ne vaut que jusqu&apos;à la fermeture du programme.</translation>
     <message>
         <source>sta facendo gli esercizi; il suo disegno: %1</source>
         <translation>fait les exercices ; son image : %1</translation>
+    </message>
+    <message>
+        <source>Esatti</source>
+        <translation>Juste</translation>
+    </message>
+    <message>
+        <source>Errati</source>
+        <translation>Faux</translation>
     </message>
 </context>
 <context>
@@ -848,6 +1231,58 @@ le choix du journal de classe : le journal reste comme avant.</translation>
         <source>Il programma parlerà la nuova lingua dal prossimo avvio.</source>
         <translation>Le programme parlera la nouvelle langue dès le prochain démarrage.</translation>
     </message>
+    <message>
+        <source>Scelte dell&apos;insegnante</source>
+        <translation>Choix de l&apos;enseignant</translation>
+    </message>
+    <message>
+        <source>Scelte dell&apos;insegnante per la classe</source>
+        <translation>Choix de l&apos;enseignant pour la classe</translation>
+    </message>
+    <message>
+        <source>annulla</source>
+        <translation>annuler</translation>
+    </message>
+    <message>
+        <source>Numeri fino a</source>
+        <translation>Nombres jusqu&apos;à</translation>
+    </message>
+    <message>
+        <source>Addizioni e sottrazioni</source>
+        <translation>Additions et soustractions</translation>
+    </message>
+    <message>
+        <source>senza passaggio della decina</source>
+        <translation>sans passage de la dizaine</translation>
+    </message>
+    <message>
+        <source>con passaggio della decina</source>
+        <translation>avec passage de la dizaine</translation>
+    </message>
+    <message>
+        <source>tutte</source>
+        <translation>toutes</translation>
+    </message>
+    <message>
+        <source>Ripeti gli errori</source>
+        <translation>Répéter les erreurs</translation>
+    </message>
+    <message>
+        <source>Una domanda sbagliata torna dopo altre tre, finché non ha la risposta giusta al primo tentativo. Uscendo dall&apos;esercizio si ricomincia da capo.</source>
+        <translation>Une question ratée revient après trois autres, jusqu&apos;à ce qu&apos;elle soit juste du premier coup. En quittant l&apos;exercice, on recommence depuis le début.</translation>
+    </message>
+    <message>
+        <source>Esercizi nel menù (quelli senza spunta non si vedono):</source>
+        <translation>Exercices du menu (ceux sans coche ne s&apos;affichent pas) :</translation>
+    </message>
+    <message>
+        <source>l&apos;esercizio si vede nel menù</source>
+        <translation>l&apos;exercice s&apos;affiche dans le menu</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>zelmora::FormMenu</name>
@@ -868,6 +1303,52 @@ Le spunte valgono solo fino alla chiusura del programma.</source>
 %1
 
 Les coches ne valent que jusqu&apos;à la fermeture du programme.</translation>
+    </message>
+    <message>
+        <source>Utilizzare i numeri entro il 20</source>
+        <translation>Utiliser les nombres jusqu&apos;à 20</translation>
+    </message>
+    <message>
+        <source>attende la pressione del bottone per proseguire</source>
+        <translation>attend le bouton pour continuer</translation>
+    </message>
+    <message>
+        <source>prosegue automaticamente  negli esercizi</source>
+        <translation>continue tout seul dans les exercices</translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>insegnante</source>
+        <translation>enseignant</translation>
+    </message>
+    <message>
+        <source>Le scelte dell&apos;insegnante sono fissate per tutti su questo computer
+(/etc/xdg/Zelmora/Zelmora.conf, [insegnante] bloccato=true).</source>
+        <translation>Les choix de l&apos;enseignant sont fixés pour tous sur cet ordinateur
+(/etc/xdg/Zelmora/Zelmora.conf, [insegnante] bloccato=true).</translation>
+    </message>
+    <message>
+        <source>apre l&apos;esercizio</source>
+        <translation>ouvre l&apos;exercice</translation>
+    </message>
+    <message>
+        <source>fino a 20</source>
+        <translation>jusqu&apos;à 20</translation>
+    </message>
+    <message>
+        <source>colori ad alto contrasto</source>
+        <translation>couleurs à fort contraste</translation>
+    </message>
+    <message>
+        <source>lavagna interattiva (LIM)</source>
+        <translation>tableau interactif (TBI)</translation>
+    </message>
+    <message>
+        <source>leggi le domande ad alta voce</source>
+        <translation>lire les questions à haute voix</translation>
     </message>
 </context>
 <context>
@@ -941,6 +1422,129 @@ Senza PIN il diario della classe resta chiuso.</source>
 %1
 
 Sans code PIN, le journal de classe reste fermé.</translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::Menu</name>
+    <message>
+        <source>          lunghi e unità              dal numero al disegno</source>
+        <translation>barres et cubes : du nombre au dessin</translation>
+    </message>
+    <message>
+        <source>lunghi e unità - dal disegno al numero in lettere</source>
+        <translation>barres et cubes : du dessin au nombre en lettres</translation>
+    </message>
+    <message>
+        <source>lunghi e unità - dal disegno al numero in cifre</source>
+        <translation>barres et cubes : du dessin au nombre en chiffres</translation>
+    </message>
+    <message>
+        <source>dal numero all&apos;abaco</source>
+        <translation>du nombre au boulier</translation>
+    </message>
+    <message>
+        <source>dall&apos;abaco al numero in lettere</source>
+        <translation>du boulier au nombre en lettres</translation>
+    </message>
+    <message>
+        <source>dall&apos;abaco al numero in cifre</source>
+        <translation>du boulier au nombre en chiffres</translation>
+    </message>
+    <message>
+        <source>scrivi il numero in cifre</source>
+        <translation>écris le nombre en chiffres</translation>
+    </message>
+    <message>
+        <source>scrivi il numero in lettere</source>
+        <translation>écris le nombre en lettres</translation>
+    </message>
+    <message>
+        <source>da  u</source>
+        <translation>d  u</translation>
+    </message>
+    <message>
+        <source>decine e unità: scrivi il numero in cifre</source>
+        <translation>dizaines et unités : écris le nombre en chiffres</translation>
+    </message>
+    <message>
+        <source>&gt;  &lt;  =</source>
+        <translation>&gt;  &lt;  =</translation>
+    </message>
+    <message>
+        <source>maggiore, minore o uguale</source>
+        <translation>plus grand, plus petit ou égal</translation>
+    </message>
+    <message>
+        <source>ordina i numeri</source>
+        <translation>range les nombres</translation>
+    </message>
+    <message>
+        <source>trova il numero in mezzo</source>
+        <translation>trouve le nombre du milieu</translation>
+    </message>
+    <message>
+        <source>trova il numero  successivo</source>
+        <translation>trouve le nombre suivant</translation>
+    </message>
+    <message>
+        <source>trova il numero  precedente</source>
+        <translation>trouve le nombre précédent</translation>
+    </message>
+    <message>
+        <source>addizioni con barre numeriche</source>
+        <translation>additions avec les barres de nombres</translation>
+    </message>
+    <message>
+        <source>sottrazioni con barre numeriche</source>
+        <translation>soustractions avec les barres de nombres</translation>
+    </message>
+    <message>
+        <source>addizioni e sottrazioni con barre numeriche</source>
+        <translation>additions et soustractions avec les barres de nombres</translation>
+    </message>
+    <message>
+        <source>linea graduata</source>
+        <translation>droite graduée</translation>
+    </message>
+    <message>
+        <source>linea graduata non da 0</source>
+        <translation>droite graduée, pas depuis 0</translation>
+    </message>
+    <message>
+        <source>componi il  20</source>
+        <translation>complète jusqu&apos;à 20</translation>
+    </message>
+    <message>
+        <source>componi il  10</source>
+        <translation>complète jusqu&apos;à 10</translation>
+    </message>
+    <message>
+        <source>addizioni: entrambe gli addendi entro il 10</source>
+        <translation>additions : les deux nombres jusqu&apos;à 10</translation>
+    </message>
+    <message>
+        <source>addizioni: primo addendo = 10</source>
+        <translation>additions : premier nombre = 10</translation>
+    </message>
+    <message>
+        <source>addizioni: primo addendo    = &gt; 10</source>
+        <translation>additions : premier nombre    = &gt; 10</translation>
+    </message>
+    <message>
+        <source>addizioni </source>
+        <translation>additions</translation>
+    </message>
+    <message>
+        <source>sottrazioni : sottraendo    &lt;= 10</source>
+        <translation>soustractions : nombre enlevé    &lt;= 10</translation>
+    </message>
+    <message>
+        <source>sottrazioni : sottraendo    =&gt;10</source>
+        <translation>soustractions : nombre enlevé    =&gt;10</translation>
+    </message>
+    <message>
+        <source>sottrazioni </source>
+        <translation>soustractions</translation>
     </message>
 </context>
 <context>

@@ -335,6 +335,381 @@ Le risposte degli alunni non vengono registrate.</source>
     </message>
 </context>
 <context>
+    <name>zelmora::AccessibleNames</name>
+    <message>
+        <source>numeri fino a {caption}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>chiude il programma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>asta delle decine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le palline rosse contano le decine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>asta delle unità</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le palline blu contano le unità</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>numero %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>risponde con questo numero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la domanda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>risposta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>scrivi la risposta e premi Invio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>avanti</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>passa all&apos;esercizio seguente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ascolta la domanda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>legge la domanda ad alta voce</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>faccina contenta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>compare quando la risposta è giusta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>faccina triste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>compare quando la risposta è sbagliata</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>risposte esatte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>risposte sbagliate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aiuto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mette un quadratino sotto ogni unità delle barre; costa una risposta esatta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quadratino giallo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quadratino verde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quadratino rosso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>l&apos;operazione risolta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tasto %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>scrive la cifra nella risposta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lettera {caption}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>scrive la lettera nella risposta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>spazio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>scrive uno spazio nella risposta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cancella</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cancella l&apos;ultima cifra o lettera della risposta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>controlla la risposta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>maggiore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il numero a sinistra è maggiore di quello a destra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il numero a sinistra è minore di quello a destra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>uguale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>i due numeri sono uguali</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il numero a sinistra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il numero a destra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>numero {caption}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lo mette nel primo posto libero della colonna ordinata</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>un numero già messo in ordine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ricomincia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rimette i numeri al loro posto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{caption} numeri</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quanti numeri ordinare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>scegli quanti numeri vuoi ordinare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>toglie tutto il disegno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>toglie tutte le palline dall&apos;abaco</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>conferma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>controlla il numero che hai formato</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aggiungi un&apos;unità</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mette un quadratino blu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aggiungi una decina</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mette un lungo rosso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>metti una pallina nelle decine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>freccia su mette una pallina, freccia giù la toglie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>metti una pallina nelle unità</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>togli una pallina dalle decine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>togli una pallina dalle unità</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il numero da formare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>scheda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il testo della scheda da stampare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>correzione</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il testo della correzione</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{caption} righe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quante righe ha la scheda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>{caption} colonne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quante colonne ha la scheda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>carattere {caption}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la grandezza del carattere stampato</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stampa la scheda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stampa la correzione</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nuova scheda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>esci</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>chiude la finestra della scheda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>anteprima della scheda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>salva la scheda in PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stampa la scheda su una stampante a scelta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>anteprima della correzione</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>salva la correzione in PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stampa la correzione su una stampante a scelta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>codice della scheda da ricreare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>scrivi il codice e premi Ricrea</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ricrea</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rifà la scheda del codice scritto</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>zelmora::DiaryTeacher</name>
     <message>
         <source>Classe di oggi</source>
@@ -396,6 +771,14 @@ La scelta vale solo fino alla chiusura del programma.</source>
     <name>zelmora::ExerciseScreen</name>
     <message>
         <source>sta facendo gli esercizi; il suo disegno: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esatti</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Errati</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -822,6 +1205,58 @@ la scelta del diario della classe: il diario resta com&apos;era.</source>
         <source>Il programma parlerà la nuova lingua dal prossimo avvio.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Scelte dell&apos;insegnante</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scelte dell&apos;insegnante per la classe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>annulla</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numeri fino a</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Addizioni e sottrazioni</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>senza passaggio della decina</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>con passaggio della decina</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tutte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ripeti gli errori</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Una domanda sbagliata torna dopo altre tre, finché non ha la risposta giusta al primo tentativo. Uscendo dall&apos;esercizio si ricomincia da capo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esercizi nel menù (quelli senza spunta non si vedono):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>l&apos;esercizio si vede nel menù</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>zelmora::FormMenu</name>
@@ -838,6 +1273,51 @@ la scelta del diario della classe: il diario resta com&apos;era.</source>
 %1
 
 Le spunte valgono solo fino alla chiusura del programma.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Utilizzare i numeri entro il 20</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>attende la pressione del bottone per proseguire</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>prosegue automaticamente  negli esercizi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>insegnante</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le scelte dell&apos;insegnante sono fissate per tutti su questo computer
+(/etc/xdg/Zelmora/Zelmora.conf, [insegnante] bloccato=true).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>apre l&apos;esercizio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fino a 20</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>colori ad alto contrasto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lavagna interattiva (LIM)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>leggi le domande ad alta voce</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -904,6 +1384,129 @@ Si potrà riprovare alle %1.</source>
 %1
 
 Senza PIN il diario della classe resta chiuso.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::Menu</name>
+    <message>
+        <source>          lunghi e unità              dal numero al disegno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lunghi e unità - dal disegno al numero in lettere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lunghi e unità - dal disegno al numero in cifre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dal numero all&apos;abaco</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dall&apos;abaco al numero in lettere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dall&apos;abaco al numero in cifre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>scrivi il numero in cifre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>scrivi il numero in lettere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>da  u</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>decine e unità: scrivi il numero in cifre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&gt;  &lt;  =</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>maggiore, minore o uguale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ordina i numeri</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>trova il numero in mezzo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>trova il numero  successivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>trova il numero  precedente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>addizioni con barre numeriche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sottrazioni con barre numeriche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>addizioni e sottrazioni con barre numeriche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>linea graduata</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>linea graduata non da 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>componi il  20</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>componi il  10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>addizioni: entrambe gli addendi entro il 10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>addizioni: primo addendo = 10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>addizioni: primo addendo    = &gt; 10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>addizioni </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sottrazioni : sottraendo    &lt;= 10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sottrazioni : sottraendo    =&gt;10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sottrazioni </source>
         <translation type="unfinished"></translation>
     </message>
 </context>

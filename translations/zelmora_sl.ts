@@ -346,6 +346,381 @@ Odgovori učencev se ne zapisujejo.</translation>
     </message>
 </context>
 <context>
+    <name>zelmora::AccessibleNames</name>
+    <message>
+        <source>numeri fino a {caption}</source>
+        <translation>števila do {caption}</translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <translation>Izhod</translation>
+    </message>
+    <message>
+        <source>chiude il programma</source>
+        <translation>zapre program</translation>
+    </message>
+    <message>
+        <source>asta delle decine</source>
+        <translation>palica desetic</translation>
+    </message>
+    <message>
+        <source>le palline rosse contano le decine</source>
+        <translation>rdeče kroglice štejejo desetice</translation>
+    </message>
+    <message>
+        <source>asta delle unità</source>
+        <translation>palica enic</translation>
+    </message>
+    <message>
+        <source>le palline blu contano le unità</source>
+        <translation>modre kroglice štejejo enice</translation>
+    </message>
+    <message>
+        <source>numero %1</source>
+        <translation>število %1</translation>
+    </message>
+    <message>
+        <source>risponde con questo numero</source>
+        <translation>odgovori s tem številom</translation>
+    </message>
+    <message>
+        <source>la domanda</source>
+        <translation>vprašanje</translation>
+    </message>
+    <message>
+        <source>risposta</source>
+        <translation>odgovor</translation>
+    </message>
+    <message>
+        <source>scrivi la risposta e premi Invio</source>
+        <translation>napiši odgovor in pritisni Enter</translation>
+    </message>
+    <message>
+        <source>avanti</source>
+        <translation>naprej</translation>
+    </message>
+    <message>
+        <source>passa all&apos;esercizio seguente</source>
+        <translation>gre na naslednjo vajo</translation>
+    </message>
+    <message>
+        <source>ascolta la domanda</source>
+        <translation>poslušaj vprašanje</translation>
+    </message>
+    <message>
+        <source>legge la domanda ad alta voce</source>
+        <translation>prebere vprašanje na glas</translation>
+    </message>
+    <message>
+        <source>faccina contenta</source>
+        <translation>veseli obraz</translation>
+    </message>
+    <message>
+        <source>compare quando la risposta è giusta</source>
+        <translation>se prikaže, ko je odgovor pravilen</translation>
+    </message>
+    <message>
+        <source>faccina triste</source>
+        <translation>žalostni obraz</translation>
+    </message>
+    <message>
+        <source>compare quando la risposta è sbagliata</source>
+        <translation>se prikaže, ko je odgovor napačen</translation>
+    </message>
+    <message>
+        <source>risposte esatte</source>
+        <translation>pravilni odgovori</translation>
+    </message>
+    <message>
+        <source>risposte sbagliate</source>
+        <translation>napačni odgovori</translation>
+    </message>
+    <message>
+        <source>aiuto</source>
+        <translation>pomoč</translation>
+    </message>
+    <message>
+        <source>mette un quadratino sotto ogni unità delle barre; costa una risposta esatta</source>
+        <translation>pod vsako enico trakov postavi kvadratek; stane en pravilen odgovor</translation>
+    </message>
+    <message>
+        <source>quadratino giallo</source>
+        <translation>rumen kvadratek</translation>
+    </message>
+    <message>
+        <source>quadratino verde</source>
+        <translation>zelen kvadratek</translation>
+    </message>
+    <message>
+        <source>quadratino rosso</source>
+        <translation>rdeč kvadratek</translation>
+    </message>
+    <message>
+        <source>l&apos;operazione risolta</source>
+        <translation>rešen račun</translation>
+    </message>
+    <message>
+        <source>tasto %1</source>
+        <translation>tipka %1</translation>
+    </message>
+    <message>
+        <source>scrive la cifra nella risposta</source>
+        <translation>napiše števko v odgovor</translation>
+    </message>
+    <message>
+        <source>lettera {caption}</source>
+        <translation>črka {caption}</translation>
+    </message>
+    <message>
+        <source>scrive la lettera nella risposta</source>
+        <translation>napiše črko v odgovor</translation>
+    </message>
+    <message>
+        <source>spazio</source>
+        <translation>presledek</translation>
+    </message>
+    <message>
+        <source>scrive uno spazio nella risposta</source>
+        <translation>napiše presledek v odgovor</translation>
+    </message>
+    <message>
+        <source>cancella</source>
+        <translation>briši</translation>
+    </message>
+    <message>
+        <source>cancella l&apos;ultima cifra o lettera della risposta</source>
+        <translation>izbriše zadnjo števko ali črko odgovora</translation>
+    </message>
+    <message>
+        <source>invio</source>
+        <translation>potrdi</translation>
+    </message>
+    <message>
+        <source>controlla la risposta</source>
+        <translation>preveri odgovor</translation>
+    </message>
+    <message>
+        <source>maggiore</source>
+        <translation>večje</translation>
+    </message>
+    <message>
+        <source>il numero a sinistra è maggiore di quello a destra</source>
+        <translation>število na levi je večje od tistega na desni</translation>
+    </message>
+    <message>
+        <source>minore</source>
+        <translation>manjše</translation>
+    </message>
+    <message>
+        <source>il numero a sinistra è minore di quello a destra</source>
+        <translation>število na levi je manjše od tistega na desni</translation>
+    </message>
+    <message>
+        <source>uguale</source>
+        <translation>enako</translation>
+    </message>
+    <message>
+        <source>i due numeri sono uguali</source>
+        <translation>števili sta enaki</translation>
+    </message>
+    <message>
+        <source>il numero a sinistra</source>
+        <translation>število na levi</translation>
+    </message>
+    <message>
+        <source>il numero a destra</source>
+        <translation>število na desni</translation>
+    </message>
+    <message>
+        <source>numero {caption}</source>
+        <translation>število {caption}</translation>
+    </message>
+    <message>
+        <source>lo mette nel primo posto libero della colonna ordinata</source>
+        <translation>ga postavi na prvo prosto mesto urejenega stolpca</translation>
+    </message>
+    <message>
+        <source>un numero già messo in ordine</source>
+        <translation>že urejeno število</translation>
+    </message>
+    <message>
+        <source>ricomincia</source>
+        <translation>začni znova</translation>
+    </message>
+    <message>
+        <source>rimette i numeri al loro posto</source>
+        <translation>vrne števila na njihovo mesto</translation>
+    </message>
+    <message>
+        <source>{caption} numeri</source>
+        <translation>števila: {caption}</translation>
+    </message>
+    <message>
+        <source>quanti numeri ordinare</source>
+        <translation>koliko števil urediti</translation>
+    </message>
+    <message>
+        <source>scegli quanti numeri vuoi ordinare</source>
+        <translation>izberi, koliko števil želiš urediti</translation>
+    </message>
+    <message>
+        <source>toglie tutto il disegno</source>
+        <translation>pobriše vso sliko</translation>
+    </message>
+    <message>
+        <source>toglie tutte le palline dall&apos;abaco</source>
+        <translation>odstrani vse kroglice z abaka</translation>
+    </message>
+    <message>
+        <source>conferma</source>
+        <translation>potrdi</translation>
+    </message>
+    <message>
+        <source>controlla il numero che hai formato</source>
+        <translation>preveri število, ki si ga sestavil</translation>
+    </message>
+    <message>
+        <source>aggiungi un&apos;unità</source>
+        <translation>dodaj enico</translation>
+    </message>
+    <message>
+        <source>mette un quadratino blu</source>
+        <translation>doda modro kocko</translation>
+    </message>
+    <message>
+        <source>aggiungi una decina</source>
+        <translation>dodaj desetico</translation>
+    </message>
+    <message>
+        <source>mette un lungo rosso</source>
+        <translation>doda rdeč stolpec</translation>
+    </message>
+    <message>
+        <source>metti una pallina nelle decine</source>
+        <translation>dodaj kroglico k deseticam</translation>
+    </message>
+    <message>
+        <source>freccia su mette una pallina, freccia giù la toglie</source>
+        <translation>puščica gor doda kroglico, puščica dol jo odvzame</translation>
+    </message>
+    <message>
+        <source>metti una pallina nelle unità</source>
+        <translation>dodaj kroglico k enicam</translation>
+    </message>
+    <message>
+        <source>togli una pallina dalle decine</source>
+        <translation>odvzemi kroglico deseticam</translation>
+    </message>
+    <message>
+        <source>togli una pallina dalle unità</source>
+        <translation>odvzemi kroglico enicam</translation>
+    </message>
+    <message>
+        <source>il numero da formare</source>
+        <translation>število, ki ga sestaviš</translation>
+    </message>
+    <message>
+        <source>scheda</source>
+        <translation>list</translation>
+    </message>
+    <message>
+        <source>il testo della scheda da stampare</source>
+        <translation>besedilo lista za tiskanje</translation>
+    </message>
+    <message>
+        <source>correzione</source>
+        <translation>rešitev</translation>
+    </message>
+    <message>
+        <source>il testo della correzione</source>
+        <translation>besedilo rešitve</translation>
+    </message>
+    <message>
+        <source>{caption} righe</source>
+        <translation>vrstice: {caption}</translation>
+    </message>
+    <message>
+        <source>quante righe ha la scheda</source>
+        <translation>koliko vrstic ima list</translation>
+    </message>
+    <message>
+        <source>{caption} colonne</source>
+        <translation>stolpci: {caption}</translation>
+    </message>
+    <message>
+        <source>quante colonne ha la scheda</source>
+        <translation>koliko stolpcev ima list</translation>
+    </message>
+    <message>
+        <source>carattere {caption}</source>
+        <translation>pisava {caption}</translation>
+    </message>
+    <message>
+        <source>la grandezza del carattere stampato</source>
+        <translation>velikost natisnjene pisave</translation>
+    </message>
+    <message>
+        <source>stampa la scheda</source>
+        <translation>natisne list</translation>
+    </message>
+    <message>
+        <source>stampa la correzione</source>
+        <translation>natisne rešitev</translation>
+    </message>
+    <message>
+        <source>nuova scheda</source>
+        <translation>nov list</translation>
+    </message>
+    <message>
+        <source>esci</source>
+        <translation>izhod</translation>
+    </message>
+    <message>
+        <source>chiude la finestra della scheda</source>
+        <translation>zapre okno lista</translation>
+    </message>
+    <message>
+        <source>anteprima della scheda</source>
+        <translation>predogled lista</translation>
+    </message>
+    <message>
+        <source>salva la scheda in PDF</source>
+        <translation>shrani list v PDF</translation>
+    </message>
+    <message>
+        <source>stampa la scheda su una stampante a scelta</source>
+        <translation>natisne list na izbranem tiskalniku</translation>
+    </message>
+    <message>
+        <source>anteprima della correzione</source>
+        <translation>predogled rešitve</translation>
+    </message>
+    <message>
+        <source>salva la correzione in PDF</source>
+        <translation>shrani rešitev v PDF</translation>
+    </message>
+    <message>
+        <source>stampa la correzione su una stampante a scelta</source>
+        <translation>natisne rešitev na izbranem tiskalniku</translation>
+    </message>
+    <message>
+        <source>codice della scheda da ricreare</source>
+        <translation>koda lista, ki ga narediš znova</translation>
+    </message>
+    <message>
+        <source>scrivi il codice e premi Ricrea</source>
+        <translation>napiši kodo in pritisni Naredi znova</translation>
+    </message>
+    <message>
+        <source>ricrea</source>
+        <translation>naredi znova</translation>
+    </message>
+    <message>
+        <source>rifà la scheda del codice scritto</source>
+        <translation>znova naredi list napisane kode</translation>
+    </message>
+</context>
+<context>
     <name>zelmora::DiaryTeacher</name>
     <message>
         <source>Classe di oggi</source>
@@ -411,6 +786,14 @@ Izbira velja le do zaprtja programa.</translation>
     <message>
         <source>sta facendo gli esercizi; il suo disegno: %1</source>
         <translation>dela vaje; njegova sličica: %1</translation>
+    </message>
+    <message>
+        <source>Esatti</source>
+        <translation>Prav</translation>
+    </message>
+    <message>
+        <source>Errati</source>
+        <translation>Narobe</translation>
     </message>
 </context>
 <context>
@@ -848,6 +1231,58 @@ Dnevnik ostane, kot je bil.</translation>
         <source>Il programma parlerà la nuova lingua dal prossimo avvio.</source>
         <translation>Program bo novi jezik govoril od naslednjega zagona.</translation>
     </message>
+    <message>
+        <source>Scelte dell&apos;insegnante</source>
+        <translation>Izbire učitelja</translation>
+    </message>
+    <message>
+        <source>Scelte dell&apos;insegnante per la classe</source>
+        <translation>Izbire učitelja za razred</translation>
+    </message>
+    <message>
+        <source>annulla</source>
+        <translation>prekliči</translation>
+    </message>
+    <message>
+        <source>Numeri fino a</source>
+        <translation>Števila do</translation>
+    </message>
+    <message>
+        <source>Addizioni e sottrazioni</source>
+        <translation>Seštevanje in odštevanje</translation>
+    </message>
+    <message>
+        <source>senza passaggio della decina</source>
+        <translation>brez prehoda čez desetico</translation>
+    </message>
+    <message>
+        <source>con passaggio della decina</source>
+        <translation>s prehodom čez desetico</translation>
+    </message>
+    <message>
+        <source>tutte</source>
+        <translation>vse</translation>
+    </message>
+    <message>
+        <source>Ripeti gli errori</source>
+        <translation>Ponovi napake</translation>
+    </message>
+    <message>
+        <source>Una domanda sbagliata torna dopo altre tre, finché non ha la risposta giusta al primo tentativo. Uscendo dall&apos;esercizio si ricomincia da capo.</source>
+        <translation>Napačno odgovorjeno vprašanje se vrne po treh drugih, dokler ni v prvem poskusu pravilno. Ob izhodu iz vaje se začne od začetka.</translation>
+    </message>
+    <message>
+        <source>Esercizi nel menù (quelli senza spunta non si vedono):</source>
+        <translation>Vaje v meniju (tiste brez kljukice se ne vidijo):</translation>
+    </message>
+    <message>
+        <source>l&apos;esercizio si vede nel menù</source>
+        <translation>vaja je vidna v meniju</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>zelmora::FormMenu</name>
@@ -868,6 +1303,52 @@ Le spunte valgono solo fino alla chiusura del programma.</source>
 %1
 
 Kljukice veljajo le do zaprtja programa.</translation>
+    </message>
+    <message>
+        <source>Utilizzare i numeri entro il 20</source>
+        <translation>Računamo s števili do 20</translation>
+    </message>
+    <message>
+        <source>attende la pressione del bottone per proseguire</source>
+        <translation>počaka na gumb za nadaljevanje</translation>
+    </message>
+    <message>
+        <source>prosegue automaticamente  negli esercizi</source>
+        <translation>samodejno nadaljuje z vajami</translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <translation>Izhod</translation>
+    </message>
+    <message>
+        <source>insegnante</source>
+        <translation>učitelj</translation>
+    </message>
+    <message>
+        <source>Le scelte dell&apos;insegnante sono fissate per tutti su questo computer
+(/etc/xdg/Zelmora/Zelmora.conf, [insegnante] bloccato=true).</source>
+        <translation>Izbire učitelja so na tem računalniku določene za vse
+(/etc/xdg/Zelmora/Zelmora.conf, [insegnante] bloccato=true).</translation>
+    </message>
+    <message>
+        <source>apre l&apos;esercizio</source>
+        <translation>odpre vajo</translation>
+    </message>
+    <message>
+        <source>fino a 20</source>
+        <translation>do 20</translation>
+    </message>
+    <message>
+        <source>colori ad alto contrasto</source>
+        <translation>barve z visokim kontrastom</translation>
+    </message>
+    <message>
+        <source>lavagna interattiva (LIM)</source>
+        <translation>interaktivna tabla</translation>
+    </message>
+    <message>
+        <source>leggi le domande ad alta voce</source>
+        <translation>beri vprašanja na glas</translation>
     </message>
 </context>
 <context>
@@ -941,6 +1422,129 @@ Senza PIN il diario della classe resta chiuso.</source>
 %1
 
 Brez PIN-a ostane razredni dnevnik zaprt.</translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::Menu</name>
+    <message>
+        <source>          lunghi e unità              dal numero al disegno</source>
+        <translation>stolpci in kocke: od števila do slike</translation>
+    </message>
+    <message>
+        <source>lunghi e unità - dal disegno al numero in lettere</source>
+        <translation>stolpci in kocke: od slike do števila z besedo</translation>
+    </message>
+    <message>
+        <source>lunghi e unità - dal disegno al numero in cifre</source>
+        <translation>stolpci in kocke: od slike do števila s števkami</translation>
+    </message>
+    <message>
+        <source>dal numero all&apos;abaco</source>
+        <translation>od števila do abaka</translation>
+    </message>
+    <message>
+        <source>dall&apos;abaco al numero in lettere</source>
+        <translation>od abaka do števila z besedo</translation>
+    </message>
+    <message>
+        <source>dall&apos;abaco al numero in cifre</source>
+        <translation>od abaka do števila s števkami</translation>
+    </message>
+    <message>
+        <source>scrivi il numero in cifre</source>
+        <translation>napiši število s števkami</translation>
+    </message>
+    <message>
+        <source>scrivi il numero in lettere</source>
+        <translation>napiši število z besedo</translation>
+    </message>
+    <message>
+        <source>da  u</source>
+        <translation>D  E</translation>
+    </message>
+    <message>
+        <source>decine e unità: scrivi il numero in cifre</source>
+        <translation>desetice in enice: napiši število s števkami</translation>
+    </message>
+    <message>
+        <source>&gt;  &lt;  =</source>
+        <translation>&gt;  &lt;  =</translation>
+    </message>
+    <message>
+        <source>maggiore, minore o uguale</source>
+        <translation>večje, manjše ali enako</translation>
+    </message>
+    <message>
+        <source>ordina i numeri</source>
+        <translation>uredi števila</translation>
+    </message>
+    <message>
+        <source>trova il numero in mezzo</source>
+        <translation>poišči število na sredini</translation>
+    </message>
+    <message>
+        <source>trova il numero  successivo</source>
+        <translation>poišči naslednje število</translation>
+    </message>
+    <message>
+        <source>trova il numero  precedente</source>
+        <translation>poišči prejšnje število</translation>
+    </message>
+    <message>
+        <source>addizioni con barre numeriche</source>
+        <translation>seštevanje s številskimi trakovi</translation>
+    </message>
+    <message>
+        <source>sottrazioni con barre numeriche</source>
+        <translation>odštevanje s številskimi trakovi</translation>
+    </message>
+    <message>
+        <source>addizioni e sottrazioni con barre numeriche</source>
+        <translation>seštevanje in odštevanje s številskimi trakovi</translation>
+    </message>
+    <message>
+        <source>linea graduata</source>
+        <translation>številska premica</translation>
+    </message>
+    <message>
+        <source>linea graduata non da 0</source>
+        <translation>številska premica, ne od 0</translation>
+    </message>
+    <message>
+        <source>componi il  20</source>
+        <translation>dopolni do 20</translation>
+    </message>
+    <message>
+        <source>componi il  10</source>
+        <translation>dopolni do 10</translation>
+    </message>
+    <message>
+        <source>addizioni: entrambe gli addendi entro il 10</source>
+        <translation>seštevanje: oba seštevanca do 10</translation>
+    </message>
+    <message>
+        <source>addizioni: primo addendo = 10</source>
+        <translation>seštevanje: prvi seštevanec = 10</translation>
+    </message>
+    <message>
+        <source>addizioni: primo addendo    = &gt; 10</source>
+        <translation>seštevanje: prvi seštevanec    = &gt; 10</translation>
+    </message>
+    <message>
+        <source>addizioni </source>
+        <translation>seštevanje</translation>
+    </message>
+    <message>
+        <source>sottrazioni : sottraendo    &lt;= 10</source>
+        <translation>odštevanje: odštevanec    &lt;= 10</translation>
+    </message>
+    <message>
+        <source>sottrazioni : sottraendo    =&gt;10</source>
+        <translation>odštevanje: odštevanec    =&gt;10</translation>
+    </message>
+    <message>
+        <source>sottrazioni </source>
+        <translation>odštevanje</translation>
     </message>
 </context>
 <context>

@@ -56,7 +56,7 @@ constexpr Fatti kFatti[] = {Fatti::SenzaPassaggio, Fatti::ConPassaggio, Fatti::T
 
 // The options of the range are bare numbers: a screen reader says what they are numbers of.
 constexpr AccessibleRow kTeacherNames[] = {
-    {"OptionLimite(*)", "numeri fino a {caption}", ""},
+    {"OptionLimite(*)", QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "numeri fino a {caption}"), ""},
 };
 
 }   // namespace
@@ -64,18 +64,17 @@ constexpr AccessibleRow kTeacherNames[] = {
 FormInsegnante::FormInsegnante(Page& over)
     : PageDialog(over, QStringLiteral("FormInsegnante"), over.app().classDiary ? kDesignWithDiary : kDesign)
 {
-    setWindowTitle(QStringLiteral("Scelte dell'insegnante"));
-    addLabel(QStringLiteral("EtichettaTitolo"), QStringLiteral("Scelte dell'insegnante per la classe"),
+    setWindowTitle(tr("Scelte dell'insegnante"));
+    addLabel(QStringLiteral("EtichettaTitolo"), tr("Scelte dell'insegnante per la classe"),
              {kColumnLeft[0], 120, 9180, 380}, kTitleFont);
     addChoices();
     addLanguage();
     addExercises();
     addDiary();
 
-    Button* ok = addButton(QStringLiteral("BottoneOK"), QStringLiteral("OK"), {6420, 5500, 1440, 750}, kButtonFont);
+    Button* ok = addButton(QStringLiteral("BottoneOK"), tr("OK"), {6420, 5500, 1440, 750}, kButtonFont);
     connect(ok, &QPushButton::clicked, this, &FormInsegnante::Applica);
-    Button* annulla =
-        addButton(QStringLiteral("BottoneAnnulla"), QStringLiteral("annulla"), {7980, 5500, 1440, 750}, kButtonFont);
+    Button* annulla = addButton(QStringLiteral("BottoneAnnulla"), tr("annulla"), {7980, 5500, 1440, 750}, kButtonFont);
     connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
     nameControls(*this, kTeacherNames);
     twips().relayout();
@@ -97,7 +96,7 @@ void FormInsegnante::addChoices()
     };
 
     // Each group clears only its own options.
-    heading(QStringLiteral("EtichettaLimite"), QStringLiteral("Numeri fino a"), 0);
+    heading(QStringLiteral("EtichettaLimite"), tr("Numeri fino a"), 0);
     auto* limite = new QButtonGroup(this);
     for (int i = 0; i < int(std::size(kLimiti)); ++i) {
         QRadioButton* option =
@@ -107,9 +106,8 @@ void FormInsegnante::addChoices()
         limite_.append(option);
     }
 
-    heading(QStringLiteral("EtichettaFatti"), QStringLiteral("Addizioni e sottrazioni"), 1);
-    const QString captions[] = {QStringLiteral("senza passaggio della decina"),
-                                QStringLiteral("con passaggio della decina"), QStringLiteral("tutte")};
+    heading(QStringLiteral("EtichettaFatti"), tr("Addizioni e sottrazioni"), 1);
+    const QString captions[] = {tr("senza passaggio della decina"), tr("con passaggio della decina"), tr("tutte")};
     auto* fatti = new QButtonGroup(this);
     for (int i = 0; i < int(std::size(kFatti)); ++i) {
         QRadioButton* option = addOption(Page::indexed(QStringLiteral("OptionFatti"), i), captions[i], row(1, i));
@@ -118,12 +116,12 @@ void FormInsegnante::addChoices()
         fatti_.append(option);
     }
 
-    ripeti_ = addControl(new CheckButton(QStringLiteral("Ripeti gli errori")), QStringLiteral("CheckRipeti"),
+    ripeti_ = addControl(new CheckButton(tr("Ripeti gli errori")), QStringLiteral("CheckRipeti"),
                          QRect(kColumnLeft[2], kChoicesTop - 300, kColumnWidth, 280), kHeadingFont);
     ripeti_->setChecked(state.Ripeti);
     addLabel(QStringLiteral("EtichettaRipeti"),
-             QStringLiteral("Una domanda sbagliata torna dopo altre tre, finch\u00e9 non ha la risposta giusta "
-                            "al primo tentativo. Uscendo dall'esercizio si ricomincia da capo."),
+             tr("Una domanda sbagliata torna dopo altre tre, finch\u00e9 non ha la risposta giusta "
+                "al primo tentativo. Uscendo dall'esercizio si ricomincia da capo."),
              QRect(kColumnLeft[2], kChoicesTop, kColumnWidth, 3 * kChoiceStep), kNoteFont);
 }
 
@@ -149,8 +147,7 @@ QStringList FormInsegnante::exerciseButtons()
 void FormInsegnante::addExercises()
 {
     const SharedState& state = page().app().state;
-    addLabel(QStringLiteral("EtichettaEsercizi"),
-             QStringLiteral("Esercizi nel men\u00f9 (quelli senza spunta non si vedono):"),
+    addLabel(QStringLiteral("EtichettaEsercizi"), tr("Esercizi nel men\u00f9 (quelli senza spunta non si vedono):"),
              {kColumnLeft[0], kExercisesTop - 330, 9180, 300}, kHeadingFont);
     // Each box stands where its button stands on the menu: the same column, the same row.
     int column = -1;
@@ -165,9 +162,9 @@ void FormInsegnante::addExercises()
                           kExerciseHeight);
         const QString name = QString::fromLatin1(row.menu->name);
         auto* check =
-            addControl(new CheckButton(QString::fromUtf8(row.menu->caption).simplified()),
+            addControl(new CheckButton(QCoreApplication::translate("zelmora::Menu", row.menu->caption).simplified()),
                        Page::indexed(QStringLiteral("CheckEsercizio"), int(esercizi_.size())), place, kExerciseFont);
-        nameControl(check, spokenName(*row.menu), QStringLiteral("l'esercizio si vede nel men\u00f9"));
+        nameControl(check, spokenName(*row.menu), tr("l'esercizio si vede nel men\u00f9"));
         check->setChecked(!state.EserciziNascosti.contains(name));
         check->setProperty("menuButton", name);
         connect(check, &QCheckBox::toggled, this, &FormInsegnante::keepOneExercise);

@@ -35,14 +35,19 @@ constexpr QSize kIconSize{855, 750};
 
 // What a screen reader says of the controls every exercise screen has.
 constexpr AccessibleRow kSharedNames[] = {
-    {"Text1", "risposta", "scrivi la risposta e premi Invio"},
-    {"BottoneAvanti", "avanti", "passa all'esercizio seguente"},
-    {"BottoneAscolta", "ascolta la domanda", "legge la domanda ad alta voce"},
-    {"ComandoIconaSi", "faccina contenta", "compare quando la risposta \u00e8 giusta"},
-    {"ComandoIconaNo", "faccina triste", "compare quando la risposta \u00e8 sbagliata"},
-    {"EtichettaEsatti", "", "risposte esatte"},
-    {"EtichettaErrati", "", "risposte sbagliate"},
-    {"EtichettaNumero", "", "la domanda"},
+    {"Text1", QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "risposta"),
+     QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "scrivi la risposta e premi Invio")},
+    {"BottoneAvanti", QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "avanti"),
+     QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "passa all'esercizio seguente")},
+    {"BottoneAscolta", QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "ascolta la domanda"),
+     QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "legge la domanda ad alta voce")},
+    {"ComandoIconaSi", QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "faccina contenta"),
+     QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "compare quando la risposta \u00e8 giusta")},
+    {"ComandoIconaNo", QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "faccina triste"),
+     QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "compare quando la risposta \u00e8 sbagliata")},
+    {"EtichettaEsatti", "", QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "risposte esatte")},
+    {"EtichettaErrati", "", QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "risposte sbagliate")},
+    {"EtichettaNumero", "", QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "la domanda")},
 };
 // EtichettaAlunno: the picture and name of the pupil practising, in the first free place from the
 // lower left corner, out of the way of the question and the answer.
@@ -413,10 +418,10 @@ bool ExerciseScreen::eventFilter(QObject* watched, QEvent* event)
 void ExerciseScreen::buildCounters(const CounterLayout& layout)
 {
     const FontSpec& caption = app().state.Lavagna ? kWhiteboardCaptionFont : kCaptionFont;
-    addLabel(QStringLiteral("Label1"), QStringLiteral("Esatti"), QRect(layout.label1, kCaptionSize), caption);
+    addLabel(QStringLiteral("Label1"), tr("Esatti"), QRect(layout.label1, kCaptionSize), caption);
     etichettaEsatti_ = addLabel(QStringLiteral("EtichettaEsatti"), QStringLiteral("quantiesatti"),
                                 QRect(layout.esatti, layout.counterSize), kCounterFont);
-    addLabel(QStringLiteral("Label2"), QStringLiteral("Errati"), QRect(layout.label2, kCaptionSize), caption);
+    addLabel(QStringLiteral("Label2"), tr("Errati"), QRect(layout.label2, kCaptionSize), caption);
     etichettaErrati_ = addLabel(QStringLiteral("EtichettaErrati"), QStringLiteral("quantierrati"),
                                 QRect(layout.errati, layout.counterSize), kCounterFont);
 

@@ -34,11 +34,16 @@ QRect keyAt(int left, int top, int side, int column, int row, int columns)
 }
 
 constexpr AccessibleRow kKeyNames[] = {
-    {"Tasto(*)", "tasto %1", "scrive la cifra nella risposta"},
-    {"Lettera(*)", "lettera {caption}", "scrive la lettera nella risposta"},
-    {"TastoSpazio", "spazio", "scrive uno spazio nella risposta"},
-    {"TastoCancella", "cancella", "cancella l'ultima cifra o lettera della risposta"},
-    {"TastoInvio", "invio", "controlla la risposta"},
+    {"Tasto(*)", QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "tasto %1"),
+     QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "scrive la cifra nella risposta")},
+    {"Lettera(*)", QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "lettera {caption}"),
+     QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "scrive la lettera nella risposta")},
+    {"TastoSpazio", QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "spazio"),
+     QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "scrive uno spazio nella risposta")},
+    {"TastoCancella", QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "cancella"),
+     QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "cancella l'ultima cifra o lettera della risposta")},
+    {"TastoInvio", QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "invio"),
+     QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "controlla la risposta")},
 };
 
 }   // namespace

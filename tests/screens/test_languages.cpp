@@ -6,6 +6,7 @@
 #include "base/Translations.h"
 #include "support/ScriptedDialogs.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLocale>
@@ -193,6 +194,62 @@ INSTANTIATE_TEST_SUITE_P(Entries, LanguageChoiceTest,
                                            ChoiceOfLanguage{2, "fr", Language::French},
                                            ChoiceOfLanguage{3, "sl", Language::Slovene}),
                          [](const auto& info) { return std::string(info.param.stored); });
+
+// --- the pages in each language ------------------------------------------------------------------------
+
+struct PagesCase {
+    Language language;
+    const char* menuTitle;
+    const char* teacherTitle;
+    const char* esci;
+};
+
+class LanguagePagesTest : public TeacherTest, public ::testing::WithParamInterface<PagesCase> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(installTranslations(*QCoreApplication::instance(), GetParam().language));
+        TeacherTest::SetUp();
+        app->state.lingua = GetParam().language;
+    }
+    void TearDown() override
+    {
+        TeacherTest::TearDown();
+        installItalianTranslations(*QCoreApplication::instance());
+    }
+};
+
+TEST_P(LanguagePagesTest, TheMenuAndTheTeachersWindowSpeakTheLanguageAndFitAtEverySize)
+{
+    const PagesCase& c = GetParam();
+    for (const QSize size : {QSize(1280, 800), QSize(1920, 1080), QSize(3840, 2160)}) {
+        SCOPED_TRACE(::testing::Message() << size.width() << "x" << size.height());
+        window().resize(size);
+        QCoreApplication::processEvents();
+        FormInsegnante* form = openTeacherWindow();
+        ASSERT_NE(form, nullptr);
+        QWidget* menu = find<QWidget>(QStringLiteral("FormMenu"));
+        EXPECT_EQ(menu->windowTitle(), QString::fromUtf8(c.menuTitle));
+        EXPECT_EQ(find<QAbstractButton>(QStringLiteral("Command1"))->text(), QString::fromUtf8(c.esci));
+        EXPECT_EQ(layoutProblems(menu), "");
+        EXPECT_EQ(form->windowTitle(), QString::fromUtf8(c.teacherTitle));
+        EXPECT_EQ(layoutProblems(form), "");
+        EXPECT_LE(form->width(), size.width());
+        EXPECT_LE(form->height(), size.height());
+        clickInWindow(QStringLiteral("BottoneAnnulla"));
+        app->nav().unload(QStringLiteral("FormMenu"));
+        settle();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, LanguagePagesTest,
+    ::testing::Values(
+        PagesCase{Language::Italian, "Utilizzare i numeri entro il 20", "Scelte dell'insegnante", "Esci"},
+        PagesCase{Language::German, "Mit den Zahlen bis 20 arbeiten", "Einstellungen der Lehrkraft", "Beenden"},
+        PagesCase{Language::French, "Utiliser les nombres jusqu'\u00e0 20", "Choix de l'enseignant", "Quitter"},
+        PagesCase{Language::Slovene, "Ra\u010dunamo s \u0161tevili do 20", "Izbire u\u010ditelja", "Izhod"}),
+    [](const auto& info) { return std::string(numbers::languageCode(info.param.language)); });
 
 }   // namespace
 }   // namespace zelmora::testing

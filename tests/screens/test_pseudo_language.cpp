@@ -79,7 +79,7 @@ TEST_F(PseudoLanguageTest, EveryTextOfTheMainMenuIsTranslatable)
         openMenu();
         QWidget* menu = find<QWidget>(QStringLiteral("FormMenu"));
         ASSERT_NE(menu, nullptr);
-        EXPECT_EQ(unmarked(menu), QStringList()) << "counting to " << limite;
+        EXPECT_EQ(unmarked(menu).join(QLatin1Char('\n')).toStdString(), "") << "counting to " << limite;
         app->nav().unload(QStringLiteral("FormMenu"));
         settle();
     }
@@ -89,7 +89,7 @@ TEST_F(PseudoLanguageTest, EveryTextOfTheTeachersWindowIsTranslatable)
 {
     FormInsegnante* form = openTeacherWindow();
     ASSERT_NE(form, nullptr);
-    EXPECT_EQ(unmarked(form), QStringList());
+    EXPECT_EQ(unmarked(form).join(QLatin1Char('\n')).toStdString(), "");
     clickInWindow(QStringLiteral("BottoneAnnulla"));
 }
 
