@@ -17,6 +17,7 @@
 #include "ui/OptionButton.h"
 
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QLabel>
 
 namespace zelmora {
@@ -39,6 +40,9 @@ constexpr int kColumnWidth = 3000;
 constexpr int kChoicesTop = 830;
 constexpr int kChoiceStep = 330;
 constexpr int kChoiceHeight = 310;
+// "Lingua" and its list, below the range's options.
+constexpr QRect kLanguageLabel{240, 1490, 1000, 310};
+constexpr QRect kLanguageList{1240, 1490, 2000, 310};
 constexpr int kExercisesTop = 2230;
 constexpr int kExerciseStep = 370;
 constexpr int kExerciseHeight = 360;
@@ -55,7 +59,7 @@ constexpr Fatti kFatti[] = {Fatti::SenzaPassaggio, Fatti::ConPassaggio, Fatti::T
 
 // The options of the range are bare numbers: a screen reader says what they are numbers of.
 constexpr AccessibleRow kTeacherNames[] = {
-    {"OptionLimite(*)", "numeri fino a {caption}", ""},
+    {"OptionLimite(*)", QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "numeri fino a {caption}"), ""},
 };
 
 }   // namespace
@@ -63,17 +67,17 @@ constexpr AccessibleRow kTeacherNames[] = {
 FormInsegnante::FormInsegnante(Page& over)
     : PageDialog(over, QStringLiteral("FormInsegnante"), over.app().classDiary ? kDesignWithDiary : kDesign)
 {
-    setWindowTitle(QStringLiteral("Scelte dell'insegnante"));
-    addLabel(QStringLiteral("EtichettaTitolo"), QStringLiteral("Scelte dell'insegnante per la classe"),
+    setWindowTitle(tr("Scelte dell'insegnante"));
+    addLabel(QStringLiteral("EtichettaTitolo"), tr("Scelte dell'insegnante per la classe"),
              {kColumnLeft[0], 120, 9180, 380}, kTitleFont);
     addChoices();
+    addLanguage();
     addExercises();
     addDiary();
 
-    Button* ok = addButton(QStringLiteral("BottoneOK"), QStringLiteral("OK"), {6420, 5500, 1440, 750}, kButtonFont);
+    Button* ok = addButton(QStringLiteral("BottoneOK"), tr("OK"), {6420, 5500, 1440, 750}, kButtonFont);
     connect(ok, &QPushButton::clicked, this, &FormInsegnante::Applica);
-    Button* annulla =
-        addButton(QStringLiteral("BottoneAnnulla"), QStringLiteral("annulla"), {7980, 5500, 1440, 750}, kButtonFont);
+    Button* annulla = addButton(QStringLiteral("BottoneAnnulla"), tr("annulla"), {7980, 5500, 1440, 750}, kButtonFont);
     connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
     nameControls(*this, kTeacherNames);
     twips().relayout();
@@ -95,7 +99,7 @@ void FormInsegnante::addChoices()
     };
 
     // Each group clears only its own options.
-    heading(QStringLiteral("EtichettaLimite"), QStringLiteral("Numeri fino a"), 0);
+    heading(QStringLiteral("EtichettaLimite"), tr("Numeri fino a"), 0);
     auto* limite = new QButtonGroup(this);
     for (int i = 0; i < int(std::size(kLimiti)); ++i) {
         QRadioButton* option =
@@ -105,9 +109,8 @@ void FormInsegnante::addChoices()
         limite_.append(option);
     }
 
-    heading(QStringLiteral("EtichettaFatti"), QStringLiteral("Addizioni e sottrazioni"), 1);
-    const QString captions[] = {QStringLiteral("senza passaggio della decina"),
-                                QStringLiteral("con passaggio della decina"), QStringLiteral("tutte")};
+    heading(QStringLiteral("EtichettaFatti"), tr("Addizioni e sottrazioni"), 1);
+    const QString captions[] = {tr("senza passaggio della decina"), tr("con passaggio della decina"), tr("tutte")};
     auto* fatti = new QButtonGroup(this);
     for (int i = 0; i < int(std::size(kFatti)); ++i) {
         QRadioButton* option = addOption(Page::indexed(QStringLiteral("OptionFatti"), i), captions[i], row(1, i));
@@ -116,13 +119,24 @@ void FormInsegnante::addChoices()
         fatti_.append(option);
     }
 
-    ripeti_ = addControl(new CheckButton(QStringLiteral("Ripeti gli errori")), QStringLiteral("CheckRipeti"),
+    ripeti_ = addControl(new CheckButton(tr("Ripeti gli errori")), QStringLiteral("CheckRipeti"),
                          QRect(kColumnLeft[2], kChoicesTop - 300, kColumnWidth, 280), kHeadingFont);
     ripeti_->setChecked(state.Ripeti);
     addLabel(QStringLiteral("EtichettaRipeti"),
-             QStringLiteral("Una domanda sbagliata torna dopo altre tre, finch\u00e9 non ha la risposta giusta "
-                            "al primo tentativo. Uscendo dall'esercizio si ricomincia da capo."),
+             tr("Una domanda sbagliata torna dopo altre tre, finch\u00e9 non ha la risposta giusta "
+                "al primo tentativo. Uscendo dall'esercizio si ricomincia da capo."),
              QRect(kColumnLeft[2], kChoicesTop, kColumnWidth, 3 * kChoiceStep), kNoteFont);
+}
+
+void FormInsegnante::addLanguage()
+{
+    addLabel(QStringLiteral("EtichettaLingua"), tr("Lingua"), kLanguageLabel, kChoiceFont);
+    lingua_ = addControl(new QComboBox, QStringLiteral("ComboLingua"), kLanguageList, kChoiceFont);
+    // Each language by its own name, as a teacher who speaks it looks for it.
+    for (const numbers::Language language : numbers::kLanguages)
+        lingua_->addItem(QString::fromUtf8(numbers::languageName(language)), int(language));
+    lingua_->setCurrentIndex(lingua_->findData(int(page().app().state.lingua)));
+    nameControl(lingua_, tr("lingua"), tr("la lingua del programma, dal prossimo avvio"));
 }
 
 QStringList FormInsegnante::exerciseButtons()
@@ -136,8 +150,7 @@ QStringList FormInsegnante::exerciseButtons()
 void FormInsegnante::addExercises()
 {
     const SharedState& state = page().app().state;
-    addLabel(QStringLiteral("EtichettaEsercizi"),
-             QStringLiteral("Esercizi nel men\u00f9 (quelli senza spunta non si vedono):"),
+    addLabel(QStringLiteral("EtichettaEsercizi"), tr("Esercizi nel men\u00f9 (quelli senza spunta non si vedono):"),
              {kColumnLeft[0], kExercisesTop - 330, 9180, 300}, kHeadingFont);
     // Each box stands where its button stands on the menu: the same column, the same row.
     int column = -1;
@@ -152,9 +165,9 @@ void FormInsegnante::addExercises()
                           kExerciseHeight);
         const QString name = QString::fromLatin1(row.menu->name);
         auto* check =
-            addControl(new CheckButton(QString::fromUtf8(row.menu->caption).simplified()),
+            addControl(new CheckButton(QCoreApplication::translate("zelmora::Menu", row.menu->caption).simplified()),
                        Page::indexed(QStringLiteral("CheckEsercizio"), int(esercizi_.size())), place, kExerciseFont);
-        nameControl(check, spokenName(*row.menu), QStringLiteral("l'esercizio si vede nel men\u00f9"));
+        nameControl(check, spokenName(*row.menu), tr("l'esercizio si vede nel men\u00f9"));
         check->setChecked(!state.EserciziNascosti.contains(name));
         check->setProperty("menuButton", name);
         connect(check, &QCheckBox::toggled, this, &FormInsegnante::keepOneExercise);
@@ -230,6 +243,9 @@ void FormInsegnante::store()
     for (int i = 0; i < fatti_.size(); ++i)
         if (fatti_[i]->isChecked()) state.percorso.fatti = kFatti[i];
     state.Ripeti = ripeti_->isChecked();
+    const auto lingua = numbers::Language(lingua_->currentData().toInt());
+    const bool newLanguage = lingua != state.lingua;
+    state.lingua = lingua;
     state.EserciziNascosti.clear();
     for (const QCheckBox* check : esercizi_)
         if (!check->isChecked()) state.EserciziNascosti.append(check->property("menuButton").toString());
@@ -238,6 +254,10 @@ void FormInsegnante::store()
                              tr("Non riesco a salvare le scelte nel file\n%1\n\nLe scelte valgono solo fino alla "
                                 "chiusura del programma.")
                                  .arg(app.settings.fileName())});
+    // The pages on show keep their texts: the new language speaks from the next start.
+    if (newLanguage)
+        app.platform.dialogs.inform(this, windowTitle(),
+                                    tr("Il programma parler\u00e0 la nuova lingua dal prossimo avvio."));
     // Only a change is written: a file without the key is a diary off.
     if (diario_->isChecked() != diaryOn(app)) {
         // The class diary follows this setting.

@@ -4,7 +4,8 @@
 // TeacherGate. How far the numbers go (OptionLimite), which additions and subtractions are drawn
 // (OptionFatti), "ripeti gli errori" (CheckRipeti) and which exercises the main menu shows
 // (CheckEsercizio, one per button, in menu order; the last one ticked cannot be unticked), and the
-// class diary (CheckDiario, "diario della classe", off by default). "OK" puts the choices into the
+// class diary (CheckDiario, "diario della classe", off by default), and the language the program
+// speaks (ComboLingua, from the next start). "OK" puts the choices into the
 // shared state and the settings; "annulla" and Escape leave all as it was. The diary turns on only
 // behind the teacher's PIN: "OK" with CheckDiario newly ticked asks for the PIN in force, or for a
 // new one where there is none (FormPin); without it the diary stays off and the window open.
@@ -14,6 +15,7 @@
 
 class QAbstractButton;
 class QCheckBox;
+class QComboBox;
 class QRadioButton;
 
 namespace zelmora {
@@ -32,6 +34,7 @@ public:
 
 private:
     void addChoices();
+    void addLanguage();
     void addExercises();
     void addDiary();
     // Opens one of the class diary's pages over the page below this window.
@@ -46,6 +49,7 @@ private:
     QList<QRadioButton*> limite_;
     QList<QRadioButton*> fatti_;
     QCheckBox* ripeti_ = nullptr;
+    QComboBox* lingua_ = nullptr;
     QList<QCheckBox*> esercizi_;
     QCheckBox* diario_ = nullptr;
 };

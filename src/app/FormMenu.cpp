@@ -35,30 +35,30 @@ const FontSpec kMarkFont{QStringLiteral("Arial"), 6.75, true};
 
 // The exercise buttons read as the screen table names them (spokenName); "Esci" says what it closes.
 constexpr AccessibleRow kMenuNames[] = {
-    {"Command1", "Esci", "chiude il programma"},
+    {"Command1", QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "Esci"),
+     QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "chiude il programma")},
 };
 
 }   // namespace
 
 FormMenu::FormMenu(App& app, const ScreenRow& row) : Page(app, QString::fromLatin1(row.name), kDesign)
 {
-    setWindowTitle(QStringLiteral("Utilizzare i numeri entro il 20"));
+    setWindowTitle(tr("Utilizzare i numeri entro il 20"));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/animale.svg")));
     addExerciseButtons();
 
-    option_[1] =
-        addOption(1, QStringLiteral("attende la pressione del bottone per proseguire"), {6480, 3120, 2775, 1215});
-    option_[0] = addOption(0, QStringLiteral("prosegue automaticamente  negli esercizi"), {6480, 4320, 3015, 983});
+    option_[1] = addOption(1, tr("attende la pressione del bottone per proseguire"), {6480, 3120, 2775, 1215});
+    option_[0] = addOption(0, tr("prosegue automaticamente  negli esercizi"), {6480, 4320, 3015, 983});
     option_[1]->setChecked(true);
 
     addSwitches();
 
     // "Esci" leaves room beside it for the teacher's small button, out of the way of the pupils.
-    Button* esci = addButton(QStringLiteral("Command1"), QStringLiteral("Esci"), {6480, 6000, 1860, 630},
-                             {QStringLiteral("Arial"), 18, true});
+    Button* esci =
+        addButton(QStringLiteral("Command1"), tr("Esci"), {6480, 6000, 1860, 630}, {QStringLiteral("Arial"), 18, true});
     connect(esci, &QPushButton::clicked, this, [this] { this->app().ChiediUscita(this); });
-    Button* insegnante = addButton(QStringLiteral("CommandInsegnante"), QStringLiteral("insegnante"),
-                                   {8430, 6000, 1050, 630}, {QStringLiteral("Arial"), 8, true});
+    Button* insegnante = addButton(QStringLiteral("CommandInsegnante"), tr("insegnante"), {8430, 6000, 1050, 630},
+                                   {QStringLiteral("Arial"), 8, true});
     connect(insegnante, &QPushButton::clicked, this, &FormMenu::Insegnante);
     // With the class diary on: back to the page where the next pupil says who they are.
     cambia_ = addButton(QStringLiteral("CommandCambia"), tr("cambia"), kCambia, {QStringLiteral("Arial"), 14, true});
@@ -73,10 +73,9 @@ FormMenu::FormMenu(App& app, const ScreenRow& row) : Page(app, QString::fromLati
 void FormMenu::Insegnante()
 {
     if (app().settings.teacherLocked()) {
-        app().platform.dialogs.inform(
-            this, App::kBoxTitle,
-            QStringLiteral("Le scelte dell'insegnante sono fissate per tutti su questo computer\n"
-                           "(/etc/xdg/Zelmora/Zelmora.conf, [insegnante] bloccato=true)."));
+        app().platform.dialogs.inform(this, App::kBoxTitle,
+                                      tr("Le scelte dell'insegnante sono fissate per tutti su questo computer\n"
+                                         "(/etc/xdg/Zelmora/Zelmora.conf, [insegnante] bloccato=true)."));
         return;
     }
     // The teacher's window opens once the door has closed and given the menu its focus back.
@@ -92,8 +91,7 @@ void FormMenu::addSwitches()
 {
     Speaker& speaker = app().platform.speaker;
     for (const SwitchRow& row : switchTable()) {
-        auto* check =
-            addControl(new CheckButton(QString::fromUtf8(row.caption)), QString::fromLatin1(row.control), row.place);
+        auto* check = addControl(new CheckButton(tr(row.caption)), QString::fromLatin1(row.control), row.place);
         twips().setFont(check, {QStringLiteral("Arial"), row.points, true});
         check->setAutoFillBackground(true);
         connect(check, &QCheckBox::toggled, this, [this, &row](bool on) {
@@ -119,9 +117,9 @@ void FormMenu::addExerciseButtons()
     for (const ScreenRow& row : screenRegistry()) {
         if (!row.menu) continue;
         const QRect place(kColumnLeft[row.menu->column], row.menu->top, kButtonWidth, kButtonHeight);
-        Button* button =
-            addButton(QString::fromLatin1(row.menu->name), QString::fromUtf8(row.menu->caption), place, kButtonFont);
-        nameControl(button, spokenName(*row.menu), QStringLiteral("apre l'esercizio"));
+        Button* button = addButton(QString::fromLatin1(row.menu->name),
+                                   QCoreApplication::translate("zelmora::Menu", row.menu->caption), place, kButtonFont);
+        nameControl(button, spokenName(*row.menu), tr("apre l'esercizio"));
         const QString screen = QString::fromLatin1(row.name);
         connect(button, &QPushButton::clicked, this, [this, screen] {
             app().nav().show(screen);
@@ -129,8 +127,7 @@ void FormMenu::addExerciseButtons()
         });
         QLabel* mark = nullptr;
         if (row.keepsRange) {
-            mark = addLabel(QStringLiteral("FinoA20(%1)").arg(QString::fromLatin1(row.menu->name)),
-                            QStringLiteral("fino a 20"),
+            mark = addLabel(QStringLiteral("FinoA20(%1)").arg(QString::fromLatin1(row.menu->name)), tr("fino a 20"),
                             {place.right() + 1 - kMarkWidth - kMarkInset, place.bottom() + 1 - kMarkHeight - kMarkInset,
                              kMarkWidth, kMarkHeight},
                             kMarkFont);
@@ -138,7 +135,7 @@ void FormMenu::addExerciseButtons()
             mark->setAutoFillBackground(true);
             mark->setPalette(QPalette(QColor(255, 255, 255)));
             mark->setFrameShape(QFrame::Box);
-            mark->setAccessibleName(QStringLiteral("fino a 20"));
+            mark->setAccessibleName(tr("fino a 20"));
             // A click on the mark is a click on its button.
             mark->setAttribute(Qt::WA_TransparentForMouseEvents);
             mark->raise();

@@ -33,6 +33,11 @@ bool ProductionProgram::printingEnded()
     return printer_.finishJobs(kPrintingEndsWithin);
 }
 
+numbers::Language startLanguage(const StartOptions& options, const Settings& settings)
+{
+    return options.language.value_or(settings.language());
+}
+
 void endAtOnce(int status)
 {
     std::fflush(nullptr);
@@ -44,6 +49,7 @@ std::unique_ptr<ProductionProgram> startProgram(StartOptions options)
     auto program = std::make_unique<ProductionProgram>();
     program->app().settings.loadSwitches(program->app().state, options.switchesOn);
     program->app().settings.loadTeacher(program->app().state);
+    program->app().state.lingua = startLanguage(options, program->app().settings);
     applyDiarySetting(program->app());
     program->app().warmUp().enable();
     program->app().nav().window().showOnScreen();

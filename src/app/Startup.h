@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 
 namespace zelmora {
 
@@ -42,7 +43,12 @@ struct StartOptions {
     // The switches turned on for this run, whatever the settings say, by settings key ("lavagna"
     // for --lim).
     QStringList switchesOn;
+    // The language for this run (--lingua), whatever the settings say.
+    std::optional<numbers::Language> language;
 };
+
+// The language the program starts in: the command line's, or the one in the settings.
+numbers::Language startLanguage(const StartOptions& options, const Settings& settings);
 
 // Reads the settings, shows the main window and runs AvvioProgramma. Needs a QApplication.
 std::unique_ptr<ProductionProgram> startProgram(StartOptions options = {});

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Zelmora: number exercises within 20 for the first school year.
 #include "app/Startup.h"
+#include "base/Settings.h"
 #include "base/Switches.h"
 #include "base/Translations.h"
 
@@ -22,6 +23,9 @@ void describe(QCommandLineParser& parser)
     for (const zelmora::SwitchRow& row : zelmora::switchTable())
         if (row.option)
             parser.addOption(QCommandLineOption(QString::fromLatin1(row.option), QString::fromUtf8(row.optionHelp)));
+    parser.addOption(QCommandLineOption(QStringLiteral("lingua"),
+                                        QStringLiteral("Lingua del programma: it, de, fr o sl (per questa volta)."),
+                                        QStringLiteral("lingua")));
     // Qt's own option, named here so that --help lists it and a parse without a display accepts it.
     parser.addOption(QCommandLineOption(
         QStringLiteral("platform"), QStringLiteral("Piattaforma grafica di Qt (xcb, wayland, offscreen, eglfs...)."),
@@ -79,9 +83,19 @@ int main(int argc, char** argv)
     QCommandLineParser parser;
     describe(parser);
     parser.process(application);
-    zelmora::installItalianTranslations(application);
 
     zelmora::StartOptions options;
+    if (parser.isSet(QStringLiteral("lingua"))) {
+        const QByteArray code = parser.value(QStringLiteral("lingua")).toLatin1();
+        options.language =
+            zelmora::numbers::languageOfCode(std::string_view(code.constData(), std::size_t(code.size())));
+        if (!options.language) {
+            std::fprintf(stderr, "zelmora: --lingua takes it, de, fr or sl, not \"%s\"\n", code.constData());
+            return 1;
+        }
+    }
+    zelmora::installTranslations(application, zelmora::startLanguage(options, zelmora::Settings()));
+
     for (const zelmora::SwitchRow& row : zelmora::switchTable())
         if (row.option && parser.isSet(QString::fromLatin1(row.option)))
             options.switchesOn.append(QString::fromLatin1(row.key));

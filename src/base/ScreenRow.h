@@ -7,6 +7,7 @@
 #include "base/ScreenProfiles.h"
 #include "numbers/Percorso.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 #include <span>
@@ -19,6 +20,7 @@ struct ScreenRow;
 
 using PageFactory = Page* (*)(App&, const ScreenRow&);
 
+// The texts are Italian, the source of the translations (context "zelmora::Menu").
 struct MenuButton {
     const char* name;   // the button of the main menu
     const char* caption;
@@ -33,14 +35,14 @@ struct MenuButton {
 // The exercise's name for a screen reader, on the menu button and wherever the exercise is chosen.
 inline QString spokenName(const MenuButton& button)
 {
-    return button.spoken ? QString::fromUtf8(button.spoken) : QString::fromUtf8(button.caption).simplified();
+    return QCoreApplication::translate("zelmora::Menu", button.spoken ? button.spoken : button.caption).simplified();
 }
 
 // What the button says under the class's range.
 inline QString menuCaption(const MenuButton& button, int limite)
 {
     const bool own = limite < kLimiteMassimo && button.captionFinoA10;
-    return QString::fromUtf8(own ? button.captionFinoA10 : button.caption);
+    return QCoreApplication::translate("zelmora::Menu", own ? button.captionFinoA10 : button.caption);
 }
 
 struct ScreenRow {

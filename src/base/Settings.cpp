@@ -87,10 +87,18 @@ const QString Settings::kFatti = QStringLiteral("insegnante/fatti");
 const QString Settings::kRipeti = QStringLiteral("insegnante/ripeti");
 const QString Settings::kNascosti = QStringLiteral("insegnante/nascosti");
 const QString Settings::kBloccato = QStringLiteral("insegnante/bloccato");
+const QString Settings::kLingua = QStringLiteral("lingua/lingua");
 
 bool Settings::teacherLocked() const
 {
     return systemValue(kBloccato).toBool();
+}
+
+numbers::Language Settings::language() const
+{
+    const QByteArray code = teacherValue(kLingua, teacherLocked()).toString().trimmed().toLatin1();
+    return numbers::languageOfCode(std::string_view(code.constData(), std::size_t(code.size())))
+        .value_or(numbers::Language::Italian);
 }
 
 void Settings::loadTeacher(SharedState& state) const
@@ -111,6 +119,7 @@ void Settings::loadTeacher(SharedState& state) const
     for (const QString& part : teacherValue(kNascosti, locked).toStringList())
         for (const QString& name : part.split(QLatin1Char(',')))
             if (!name.trimmed().isEmpty()) state.EserciziNascosti.append(name.trimmed());
+    state.lingua = language();
 }
 
 bool Settings::storeTeacher(const SharedState& state)
@@ -122,6 +131,7 @@ bool Settings::storeTeacher(const SharedState& state)
         settings.setValue(kRipeti, state.Ripeti);
         // Written as a list even when empty, so an empty choice overrides the system-wide one.
         settings.setValue(kNascosti, state.EserciziNascosti.join(QStringLiteral(", ")));
+        settings.setValue(kLingua, QString::fromUtf8(numbers::languageCode(state.lingua)));
         return written(settings);
     });
 }

@@ -8,6 +8,8 @@
 // A system-wide file (Qt's fallback for the user's settings: /etc/xdg/Zelmora/Zelmora.conf) gives
 // every user of the computer the values their own file lacks, and with [insegnante] bloccato=true
 // it fixes the teacher's choices for all of them: the users' own files are not read for those.
+#include "numbers/Language.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -42,6 +44,9 @@ public:
     void loadTeacher(SharedState& state) const;
     // True when they are in the file.
     [[nodiscard]] bool storeTeacher(const SharedState& state);
+    // The language chosen ([lingua] lingua=it, de, fr or sl), read as the teacher's choices are; Italian
+    // where none is set, or the one set names no language of the program.
+    numbers::Language language() const;
     // The system-wide file locks the teacher's window ([insegnante] bloccato=true).
     bool teacherLocked() const;
 
@@ -60,6 +65,7 @@ public:
     static const QString kRipeti;     // true or false
     static const QString kNascosti;   // the hidden exercise buttons of the menu ("Command5, Command9")
     static const QString kBloccato;   // system-wide only: true locks the teacher's window
+    static const QString kLingua;     // it, de, fr or sl
     // The class diary ("diario della classe").
     static const QString kDiario;         // true or false (the default): answers are recorded
     static const QString kClasseDiOggi;   // the id of today's class in the diary

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one record of values every screen can read and write. Created at start, never saved.
+#include "numbers/Language.h"
 #include "numbers/Percorso.h"
 
 #include <QString>
@@ -41,6 +42,10 @@ struct SharedState {
     // The exercise buttons of the main menu the teacher has hidden, by name ("Command5"), for a
     // class that has not met those exercises yet. Remembered.
     QStringList EserciziNascosti;
+    // The language the program speaks in this run ("lingua"): the teacher's choice, or the command
+    // line's; Italian by default, whatever the system's language. A new choice takes effect at the next
+    // start. Remembered.
+    numbers::Language lingua = numbers::Language::Italian;
     // The pupil practising, set by the class diary; nobody unless it is on and a pupil was chosen.
     PupilShown Alunno;
 

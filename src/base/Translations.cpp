@@ -6,77 +6,99 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include <cstring>
-
 namespace zelmora {
 
 namespace {
 
-// Texts of Qt's print and save dialogs that Qt's Italian catalogue does not hold (they were
-// added or moved after it was made): without them the teacher reads English words there.
-struct MissingText {
-    const char* context;
-    const char* source;
-    const char* italian;
+const auto kTranslatorName = QStringLiteral("zelmora-translator");
+
+struct LanguageCatalogues {
+    numbers::Language language;
+    QLocale locale;
+    // Qt's own catalogue; Debian ships the Slovene one only as the older, whole "qt" catalogue.
+    const char* qtCatalogue;
 };
 
-constexpr MissingText kMissingTexts[] = {
-    {"QAbstractFileIconProvider", "Folder", "Cartella"},
-    {"QAbstractFileIconProvider", "Drive", "Unit\u00e0"},
-    {"QAbstractFileIconProvider", "File", "File"},
-    {"QAbstractFileIconProvider", "%1 File", "File %1"},
-    {"QAbstractFileIconProvider", "Alias", "Alias"},
-    {"QAbstractFileIconProvider", "Shortcut", "Collegamento"},
-    {"QAbstractFileIconProvider", "Unknown", "Sconosciuto"},
-    {"QPrintSettingsOutput", "Pages", "Pagine"},
-    {"QPrintSettingsOutput",
-     "Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by a hyphen. E.g: "
-     "3,5-7,9 prints pages 3, 5, 6, 7 and 9.",
-     "Pagine o intervalli separati da virgole; un intervallo \u00e8 fatto di due numeri separati da un trattino. Per "
-     "esempio, 3,5-7,9 stampa le pagine 3, 5, 6, 7 e 9."},
-    {"QPrintSettingsOutput", "Double Sided Printing", "Stampa fronte/retro"},
-    {"QPrintSettingsOutput", "Off", "No"},
-    {"QPrintSettingsOutput", "Long side binding", "Rilegatura sul lato lungo"},
-    {"QPrintSettingsOutput", "Short side binding", "Rilegatura sul lato corto"},
-    {"QPrintPropertiesDialog", "Advanced", "Avanzate"},
-    {"QPrintPropertiesDialog", "Job Options", "Opzioni del processo"},
-    {"QPrintPropertiesDialog", "Printer Properties", "Propriet\u00e0 della stampante"},
-    {"QPrintPropertiesDialog", "Job", "Processo"},
-    {"QPrintPropertiesDialog", "Page", "Pagina"},
-    {"QPrintPropertiesWidget", "Advanced", "Avanzate"},
-    {"QPrintPropertiesWidget", "Job Options", "Opzioni del processo"},
-};
+const LanguageCatalogues& cataloguesOf(numbers::Language language)
+{
+    static const LanguageCatalogues rows[] = {
+        {numbers::Language::Italian, QLocale(QLocale::Italian, QLocale::Italy), "qtbase"},
+        {numbers::Language::German, QLocale(QLocale::German, QLocale::Italy), "qtbase"},
+        {numbers::Language::French, QLocale(QLocale::French, QLocale::Italy), "qtbase"},
+        {numbers::Language::Slovene, QLocale(QLocale::Slovenian, QLocale::Italy), "qt"},
+    };
+    for (const LanguageCatalogues& row : rows)
+        if (row.language == language) return row;
+    return rows[0];
+}
 
-class MissingQtTexts final : public QTranslator {
-public:
-    using QTranslator::QTranslator;
-
-    QString translate(const char* context, const char* source, const char*, int) const override
-    {
-        if (!context || !source) return {};
-        for (const MissingText& text : kMissingTexts)
-            if (std::strcmp(text.context, context) == 0 && std::strcmp(text.source, source) == 0)
-                return QString::fromUtf8(text.italian);
-        return {};
-    }
-    bool isEmpty() const override { return false; }
-};
+void install(QCoreApplication& application, QTranslator* translator)
+{
+    translator->setParent(&application);
+    translator->setObjectName(kTranslatorName);
+    QCoreApplication::installTranslator(translator);
+}
 
 }   // namespace
 
+const std::vector<std::pair<const char*, const char*>>& qtTextsTheProgramTranslates()
+{
+    static const std::vector<std::pair<const char*, const char*>> texts = {
+        {"QAbstractFileIconProvider", QT_TRANSLATE_NOOP("QAbstractFileIconProvider", "Folder")},
+        {"QAbstractFileIconProvider", QT_TRANSLATE_NOOP("QAbstractFileIconProvider", "Drive")},
+        {"QAbstractFileIconProvider", QT_TRANSLATE_NOOP("QAbstractFileIconProvider", "File")},
+        {"QAbstractFileIconProvider", QT_TRANSLATE_NOOP("QAbstractFileIconProvider", "%1 File")},
+        {"QAbstractFileIconProvider", QT_TRANSLATE_NOOP("QAbstractFileIconProvider", "Alias")},
+        {"QAbstractFileIconProvider", QT_TRANSLATE_NOOP("QAbstractFileIconProvider", "Shortcut")},
+        {"QAbstractFileIconProvider", QT_TRANSLATE_NOOP("QAbstractFileIconProvider", "Unknown")},
+        {"QPrintSettingsOutput", QT_TRANSLATE_NOOP("QPrintSettingsOutput", "Pages")},
+        {"QPrintSettingsOutput",
+         QT_TRANSLATE_NOOP("QPrintSettingsOutput",
+                           "Specify pages or ranges separated by commas. Ranges are specified by two numbers "
+                           "separated by a hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.")},
+        {"QPrintSettingsOutput", QT_TRANSLATE_NOOP("QPrintSettingsOutput", "Double Sided Printing")},
+        {"QPrintSettingsOutput", QT_TRANSLATE_NOOP("QPrintSettingsOutput", "Off")},
+        {"QPrintSettingsOutput", QT_TRANSLATE_NOOP("QPrintSettingsOutput", "Long side binding")},
+        {"QPrintSettingsOutput", QT_TRANSLATE_NOOP("QPrintSettingsOutput", "Short side binding")},
+        {"QPrintPropertiesDialog", QT_TRANSLATE_NOOP("QPrintPropertiesDialog", "Advanced")},
+        {"QPrintPropertiesDialog", QT_TRANSLATE_NOOP("QPrintPropertiesDialog", "Job Options")},
+        {"QPrintPropertiesDialog", QT_TRANSLATE_NOOP("QPrintPropertiesDialog", "Printer Properties")},
+        {"QPrintPropertiesDialog", QT_TRANSLATE_NOOP("QPrintPropertiesDialog", "Job")},
+        {"QPrintPropertiesDialog", QT_TRANSLATE_NOOP("QPrintPropertiesDialog", "Page")},
+        {"QPrintPropertiesWidget", QT_TRANSLATE_NOOP("QPrintPropertiesWidget", "Advanced")},
+        {"QPrintPropertiesWidget", QT_TRANSLATE_NOOP("QPrintPropertiesWidget", "Job Options")},
+    };
+    return texts;
+}
+
+bool installTranslations(QCoreApplication& application, numbers::Language language)
+{
+    for (QTranslator* earlier : application.findChildren<QTranslator*>(kTranslatorName, Qt::FindDirectChildrenOnly)) {
+        QCoreApplication::removeTranslator(earlier);
+        delete earlier;
+    }
+    const LanguageCatalogues& catalogues = cataloguesOf(language);
+    QLocale::setDefault(catalogues.locale);
+
+    auto* qt = new QTranslator;
+    const bool qtFound = qt->load(catalogues.locale, QString::fromLatin1(catalogues.qtCatalogue), QStringLiteral("_"),
+                                  QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    if (qtFound)
+        install(application, qt);
+    else
+        delete qt;
+    // Installed last, so consulted first: it completes Qt's catalogue.
+    auto* own = new QTranslator;
+    if (own->load(QStringLiteral(":/i18n/zelmora_%1.qm").arg(QString::fromUtf8(numbers::languageCode(language)))))
+        install(application, own);
+    else
+        delete own;
+    return qtFound;
+}
+
 bool installItalianTranslations(QCoreApplication& application)
 {
-    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-    auto* translator = new QTranslator(&application);
-    if (!translator->load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete translator;
-        return false;
-    }
-    QCoreApplication::installTranslator(translator);
-    // Consulted before the catalogue, which it completes.
-    QCoreApplication::installTranslator(new MissingQtTexts(&application));
-    return true;
+    return installTranslations(application, numbers::Language::Italian);
 }
 
 }   // namespace zelmora

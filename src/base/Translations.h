@@ -1,12 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Qt's own texts (the context menu of a text box, standard buttons) in Italian, whatever the
-// system's language: the program speaks Italian throughout.
+// The program's texts and Qt's own (the context menu of a text box, standard buttons, the print
+// and save dialogs) in the language chosen, whatever the system's language: Italian unless the
+// teacher or the command line chose another.
+#include "numbers/Language.h"
+
+#include <utility>
+#include <vector>
+
 class QCoreApplication;
 
 namespace zelmora {
 
-// Loads Qt's Italian catalogue into the application; true when it was found.
+// Installs the program's catalogue for the language (translations/zelmora_*.ts, built into the
+// program) and Qt's own catalogue for it, in place of any installed by an earlier call, and makes
+// the language's locale the default one. True when Qt's catalogue was found.
+bool installTranslations(QCoreApplication& application, numbers::Language language);
+// The same for Italian.
 bool installItalianTranslations(QCoreApplication& application);
+
+// Texts of Qt's print and save dialogs that Qt's catalogues lack (they were added or moved after
+// those were made), as context and source text: the program's own catalogues translate them.
+const std::vector<std::pair<const char*, const char*>>& qtTextsTheProgramTranslates();
 
 }   // namespace zelmora

@@ -30,8 +30,10 @@ const FontSpec kButtonFont{QStringLiteral("Arial"), 24, true};
 // The buttons under the rods, as the abacus shows them; a screen that builds on them names them by
 // what they do.
 constexpr AccessibleRow kRodNames[] = {
-    {"Bot_da", "asta delle decine", "le palline rosse contano le decine"},
-    {"Bot_u", "asta delle unit\u00e0", "le palline blu contano le unit\u00e0"},
+    {"Bot_da", QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "asta delle decine"),
+     QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "le palline rosse contano le decine")},
+    {"Bot_u", QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "asta delle unit\u00e0"),
+     QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "le palline blu contano le unit\u00e0")},
 };
 
 }   // namespace

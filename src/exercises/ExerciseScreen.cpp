@@ -5,6 +5,7 @@
 #include "exercises/ExerciseVoice.h"
 #include "exercises/OnScreenKeys.h"
 #include "exercises/SummaryWindow.h"
+#include "numbers/NumberLanguage.h"
 #include "numbers/NumberText.h"
 #include "numbers/NumberWords.h"
 #include "ui/AccessibleNames.h"
@@ -34,14 +35,19 @@ constexpr QSize kIconSize{855, 750};
 
 // What a screen reader says of the controls every exercise screen has.
 constexpr AccessibleRow kSharedNames[] = {
-    {"Text1", "risposta", "scrivi la risposta e premi Invio"},
-    {"BottoneAvanti", "avanti", "passa all'esercizio seguente"},
-    {"BottoneAscolta", "ascolta la domanda", "legge la domanda ad alta voce"},
-    {"ComandoIconaSi", "faccina contenta", "compare quando la risposta \u00e8 giusta"},
-    {"ComandoIconaNo", "faccina triste", "compare quando la risposta \u00e8 sbagliata"},
-    {"EtichettaEsatti", "", "risposte esatte"},
-    {"EtichettaErrati", "", "risposte sbagliate"},
-    {"EtichettaNumero", "", "la domanda"},
+    {"Text1", QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "risposta"),
+     QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "scrivi la risposta e premi Invio")},
+    {"BottoneAvanti", QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "avanti"),
+     QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "passa all'esercizio seguente")},
+    {"BottoneAscolta", QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "ascolta la domanda"),
+     QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "legge la domanda ad alta voce")},
+    {"ComandoIconaSi", QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "faccina contenta"),
+     QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "compare quando la risposta \u00e8 giusta")},
+    {"ComandoIconaNo", QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "faccina triste"),
+     QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "compare quando la risposta \u00e8 sbagliata")},
+    {"EtichettaEsatti", "", QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "risposte esatte")},
+    {"EtichettaErrati", "", QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "risposte sbagliate")},
+    {"EtichettaNumero", "", QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "la domanda")},
 };
 // EtichettaAlunno: the picture and name of the pupil practising, in the first free place from the
 // lower left corner, out of the way of the question and the answer.
@@ -341,7 +347,8 @@ QString ExerciseScreen::givenAnswer() const
 QString ExerciseScreen::rightAnswer() const
 {
     if (profile_.check == AnswerCheck::Words)
-        return QString::fromStdString(numbers::NumeroInLettere(app().state.Numero));
+        return QString::fromStdString(
+            numbers::numberInWords(app().state.Numero, numbers::numberLanguage(app().state.lingua)));
     return QString::number(expected_);
 }
 
@@ -368,7 +375,8 @@ void ExerciseScreen::poseTyped(const QString& question, double expected, const Q
 
 bool ExerciseScreen::typedAnswerIsRight(const QString& text) const
 {
-    return zelmora::typedAnswerIsRight(profile_.check, text.toStdString(), expected_, app().state.Numero);
+    return zelmora::typedAnswerIsRight(profile_.check, text.toStdString(), expected_, app().state.Numero,
+                                       numbers::numberLanguage(app().state.lingua));
 }
 
 void ExerciseScreen::checkText1()
@@ -391,9 +399,13 @@ bool ExerciseScreen::eventFilter(QObject* watched, QEvent* event)
         }
         if (event->type() == QEvent::KeyPress && profile_.capitalsWhileTyping && key->text().size() == 1) {
             const int code = key->text().at(0).unicode();
-            const int replaced = numbers::MaiuscoloTasto(code);
-            if (replaced != code) {
-                text1_->insert(QString(QChar(replaced)));
+            // Italian as always: a..z alone. The other languages' own letters too (ä Ä, č Č), but not ß,
+            // whose capital is two letters.
+            const QString capital = app().state.lingua == numbers::Language::Italian
+                                        ? QString(QChar(numbers::MaiuscoloTasto(code)))
+                                        : key->text().toUpper();
+            if (capital.size() == 1 && capital != key->text()) {
+                text1_->insert(capital);
                 return true;
             }
         }
@@ -406,10 +418,10 @@ bool ExerciseScreen::eventFilter(QObject* watched, QEvent* event)
 void ExerciseScreen::buildCounters(const CounterLayout& layout)
 {
     const FontSpec& caption = app().state.Lavagna ? kWhiteboardCaptionFont : kCaptionFont;
-    addLabel(QStringLiteral("Label1"), QStringLiteral("Esatti"), QRect(layout.label1, kCaptionSize), caption);
+    addLabel(QStringLiteral("Label1"), tr("Esatti"), QRect(layout.label1, kCaptionSize), caption);
     etichettaEsatti_ = addLabel(QStringLiteral("EtichettaEsatti"), QStringLiteral("quantiesatti"),
                                 QRect(layout.esatti, layout.counterSize), kCounterFont);
-    addLabel(QStringLiteral("Label2"), QStringLiteral("Errati"), QRect(layout.label2, kCaptionSize), caption);
+    addLabel(QStringLiteral("Label2"), tr("Errati"), QRect(layout.label2, kCaptionSize), caption);
     etichettaErrati_ = addLabel(QStringLiteral("EtichettaErrati"), QStringLiteral("quantierrati"),
                                 QRect(layout.errati, layout.counterSize), kCounterFont);
 

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/OnScreenKeys.h"
 
+#include "base/App.h"
 #include "base/Page.h"
+#include "numbers/NumberLanguage.h"
 #include "ui/AccessibleNames.h"
 #include "ui/Button.h"
 #include "ui/TabOrder.h"
@@ -22,6 +24,7 @@ constexpr int kDigitSide = 1000;    // a digit key: about two centimetres on a w
 constexpr int kLetterSide = 650;    // a letter key: the whole keyboard beside the page
 constexpr int kLetterColumns = 6;   // A..X in four rows, then Y, Z and the space bar
 constexpr int kLetterRows = 6;      // the last two: "cancella" and "invio"
+// A language with letters of its own beyond A..Z has them in a row of their own, above "cancella".
 
 // A key in a grid of keys of `side` twips from (left, top), `columns` keys wide.
 QRect keyAt(int left, int top, int side, int column, int row, int columns)
@@ -31,20 +34,26 @@ QRect keyAt(int left, int top, int side, int column, int row, int columns)
 }
 
 constexpr AccessibleRow kKeyNames[] = {
-    {"Tasto(*)", "tasto %1", "scrive la cifra nella risposta"},
-    {"Lettera(*)", "lettera {caption}", "scrive la lettera nella risposta"},
-    {"TastoSpazio", "spazio", "scrive uno spazio nella risposta"},
-    {"TastoCancella", "cancella", "cancella l'ultima cifra o lettera della risposta"},
-    {"TastoInvio", "invio", "controlla la risposta"},
+    {"Tasto(*)", QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "tasto %1"),
+     QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "scrive la cifra nella risposta")},
+    {"Lettera(*)", QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "lettera {caption}"),
+     QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "scrive la lettera nella risposta")},
+    {"TastoSpazio", QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "spazio"),
+     QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "scrive uno spazio nella risposta")},
+    {"TastoCancella", QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "cancella"),
+     QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "cancella l'ultima cifra o lettera della risposta")},
+    {"TastoInvio", QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "invio"),
+     QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "controlla la risposta")},
 };
 
 }   // namespace
 
 OnScreenKeys::OnScreenKeys(Page& page, QLineEdit& target, KeyboardKind kind)
-    : OnScreenKeys(*page.canvas(), page.twips(), target, kind)
+    : OnScreenKeys(*page.canvas(), page.twips(), target, kind, page.app().state.lingua)
 {}
 
-OnScreenKeys::OnScreenKeys(QWidget& area, TwipsLayout& twips, QLineEdit& target, KeyboardKind kind)
+OnScreenKeys::OnScreenKeys(QWidget& area, TwipsLayout& twips, QLineEdit& target, KeyboardKind kind,
+                           numbers::Language language)
     : area_(area),
       twips_(twips),
       target_(target)
@@ -62,8 +71,9 @@ OnScreenKeys::OnScreenKeys(QWidget& area, TwipsLayout& twips, QLineEdit& target,
         const QPoint at = besidePage(3, 6, kDigitSide);
         placeDigits(at.x(), at.y(), kDigitSide);
     } else {
-        const QPoint at = besidePage(kLetterColumns, kLetterRows, kLetterSide);
-        placeLetters(at.x(), at.y(), kLetterSide);
+        const bool ownLetters = !numbers::numberLanguage(language).extraLetters.front().empty();
+        const QPoint at = besidePage(kLetterColumns, kLetterRows + (ownLetters ? 1 : 0), kLetterSide);
+        placeLetters(at.x(), at.y(), kLetterSide, language);
     }
     nameControls(area_, kKeyNames);
     followTarget();
@@ -105,7 +115,7 @@ void OnScreenKeys::placeDigits(int left, int top, int side)
     addKey(QStringLiteral("TastoInvio"), QStringLiteral("invio"), at(0, 5, 3), Qt::Key_Return, QStringLiteral("\r"));
 }
 
-void OnScreenKeys::placeLetters(int left, int top, int side)
+void OnScreenKeys::placeLetters(int left, int top, int side, numbers::Language language)
 {
     const auto at = [&](int column, int row, int columns = 1) { return keyAt(left, top, side, column, row, columns); };
     for (int k = 0; k < 26; ++k) {
@@ -115,12 +125,26 @@ void OnScreenKeys::placeLetters(int left, int top, int side)
         addKey(Page::indexed(QStringLiteral("Lettera"), k), QString(capital),
                at(k % kLetterColumns, k / kLetterColumns), Qt::Key_A + k, QString(capital.toLower()));
     }
+    // The language's own letters in a row of their own (Ä Ö Ü ß, É È Ç, Č Š Ž), sending the small
+    // letter as a keyboard does; the screen writes its capital.
+    int row = 5;
+    int index = 26;
+    for (const std::string_view letter : numbers::numberLanguage(language).extraLetters) {
+        if (letter.empty()) continue;
+        const QString capital = QString::fromUtf8(letter.data(), qsizetype(letter.size()));
+        const QString small = capital.toLower();
+        // Qt names the keys of Latin-1 letters by their capital's code; the others have none.
+        const int key = capital.at(0).unicode() <= 0xff ? capital.at(0).unicode() : int(Qt::Key_unknown);
+        addKey(Page::indexed(QStringLiteral("Lettera"), index), capital, at(index - 26, row), key, small);
+        ++index;
+    }
+    if (index > 26) ++row;
     // After Y and Z a wide space bar; then "cancella" and "invio", half a row each.
     const int half = kLetterColumns / 2;
     addKey(QStringLiteral("TastoSpazio"), QStringLiteral("spazio"), at(2, 4, kLetterColumns - 2), Qt::Key_Space,
            QStringLiteral(" "));
-    addKey(QStringLiteral("TastoCancella"), QStringLiteral("cancella"), at(0, 5, half), Qt::Key_Backspace, QString());
-    addKey(QStringLiteral("TastoInvio"), QStringLiteral("invio"), at(half, 5, half), Qt::Key_Return,
+    addKey(QStringLiteral("TastoCancella"), QStringLiteral("cancella"), at(0, row, half), Qt::Key_Backspace, QString());
+    addKey(QStringLiteral("TastoInvio"), QStringLiteral("invio"), at(half, row, half), Qt::Key_Return,
            QStringLiteral("\r"));
 }
 

@@ -4,6 +4,8 @@
 // beside the page, or the letters of the alphabet there on the screens answered in words. Each
 // key sends Text1 the very key events a keyboard would, so what it does is what typing does. Tab
 // reaches the keys after the answer box; a tap or a click leaves the focus in the answer box.
+#include "numbers/Language.h"
+
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -19,15 +21,18 @@ class TwipsLayout;
 
 enum class KeyboardKind {
     Digits,    // Tasto(0)..Tasto(9), TastoCancella, TastoInvio
-    Letters,   // Lettera(0)..Lettera(25), TastoSpazio, TastoCancella, TastoInvio
+    Letters,   // Lettera(0)..Lettera(25), the language's own letters from Lettera(26), TastoSpazio,
+               // TastoCancella, TastoInvio
 };
 
 class OnScreenKeys {
 public:
-    // Makes room on the page (its design grows) and places the keys there.
+    // Makes room on the page (its design grows) and places the keys there; the letters are those of
+    // the language the program speaks.
     OnScreenKeys(Page& page, QLineEdit& target, KeyboardKind kind);
     // The same in any area laid out in twips (a window over a page).
-    OnScreenKeys(QWidget& area, TwipsLayout& twips, QLineEdit& target, KeyboardKind kind);
+    OnScreenKeys(QWidget& area, TwipsLayout& twips, QLineEdit& target, KeyboardKind kind,
+                 numbers::Language language = numbers::Language::Italian);
 
     // The keys work exactly while the answer box does.
     void followTarget();
@@ -39,7 +44,7 @@ public:
 private:
     Button* addKey(const QString& name, const QString& caption, const QRect& twips, int key, const QString& text);
     void placeDigits(int left, int top, int side);
-    void placeLetters(int left, int top, int side);
+    void placeLetters(int left, int top, int side, numbers::Language language);
 
     QWidget& area_;
     TwipsLayout& twips_;

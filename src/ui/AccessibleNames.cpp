@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/AccessibleNames.h"
 
+#include <QCoreApplication>
+
 #include "ui/Button.h"
 
 #include <QAbstractButton>
@@ -51,11 +53,14 @@ void nameControls(QWidget& root, std::span<const AccessibleRow> rows)
         for (const AccessibleRow& row : rows) {
             const int index = matchIndex(QString::fromLatin1(row.control), objectName);
             if (index < 0) continue;
-            QString name = QString::fromUtf8(row.name);
+            // The tables hold the Italian, marked for the translations (context "zelmora::AccessibleNames").
+            QString name = *row.name ? QCoreApplication::translate("zelmora::AccessibleNames", row.name) : QString();
             // %1 is the index, %2 the index counted from 1.
             name.replace(QLatin1String("%1"), QString::number(index));
             name.replace(QLatin1String("%2"), QString::number(index + 1));
-            nameControl(control, name, QString::fromUtf8(row.description));
+            nameControl(control, name,
+                        *row.description ? QCoreApplication::translate("zelmora::AccessibleNames", row.description)
+                                         : QString());
             break;
         }
     }

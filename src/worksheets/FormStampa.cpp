@@ -23,23 +23,33 @@ namespace zelmora {
 namespace {
 
 constexpr AccessibleRow kStampaNames[] = {
-    {"txtCD", "scheda", "il testo della scheda da stampare"},
-    {"TextCor", "correzione", "il testo della correzione"},
-    {"OptionRighe(*)", "{caption} righe", "quante righe ha la scheda"},
-    {"OptionColonne(*)", "{caption} colonne", "quante colonne ha la scheda"},
-    {"OptionCarattere(*)", "carattere {caption}", "la grandezza del carattere stampato"},
-    {"btnCD", "stampa la scheda", ""},
-    {"Command1", "stampa la correzione", ""},
-    {"Command2", "nuova scheda", ""},
-    {"BottoneEsci", "esci", "chiude la finestra della scheda"},
-    {"BottoneAnteprima", "anteprima della scheda", ""},
-    {"BottoneSalvaPdf", "salva la scheda in PDF", ""},
-    {"BottoneStampaSu", "stampa la scheda su una stampante a scelta", ""},
-    {"BottoneAnteprimaCorrezione", "anteprima della correzione", ""},
-    {"BottoneSalvaPdfCorrezione", "salva la correzione in PDF", ""},
-    {"BottoneStampaSuCorrezione", "stampa la correzione su una stampante a scelta", ""},
-    {"TextCodice", "codice della scheda da ricreare", "scrivi il codice e premi Ricrea"},
-    {"BottoneRicrea", "ricrea", "rif\u00e0 la scheda del codice scritto"},
+    {"txtCD", QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "scheda"),
+     QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "il testo della scheda da stampare")},
+    {"TextCor", QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "correzione"),
+     QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "il testo della correzione")},
+    {"OptionRighe(*)", QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "{caption} righe"),
+     QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "quante righe ha la scheda")},
+    {"OptionColonne(*)", QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "{caption} colonne"),
+     QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "quante colonne ha la scheda")},
+    {"OptionCarattere(*)", QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "carattere {caption}"),
+     QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "la grandezza del carattere stampato")},
+    {"btnCD", QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "stampa la scheda"), ""},
+    {"Command1", QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "stampa la correzione"), ""},
+    {"Command2", QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "nuova scheda"), ""},
+    {"BottoneEsci", QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "esci"),
+     QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "chiude la finestra della scheda")},
+    {"BottoneAnteprima", QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "anteprima della scheda"), ""},
+    {"BottoneSalvaPdf", QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "salva la scheda in PDF"), ""},
+    {"BottoneStampaSu", QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "stampa la scheda su una stampante a scelta"),
+     ""},
+    {"BottoneAnteprimaCorrezione", QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "anteprima della correzione"), ""},
+    {"BottoneSalvaPdfCorrezione", QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "salva la correzione in PDF"), ""},
+    {"BottoneStampaSuCorrezione",
+     QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "stampa la correzione su una stampante a scelta"), ""},
+    {"TextCodice", QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "codice della scheda da ricreare"),
+     QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "scrivi il codice e premi Ricrea")},
+    {"BottoneRicrea", QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "ricrea"),
+     QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "rif\u00e0 la scheda del codice scritto")},
 };
 
 }   // namespace
@@ -284,7 +294,7 @@ void FormStampa::showSheet(const worksheets::SheetRecipe& recipe)
     recipe_ = recipe;
     txtCD_->clear();
     textCor_->clear();
-    const worksheets::Sheet sheet = worksheets::generateSheet(recipe);
+    const worksheets::Sheet sheet = worksheets::generateSheet(recipe, app().state.lingua);
     if (sheet.frameColonne == worksheets::ColumnsFrame::Hide) frame2_->hide();
     if (sheet.frameColonne == worksheets::ColumnsFrame::Show) frame2_->show();
     txtCD_->setPlainText(QString::fromStdString(sheet.testo));

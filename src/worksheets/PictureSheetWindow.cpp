@@ -192,7 +192,8 @@ void PictureSheetWindow::fitWords()
     // cell's type, or smaller where the longest word would not fit (widths do not grow exactly with
     // the size of the type, so each size is measured).
     QStringList words;
-    for (int n = 0; n <= 20; ++n) words.append(QString::fromStdString(worksheets::numeroDaScrivere(n)));
+    const numbers::NumberLanguage& language = numbers::numberLanguage(app().state.lingua);
+    for (int n = 0; n <= 20; ++n) words.append(QString::fromStdString(worksheets::numeroDaScrivere(n, language)));
     QLineEdit* box = text1_.front();
     // QLineEdit keeps a few pixels on each side of its text.
     constexpr int kLineEditSideRoom = 2;
@@ -228,8 +229,13 @@ void PictureSheetWindow::buildAbacus(int k, const QRect& box)
     const TwipsFrame frame{box.topLeft(), 1.0};
     drawings_[static_cast<std::size_t>(k)] = std::make_unique<AbacusDrawing>(*this, geometry, frame);
 
-    auto* label = addLabel(indexed(QStringLiteral("Label1"), k), QStringLiteral("   da         u"),
-                           frame.map(QRect(360, 1800, 1575, 255)), kCellFont);
+    // The marks of the two rods under them, tens and units: "   da         u".
+    const numbers::NumberLanguage& language = numbers::numberLanguage(app().state.lingua);
+    const QString marks = QStringLiteral("   ") + QString::fromUtf8(language.tensMark)
+                          + QString(11 - int(language.tensMark.size()), QLatin1Char(' '))
+                          + QString::fromUtf8(language.unitsMark);
+    auto* label =
+        addLabel(indexed(QStringLiteral("Label1"), k), marks, frame.map(QRect(360, 1800, 1575, 255)), kCellFont);
     label->setFrameShape(QFrame::Box);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
@@ -282,7 +288,8 @@ void PictureSheetWindow::fill(std::uint32_t seed, const Percorso& percorso)
     case CellPicture::EmptyAbacus: {
         const auto numeri = worksheets::ottoNumeriDiversi(random, limite);
         for (std::size_t k = 0; k < numeri.size(); ++k)
-            text1_[k]->setText(QString::fromStdString(worksheets::numeroDaScrivere(numeri[k])));
+            text1_[k]->setText(QString::fromStdString(
+                worksheets::numeroDaScrivere(numeri[k], numbers::numberLanguage(app().state.lingua))));
         break;
     }
     case CellPicture::AbacusDrawing: {

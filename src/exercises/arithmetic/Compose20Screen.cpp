@@ -23,8 +23,9 @@ constexpr int kFirstLine = 3210;
 constexpr int kSecondLine = 3945;
 
 constexpr AccessibleRow kComposeNames[] = {
-    {"Bottone(*)", "numero %1", "risponde con questo numero"},
-    {"EtNumero(0)", "", "la domanda"},
+    {"Bottone(*)", QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "numero %1"),
+     QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "risponde con questo numero")},
+    {"EtNumero(0)", "", QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "la domanda")},
 };
 
 // Bottone(0) starts the first line; 1 to 10 follow it, 11 to 20 stand below 1 to 10.

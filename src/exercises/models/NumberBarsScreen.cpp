@@ -52,12 +52,15 @@ const std::array<NamedColour, 3> kBars{{
 }};
 
 constexpr AccessibleRow kBarsNames[] = {
-    {"Bottone(*)", "numero %1", "risponde con questo numero"},
-    {"Command3D1", "aiuto", "mette un quadratino sotto ogni unit\u00e0 delle barre; costa una risposta esatta"},
-    {"aiuto1(*)", "quadratino giallo", ""},
-    {"aiuto2(*)", "quadratino verde", ""},
-    {"aiuto3(*)", "quadratino rosso", ""},
-    {"Label3", "", "l'operazione risolta"},
+    {"Bottone(*)", QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "numero %1"),
+     QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "risponde con questo numero")},
+    {"Command3D1", QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "aiuto"),
+     QT_TRANSLATE_NOOP("zelmora::AccessibleNames",
+                       "mette un quadratino sotto ogni unit\u00e0 delle barre; costa una risposta esatta")},
+    {"aiuto1(*)", QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "quadratino giallo"), ""},
+    {"aiuto2(*)", QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "quadratino verde"), ""},
+    {"aiuto3(*)", QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "quadratino rosso"), ""},
+    {"Label3", "", QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "l'operazione risolta")},
 };
 // How the bars are named to a screen reader, in the order of kBars.
 const char* const kBarWords[] = {"barra gialla", "barra verde", "barra rossa"};

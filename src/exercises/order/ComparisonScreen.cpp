@@ -23,11 +23,14 @@ constexpr QSize kComandoSize{1695, 1170};
 // The signs by their meaning, in the order of Comando.
 const char* const kSignWords[] = {"maggiore", "minore", "uguale"};
 constexpr AccessibleRow kComparisonNames[] = {
-    {"Comando(0)", "maggiore", "il numero a sinistra \u00e8 maggiore di quello a destra"},
-    {"Comando(1)", "minore", "il numero a sinistra \u00e8 minore di quello a destra"},
-    {"Comando(2)", "uguale", "i due numeri sono uguali"},
-    {"EtNumero(0)", "", "il numero a sinistra"},
-    {"EtNumero(1)", "", "il numero a destra"},
+    {"Comando(0)", QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "maggiore"),
+     QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "il numero a sinistra \u00e8 maggiore di quello a destra")},
+    {"Comando(1)", QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "minore"),
+     QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "il numero a sinistra \u00e8 minore di quello a destra")},
+    {"Comando(2)", QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "uguale"),
+     QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "i due numeri sono uguali")},
+    {"EtNumero(0)", "", QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "il numero a sinistra")},
+    {"EtNumero(1)", "", QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "il numero a destra")},
 };
 
 }   // namespace

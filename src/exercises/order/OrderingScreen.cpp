@@ -34,11 +34,14 @@ constexpr int kOptionTops[] = {1680, 2415, 3045, 3675, 4305, 4935};
 constexpr QSize kOptionSize{1800, 600};
 const QString kTitoloCrescente = QStringLiteral("Ordina i numeri dal minore al maggiore ");
 constexpr AccessibleRow kOrderingNames[] = {
-    {"ComandoNumero(*)", "numero {caption}", "lo mette nel primo posto libero della colonna ordinata"},
-    {"EtNumero(*)", "", "un numero gi\u00e0 messo in ordine"},
-    {"BottoneRicomincia", "ricomincia", "rimette i numeri al loro posto"},
-    {"Option3D1(*)", "{caption} numeri", "quanti numeri ordinare"},
-    {"EtNumeri", "scegli quanti numeri vuoi ordinare", ""},
+    {"ComandoNumero(*)", QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "numero {caption}"),
+     QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "lo mette nel primo posto libero della colonna ordinata")},
+    {"EtNumero(*)", "", QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "un numero gi\u00e0 messo in ordine")},
+    {"BottoneRicomincia", QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "ricomincia"),
+     QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "rimette i numeri al loro posto")},
+    {"Option3D1(*)", QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "{caption} numeri"),
+     QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "quanti numeri ordinare")},
+    {"EtNumeri", QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "scegli quanti numeri vuoi ordinare"), ""},
 };
 const QString kTitoloDecrescente = QStringLiteral("Ordina i numeri dal maggiore al minore");
 

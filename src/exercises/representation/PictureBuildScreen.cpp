@@ -5,7 +5,7 @@
 #include "drawings/AbacusDrawing.h"
 #include "drawings/TensUnitsDrawing.h"
 #include "exercises/FactKeyLogic.h"
-#include "numbers/NumberWords.h"
+#include "numbers/NumberLanguage.h"
 #include "ui/AccessibleNames.h"
 #include "ui/Button.h"
 #include "ui/Contrast.h"
@@ -22,16 +22,23 @@ const FontSpec kButtonFont{QStringLiteral("Arial"), 14.25, true};
 constexpr int kTakeOffGap = 90;   // twips between a rod's button and its "togli"
 
 constexpr AccessibleRow kBuildNames[] = {
-    {"BottoneRicomincia", "ricomincia", "toglie tutto il disegno"},
-    {"Bot_ricomincia", "ricomincia", "toglie tutte le palline dall'abaco"},
-    {"BottoneConferma", "conferma", "controlla il numero che hai formato"},
-    {"BottoneUnita", "aggiungi un'unit\u00e0", "mette un quadratino blu"},
-    {"BottoneDecine", "aggiungi una decina", "mette un lungo rosso"},
-    {"Bot_da", "metti una pallina nelle decine", "freccia su mette una pallina, freccia gi\u00f9 la toglie"},
-    {"Bot_u", "metti una pallina nelle unit\u00e0", "freccia su mette una pallina, freccia gi\u00f9 la toglie"},
-    {"Bot_da_togli", "togli una pallina dalle decine", ""},
-    {"Bot_u_togli", "togli una pallina dalle unit\u00e0", ""},
-    {"EtichettaNumero", "", "il numero da formare"},
+    {"BottoneRicomincia", QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "ricomincia"),
+     QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "toglie tutto il disegno")},
+    {"Bot_ricomincia", QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "ricomincia"),
+     QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "toglie tutte le palline dall'abaco")},
+    {"BottoneConferma", QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "conferma"),
+     QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "controlla il numero che hai formato")},
+    {"BottoneUnita", QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "aggiungi un'unit\u00e0"),
+     QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "mette un quadratino blu")},
+    {"BottoneDecine", QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "aggiungi una decina"),
+     QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "mette un lungo rosso")},
+    {"Bot_da", QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "metti una pallina nelle decine"),
+     QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "freccia su mette una pallina, freccia gi\u00f9 la toglie")},
+    {"Bot_u", QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "metti una pallina nelle unit\u00e0"),
+     QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "freccia su mette una pallina, freccia gi\u00f9 la toglie")},
+    {"Bot_da_togli", QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "togli una pallina dalle decine"), ""},
+    {"Bot_u_togli", QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "togli una pallina dalle unit\u00e0"), ""},
+    {"EtichettaNumero", "", QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "il numero da formare")},
 };
 
 // A building button painted in the colour of what it adds.
@@ -183,7 +190,8 @@ void PictureBuildScreen::NuovoEsercizio()
     picture().clear();
     app().state.Numero =
         static_cast<qint16>(representation::drawNumero(app().platform.random, range_, percorso().limite));
-    question_->setText(QString::fromStdString(numbers::NumeroInLettere(app().state.Numero)));
+    question_->setText(QString::fromStdString(
+        numbers::numberInWords(app().state.Numero, numbers::numberLanguage(app().state.lingua))));
     pictureChanged();
 }
 

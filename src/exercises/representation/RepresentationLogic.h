@@ -3,6 +3,8 @@
 // The exercises of the number-representation screens as plain functions: which numbers are drawn,
 // and the question, answer and solved text of the screens that write a number in one form and ask
 // for it in another. No widgets.
+#include "numbers/NumberLanguage.h"
+
 #include <string>
 
 namespace zelmora {
@@ -38,7 +40,9 @@ enum class WrittenForm {
     Digits,      // " 17", the signed form
     TensUnits,   // " 1 da    7 u"
 };
-std::string writtenAs(WrittenForm form, int numero);
+// In the language of the table (Italian unless told): Words and TensUnits are its words and marks.
+std::string writtenAs(WrittenForm form, int numero,
+                      const numbers::NumberLanguage& language = numbers::italianNumbers());
 
 // A number shown in one form and asked in another.
 struct WrittenExercise {
@@ -46,6 +50,7 @@ struct WrittenExercise {
     std::string answer;     // the expected answer in the asked form
     std::string solution;   // the question together with its answer: "DICIASSETTE = 17", "17 = DICIASSETTE"
 };
-WrittenExercise writtenExercise(int numero, WrittenForm shown, WrittenForm asked);
+WrittenExercise writtenExercise(int numero, WrittenForm shown, WrittenForm asked,
+                                const numbers::NumberLanguage& language = numbers::italianNumbers());
 
 }   // namespace zelmora::representation

@@ -31,7 +31,8 @@ void WrittenNumberScreen::NuovoEsercizio()
     const int numero =
         representation::drawNumero(app().platform.random, representation::kShownNumberRange, percorso().limite);
     app().state.Numero = static_cast<qint16>(numero);
-    const representation::WrittenExercise exercise = representation::writtenExercise(numero, shown_, asked_);
+    const representation::WrittenExercise exercise =
+        representation::writtenExercise(numero, shown_, asked_, numbers::numberLanguage(app().state.lingua));
     poseTyped(QString::fromStdString(exercise.question), numero, QString::fromStdString(exercise.solution));
 }
 

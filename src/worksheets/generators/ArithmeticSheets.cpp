@@ -68,28 +68,32 @@ std::pair<int, int> addendsWithinTen(Random& random, const Percorso& percorso)
 }
 
 // Completing a sum to 20, or to 10 for a class that counts to 10.
-SheetItem composeTwentyItem(Random& random, const Percorso& percorso)
+SheetItem composeTwentyItem(Random& random, const SheetParams& params)
 {
+    const Percorso& percorso = params.percorso;
     const int target = percorso.limite < kLimiteMassimo ? 10 : 20;
     const int c = draw(random, target + 1);
     return equationItem(kPlus, c, target - c, target, 1, kBlank3);
 }
 
-SheetItem sumItem(Random& random, const Percorso& percorso)
+SheetItem sumItem(Random& random, const SheetParams& params)
 {
+    const Percorso& percorso = params.percorso;
     const auto [a, b] = addendsWithinTen(random, percorso);
     return equationItem(kPlus, a, b, a + b, 2, kBlank4Open);
 }
 
 // a + b - b = a: the subtraction undoes the addition, and crosses the ten when it does.
-SheetItem differenceItem(Random& random, const Percorso& percorso)
+SheetItem differenceItem(Random& random, const SheetParams& params)
 {
+    const Percorso& percorso = params.percorso;
     const auto [a, b] = addendsWithinTen(random, percorso);
     return equationItem(kMinus, a + b, b, a, 2, kBlank4Open);
 }
 
-SheetItem additionAnyTermItem(Random& random, const Percorso& percorso)
+SheetItem additionAnyTermItem(Random& random, const SheetParams& params)
 {
+    const Percorso& percorso = params.percorso;
     // The total from 0 to 20, then the first addend up to it.
     const auto [a, b] = addends(random, percorso, 20, 20, [&random] {
         const int t = draw(random, 21);
@@ -100,8 +104,9 @@ SheetItem additionAnyTermItem(Random& random, const Percorso& percorso)
     return equationItem(kPlus, a, b, a + b, p - 1, kBlank3);
 }
 
-SheetItem subtractionAnyTermItem(Random& random, const Percorso& percorso)
+SheetItem subtractionAnyTermItem(Random& random, const SheetParams& params)
 {
+    const Percorso& percorso = params.percorso;
     const auto [a, b] = addendsWithinTen(random, percorso);
     const int p = draw(random, 3, 1);
     return equationItem(kMinus, a + b, b, a, p - 1, p == 1 ? kBlank4 : kBlank3);

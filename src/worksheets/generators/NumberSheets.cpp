@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The number sheets with independent items (kinds 7, 8, 9, 17, 18, 23): numbers in words, tens and
 // units, the signs > < =, and the neighbours of a number. Numbers in the plain form unless noted.
+#include "numbers/NumberLanguage.h"
 #include "numbers/NumberText.h"
 #include "numbers/NumberWords.h"
-#include "numbers/TensUnits.h"
 #include "worksheets/generators/SheetBuilder.h"
 
 #include <algorithm>
@@ -34,36 +34,46 @@ int upToLimite(Random& random, const Percorso& percorso)
     return draw(random, std::min(20, percorso.limite + 1));
 }
 
-SheetItem wordsItem(Random& random, const Percorso& percorso)
+SheetItem wordsItem(Random& random, const SheetParams& params)
 {
+    const Percorso& percorso = params.percorso;
+    const numbers::Language lingua = params.lingua;
     const int n = upToLimite(random, percorso);
-    const std::string words = lowerAscii(numbers::NumeroInLettere(n));
+    // Italian as it has always been written; the other languages in their small letters.
+    const std::string words = lingua == numbers::Language::Italian
+                                  ? lowerAscii(numbers::NumeroInLettere(n))
+                                  : numbers::spokenWord(n, numbers::numberLanguage(lingua));
     return {join({words, "  _______________"}), join({words, "   ", P(n)})};
 }
 
-SheetItem tensUnitsItem(Random& random, const Percorso& percorso)
+SheetItem tensUnitsItem(Random& random, const SheetParams& params)
 {
+    const Percorso& percorso = params.percorso;
+    const numbers::Language lingua = params.lingua;
     const int n = draw(random, percorso.limite, 1);
-    const std::string description = numbers::tensUnitsText(n);
+    const std::string description = numbers::tensUnitsMarks(n, numbers::numberLanguage(lingua));
     return {join({description, " = _____       "}), join({description, " = ", P(n), blanks(8)})};
 }
 
-SheetItem signsItem(Random& random, const Percorso& percorso)
+SheetItem signsItem(Random& random, const SheetParams& params)
 {
+    const Percorso& percorso = params.percorso;
     const int a = upToLimite(random, percorso);
     const int b = upToLimite(random, percorso);
     const std::string_view sign = a < b ? " < " : (a > b ? " > " : " = ");
     return {join({P(a), " _____ ", P(b), blanks(10)}), join({P(a), sign, P(b), blanks(10)})};
 }
 
-SheetItem nextItem(Random& random, const Percorso& percorso)
+SheetItem nextItem(Random& random, const SheetParams& params)
 {
+    const Percorso& percorso = params.percorso;
     const int n = draw(random, percorso.limite, 1);
     return {join({P(n - 1), " _______ ", blanks(8)}), join({P(n - 1), " -> ", P(n), "  ", blanks(8)})};
 }
 
-SheetItem middleItem(Random& random, const Percorso& percorso)
+SheetItem middleItem(Random& random, const SheetParams& params)
 {
+    const Percorso& percorso = params.percorso;
     // Up to 20 in the middle, and so 21 after it, as the sheet has always been; a class that counts
     // to 10 sees no number past 10.
     const int n = percorso.limite < kLimiteMassimo ? draw(random, percorso.limite - 1, 1) : draw(random, 20, 1);
@@ -71,8 +81,9 @@ SheetItem middleItem(Random& random, const Percorso& percorso)
             join({P(n - 1), "  ", P(n), "  ", P(n + 1), blanks(11)})};
 }
 
-SheetItem previousItem(Random& random, const Percorso& percorso)
+SheetItem previousItem(Random& random, const SheetParams& params)
 {
+    const Percorso& percorso = params.percorso;
     int n = draw(random, percorso.limite, 1);
     // Round tens come up more often: from 11 to 20, one time in three n drops to its ten.
     if (n >= 11 && draw(random, 3, 1) == 1) n = n / 10 * 10;

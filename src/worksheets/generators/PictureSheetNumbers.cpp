@@ -28,9 +28,9 @@ std::array<int, kPictureCells> ottoNumeriDiversi(Random& random, int limite)
     return ottoDiversi(random, limite + 1);
 }
 
-std::string numeroDaScrivere(int numero)
+std::string numeroDaScrivere(int numero, const numbers::NumberLanguage& language)
 {
-    return numbers::NumeroInLettere(numero) + " ___ ";
+    return numbers::numberInWords(numero, language) + " ___ ";
 }
 
 std::array<AbacusBeads, kPictureCells> ottoAbachi(Random& random, int limite)

@@ -2,6 +2,7 @@
 #pragma once
 // The numbers of the picture worksheets: eight cells a sheet, drawn as each window asks. Plain C++
 // (no Qt).
+#include "numbers/NumberLanguage.h"
 #include "random/Random.h"
 
 #include <array>
@@ -16,7 +17,7 @@ inline constexpr int kPictureCells = 8;
 std::array<int, kPictureCells> ottoNumeriDiversi(Random& random, int limite = 20);
 
 // What the cell under a number word says: "DICIASSETTE ___ ".
-std::string numeroDaScrivere(int numero);
+std::string numeroDaScrivere(int numero, const numbers::NumberLanguage& language = numbers::italianNumbers());
 
 // One abacus of the sheet of abacus drawings: the beads shown on each rod.
 struct AbacusBeads {

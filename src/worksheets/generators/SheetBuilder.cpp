@@ -29,7 +29,7 @@ Sheet makeItemSheet(const ItemSheetKind& kind, Random& random, const SheetParams
         std::string sheetRow;
         std::string correctionRow;
         for (int j = 1; j <= items; ++j) {
-            const SheetItem item = kind.draw(random, params.percorso);
+            const SheetItem item = kind.draw(random, params);
             sheetRow += item.sheet;
             correctionRow += item.correction;
             padTo(sheetRow, layout.sheetColumn * static_cast<std::size_t>(j));

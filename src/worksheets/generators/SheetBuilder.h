@@ -19,7 +19,7 @@ struct SheetItem {
 };
 
 // One item, as the class's range and facts allow.
-using ItemDraw = SheetItem (*)(Random& random, const Percorso& percorso);
+using ItemDraw = SheetItem (*)(Random& random, const SheetParams& params);
 
 // How the items of one row are laid out. A column width of 0 means the items simply follow each
 // other; otherwise blanks after item j bring the row (without its indent) to width * j characters.

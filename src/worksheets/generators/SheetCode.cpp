@@ -186,10 +186,12 @@ SheetParams paramsOf(const SheetRecipe& recipe)
     return params;
 }
 
-Sheet generateSheet(const SheetRecipe& recipe)
+Sheet generateSheet(const SheetRecipe& recipe, numbers::Language lingua)
 {
     SheetRandom random(recipe.seed);
-    return generateSheet(recipe.tipoScheda, random, paramsOf(recipe));
+    SheetParams params = paramsOf(recipe);
+    params.lingua = lingua;
+    return generateSheet(recipe.tipoScheda, random, params);
 }
 
 CodeReading readSheetCode(std::string_view typed)

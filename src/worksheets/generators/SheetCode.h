@@ -61,7 +61,8 @@ struct CodeReading {
 
 // The text sheet of a recipe (picture == 0), its numbers drawn from the recipe's own seed.
 SheetParams paramsOf(const SheetRecipe& recipe);
-Sheet generateSheet(const SheetRecipe& recipe);
+// A code holds no language: the sheet made again from it writes its words in the language given.
+Sheet generateSheet(const SheetRecipe& recipe, numbers::Language lingua = numbers::Language::Italian);
 
 // Reads a code as typed: small letters count as capitals; blanks and dashes are ignored.
 CodeReading readSheetCode(std::string_view typed);

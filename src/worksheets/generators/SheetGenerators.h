@@ -2,6 +2,7 @@
 #pragma once
 // The text worksheets of formStampa: one generator per sheet kind, each writing the sheet the pupil
 // fills in and the same sheet solved. Plain C++ (no Qt); texts are UTF-8 with CR LF line ends.
+#include "numbers/Language.h"
 #include "numbers/Percorso.h"
 #include "random/Random.h"
 
@@ -19,6 +20,8 @@ struct SheetParams {
     bool descendingChecked = false;   // kind 14: check mark of MenuGiu, chooses the heading
     // The class's range and, on the addition and subtraction sheets, its facts.
     Percorso percorso = {};
+    // The language of the numbers in words and of the tens-and-units marks (kinds 7 and 8).
+    numbers::Language lingua = numbers::Language::Italian;
 };
 
 // The part of the class's choice a sheet depends on: the facts only matter to the addition and

@@ -1,0 +1,1611 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sl_SI" sourcelanguage="it">
+<context>
+    <name>PupilPictures</name>
+    <message>
+        <source>gatto</source>
+        <translation>mačka</translation>
+    </message>
+    <message>
+        <source>cane</source>
+        <translation>pes</translation>
+    </message>
+    <message>
+        <source>pesce</source>
+        <translation>riba</translation>
+    </message>
+    <message>
+        <source>farfalla</source>
+        <translation>metulj</translation>
+    </message>
+    <message>
+        <source>chiocciola</source>
+        <translation>polž</translation>
+    </message>
+    <message>
+        <source>rana</source>
+        <translation>žaba</translation>
+    </message>
+    <message>
+        <source>tartaruga</source>
+        <translation>želva</translation>
+    </message>
+    <message>
+        <source>coniglio</source>
+        <translation>zajec</translation>
+    </message>
+    <message>
+        <source>elefante</source>
+        <translation>slon</translation>
+    </message>
+    <message>
+        <source>giraffa</source>
+        <translation>žirafa</translation>
+    </message>
+    <message>
+        <source>pinguino</source>
+        <translation>pingvin</translation>
+    </message>
+    <message>
+        <source>maialino</source>
+        <translation>pujsek</translation>
+    </message>
+    <message>
+        <source>mela</source>
+        <translation>jabolko</translation>
+    </message>
+    <message>
+        <source>pera</source>
+        <translation>hruška</translation>
+    </message>
+    <message>
+        <source>sole</source>
+        <translation>sonce</translation>
+    </message>
+    <message>
+        <source>luna</source>
+        <translation>luna</translation>
+    </message>
+    <message>
+        <source>stella</source>
+        <translation>zvezda</translation>
+    </message>
+    <message>
+        <source>nuvola</source>
+        <translation>oblak</translation>
+    </message>
+    <message>
+        <source>albero</source>
+        <translation>drevo</translation>
+    </message>
+    <message>
+        <source>fiore</source>
+        <translation>roža</translation>
+    </message>
+    <message>
+        <source>casa</source>
+        <translation>hiša</translation>
+    </message>
+    <message>
+        <source>barca</source>
+        <translation>čoln</translation>
+    </message>
+    <message>
+        <source>palla</source>
+        <translation>žoga</translation>
+    </message>
+    <message>
+        <source>aquilone</source>
+        <translation>zmaj</translation>
+    </message>
+    <message>
+        <source>ombrello</source>
+        <translation>dežnik</translation>
+    </message>
+    <message>
+        <source>chiave</source>
+        <translation>ključ</translation>
+    </message>
+    <message>
+        <source>trenino</source>
+        <translation>vlakec</translation>
+    </message>
+    <message>
+        <source>razzo</source>
+        <translation>raketa</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <translation>Mapa</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Pogon</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datoteka</translation>
+    </message>
+    <message>
+        <source>%1 File</source>
+        <translation>Datoteka %1</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>Vzdevek</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Bližnjica</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Neznano</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPropertiesDialog</name>
+    <message>
+        <source>Advanced</source>
+        <translation>Napredno</translation>
+    </message>
+    <message>
+        <source>Job Options</source>
+        <translation>Možnosti posla</translation>
+    </message>
+    <message>
+        <source>Printer Properties</source>
+        <translation>Lastnosti tiskalnika</translation>
+    </message>
+    <message>
+        <source>Job</source>
+        <translation>Posel</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Stran</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPropertiesWidget</name>
+    <message>
+        <source>Advanced</source>
+        <translation>Napredno</translation>
+    </message>
+    <message>
+        <source>Job Options</source>
+        <translation>Možnosti posla</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintSettingsOutput</name>
+    <message>
+        <source>Pages</source>
+        <translation>Strani</translation>
+    </message>
+    <message>
+        <source>Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by a hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.</source>
+        <translation>Strani ali obsegi, ločeni z vejicami; obseg sestavljata dve števili, ločeni z vezajem. Na primer 3,5-7,9 natisne strani 3, 5, 6, 7 in 9.</translation>
+    </message>
+    <message>
+        <source>Double Sided Printing</source>
+        <translation>Obojestransko tiskanje</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>Long side binding</source>
+        <translation>Vezava po daljši stranici</translation>
+    </message>
+    <message>
+        <source>Short side binding</source>
+        <translation>Vezava po krajši stranici</translation>
+    </message>
+</context>
+<context>
+    <name>zelmora</name>
+    <message>
+        <source>Il file del diario della classe non è un diario di Zelmora.</source>
+        <translation>Datoteka razrednega dnevnika ni dnevnik Zelmore.</translation>
+    </message>
+    <message>
+        <source>Il file del diario della classe è rovinato.</source>
+        <translation>Datoteka razrednega dnevnika je poškodovana.</translation>
+    </message>
+    <message>
+        <source>Il file del diario della classe è stato scritto da una versione più nuova di Zelmora.</source>
+        <translation>Datoteko razrednega dnevnika je zapisala novejša različica Zelmore.</translation>
+    </message>
+    <message>
+        <source>Non riesco ad aprire il file del diario della classe.</source>
+        <translation>Datoteke razrednega dnevnika ne morem odpreti.</translation>
+    </message>
+    <message>
+        <source>Diario della classe</source>
+        <translation>Razredni dnevnik</translation>
+    </message>
+    <message>
+        <source>
+
+Le risposte degli alunni non vengono registrate.</source>
+        <translation>
+
+Odgovori učencev se ne zapisujejo.</translation>
+    </message>
+    <message>
+        <source>
+L&apos;ho messo da parte, senza toccarlo:
+%1
+
+Le risposte degli alunni non vengono registrate. Vuoi iniziare un diario nuovo, vuoto?</source>
+        <translation>
+Nespremenjeno sem jo shranil na stran:
+%1
+
+Odgovori učencev se ne zapisujejo. Želiš začeti nov, prazen dnevnik?</translation>
+    </message>
+    <message>
+        <source>Non riesco a creare il diario nuovo
+%1
+
+Le risposte degli alunni non vengono registrate.</source>
+        <translation>Novega dnevnika ne morem ustvariti
+%1
+
+Odgovori učencev se ne zapisujejo.</translation>
+    </message>
+    <message>
+        <source>Non sono riuscito a scrivere alcune risposte nel diario
+%1
+(il disco potrebbe essere pieno). Gli alunni hanno potuto esercitarsi lo stesso.</source>
+        <translation>Nekaterih odgovorov nisem mogel zapisati v dnevnik
+%1
+(disk je morda poln). Učenci so vseeno lahko vadili.</translation>
+    </message>
+    <message>
+        <source>%1 giorni, %2 domande, %3% giuste al primo tentativo, l&apos;ultima volta il %4</source>
+        <translation>dni: %1, vprašanj: %2, %3 % pravilnih v prvem poskusu, zadnjič %4</translation>
+    </message>
+    <message>
+        <source>ultimo giorno</source>
+        <translation>zadnji dan</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>%1, %2: mai fatto</source>
+        <translation>%1, %2: še nikoli</translation>
+    </message>
+    <message>
+        <source>%1: l&apos;ultima volta il %2</source>
+        <translation>%1: zadnjič %2</translation>
+    </message>
+    <message>
+        <source>%1: non ha ancora fatto esercizi</source>
+        <translation>%1: še ni delal vaj</translation>
+    </message>
+    <message>
+        <source>, da ripassare</source>
+        <translation>, za ponovitev</translation>
+    </message>
+    <message>
+        <source>%1: lo conoscono %2 alunni, lo imparano ancora %3, lo hanno sbagliato %4, non l&apos;hanno incontrato %5</source>
+        <translation>%1: zna ga učencev: %2, še se ga uči: %3, zmotilo se je: %4, še ga ni srečalo: %5</translation>
+    </message>
+    <message>
+        <source>; da ripassare per %1</source>
+        <translation>; za ponovitev: %1</translation>
+    </message>
+    <message>
+        <source>cerchio: qualcuno deve ripassarlo</source>
+        <translation>krog: nekdo ga mora ponoviti</translation>
+    </message>
+    <message>
+        <source>cerchio: da ripassare</source>
+        <translation>krog: za ponovitev</translation>
+    </message>
+    <message>
+        <source>mai fatto</source>
+        <translation>še nikoli</translation>
+    </message>
+    <message>
+        <source>meno di %1 domande</source>
+        <translation>manj kot %1 vprašanj</translation>
+    </message>
+    <message>
+        <source>meno del %1% giuste al primo tentativo</source>
+        <translation>manj kot %1 % pravilnih v prvem poskusu</translation>
+    </message>
+    <message>
+        <source>dal %1 al %2%</source>
+        <translation>od %1 do %2 %</translation>
+    </message>
+    <message>
+        <source>%1% o più</source>
+        <translation>%1 % ali več</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Nessun esercizio ancora.</source>
+        <translation>Še nobene vaje.</translation>
+    </message>
+    <message>
+        <source>Nessun fatto da ripassare.</source>
+        <translation>Nič za ponovitev.</translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::AccessibleNames</name>
+    <message>
+        <source>numeri fino a {caption}</source>
+        <translation>števila do {caption}</translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <translation>Izhod</translation>
+    </message>
+    <message>
+        <source>chiude il programma</source>
+        <translation>zapre program</translation>
+    </message>
+    <message>
+        <source>asta delle decine</source>
+        <translation>palica desetic</translation>
+    </message>
+    <message>
+        <source>le palline rosse contano le decine</source>
+        <translation>rdeče kroglice štejejo desetice</translation>
+    </message>
+    <message>
+        <source>asta delle unità</source>
+        <translation>palica enic</translation>
+    </message>
+    <message>
+        <source>le palline blu contano le unità</source>
+        <translation>modre kroglice štejejo enice</translation>
+    </message>
+    <message>
+        <source>numero %1</source>
+        <translation>število %1</translation>
+    </message>
+    <message>
+        <source>risponde con questo numero</source>
+        <translation>odgovori s tem številom</translation>
+    </message>
+    <message>
+        <source>la domanda</source>
+        <translation>vprašanje</translation>
+    </message>
+    <message>
+        <source>risposta</source>
+        <translation>odgovor</translation>
+    </message>
+    <message>
+        <source>scrivi la risposta e premi Invio</source>
+        <translation>napiši odgovor in pritisni Enter</translation>
+    </message>
+    <message>
+        <source>avanti</source>
+        <translation>naprej</translation>
+    </message>
+    <message>
+        <source>passa all&apos;esercizio seguente</source>
+        <translation>gre na naslednjo vajo</translation>
+    </message>
+    <message>
+        <source>ascolta la domanda</source>
+        <translation>poslušaj vprašanje</translation>
+    </message>
+    <message>
+        <source>legge la domanda ad alta voce</source>
+        <translation>prebere vprašanje na glas</translation>
+    </message>
+    <message>
+        <source>faccina contenta</source>
+        <translation>veseli obraz</translation>
+    </message>
+    <message>
+        <source>compare quando la risposta è giusta</source>
+        <translation>se prikaže, ko je odgovor pravilen</translation>
+    </message>
+    <message>
+        <source>faccina triste</source>
+        <translation>žalostni obraz</translation>
+    </message>
+    <message>
+        <source>compare quando la risposta è sbagliata</source>
+        <translation>se prikaže, ko je odgovor napačen</translation>
+    </message>
+    <message>
+        <source>risposte esatte</source>
+        <translation>pravilni odgovori</translation>
+    </message>
+    <message>
+        <source>risposte sbagliate</source>
+        <translation>napačni odgovori</translation>
+    </message>
+    <message>
+        <source>aiuto</source>
+        <translation>pomoč</translation>
+    </message>
+    <message>
+        <source>mette un quadratino sotto ogni unità delle barre; costa una risposta esatta</source>
+        <translation>pod vsako enico trakov postavi kvadratek; stane en pravilen odgovor</translation>
+    </message>
+    <message>
+        <source>quadratino giallo</source>
+        <translation>rumen kvadratek</translation>
+    </message>
+    <message>
+        <source>quadratino verde</source>
+        <translation>zelen kvadratek</translation>
+    </message>
+    <message>
+        <source>quadratino rosso</source>
+        <translation>rdeč kvadratek</translation>
+    </message>
+    <message>
+        <source>l&apos;operazione risolta</source>
+        <translation>rešen račun</translation>
+    </message>
+    <message>
+        <source>tasto %1</source>
+        <translation>tipka %1</translation>
+    </message>
+    <message>
+        <source>scrive la cifra nella risposta</source>
+        <translation>napiše števko v odgovor</translation>
+    </message>
+    <message>
+        <source>lettera {caption}</source>
+        <translation>črka {caption}</translation>
+    </message>
+    <message>
+        <source>scrive la lettera nella risposta</source>
+        <translation>napiše črko v odgovor</translation>
+    </message>
+    <message>
+        <source>spazio</source>
+        <translation>presledek</translation>
+    </message>
+    <message>
+        <source>scrive uno spazio nella risposta</source>
+        <translation>napiše presledek v odgovor</translation>
+    </message>
+    <message>
+        <source>cancella</source>
+        <translation>briši</translation>
+    </message>
+    <message>
+        <source>cancella l&apos;ultima cifra o lettera della risposta</source>
+        <translation>izbriše zadnjo števko ali črko odgovora</translation>
+    </message>
+    <message>
+        <source>invio</source>
+        <translation>potrdi</translation>
+    </message>
+    <message>
+        <source>controlla la risposta</source>
+        <translation>preveri odgovor</translation>
+    </message>
+    <message>
+        <source>maggiore</source>
+        <translation>večje</translation>
+    </message>
+    <message>
+        <source>il numero a sinistra è maggiore di quello a destra</source>
+        <translation>število na levi je večje od tistega na desni</translation>
+    </message>
+    <message>
+        <source>minore</source>
+        <translation>manjše</translation>
+    </message>
+    <message>
+        <source>il numero a sinistra è minore di quello a destra</source>
+        <translation>število na levi je manjše od tistega na desni</translation>
+    </message>
+    <message>
+        <source>uguale</source>
+        <translation>enako</translation>
+    </message>
+    <message>
+        <source>i due numeri sono uguali</source>
+        <translation>števili sta enaki</translation>
+    </message>
+    <message>
+        <source>il numero a sinistra</source>
+        <translation>število na levi</translation>
+    </message>
+    <message>
+        <source>il numero a destra</source>
+        <translation>število na desni</translation>
+    </message>
+    <message>
+        <source>numero {caption}</source>
+        <translation>število {caption}</translation>
+    </message>
+    <message>
+        <source>lo mette nel primo posto libero della colonna ordinata</source>
+        <translation>ga postavi na prvo prosto mesto urejenega stolpca</translation>
+    </message>
+    <message>
+        <source>un numero già messo in ordine</source>
+        <translation>že urejeno število</translation>
+    </message>
+    <message>
+        <source>ricomincia</source>
+        <translation>začni znova</translation>
+    </message>
+    <message>
+        <source>rimette i numeri al loro posto</source>
+        <translation>vrne števila na njihovo mesto</translation>
+    </message>
+    <message>
+        <source>{caption} numeri</source>
+        <translation>števila: {caption}</translation>
+    </message>
+    <message>
+        <source>quanti numeri ordinare</source>
+        <translation>koliko števil urediti</translation>
+    </message>
+    <message>
+        <source>scegli quanti numeri vuoi ordinare</source>
+        <translation>izberi, koliko števil želiš urediti</translation>
+    </message>
+    <message>
+        <source>toglie tutto il disegno</source>
+        <translation>pobriše vso sliko</translation>
+    </message>
+    <message>
+        <source>toglie tutte le palline dall&apos;abaco</source>
+        <translation>odstrani vse kroglice z abaka</translation>
+    </message>
+    <message>
+        <source>conferma</source>
+        <translation>potrdi</translation>
+    </message>
+    <message>
+        <source>controlla il numero che hai formato</source>
+        <translation>preveri število, ki si ga sestavil</translation>
+    </message>
+    <message>
+        <source>aggiungi un&apos;unità</source>
+        <translation>dodaj enico</translation>
+    </message>
+    <message>
+        <source>mette un quadratino blu</source>
+        <translation>doda modro kocko</translation>
+    </message>
+    <message>
+        <source>aggiungi una decina</source>
+        <translation>dodaj desetico</translation>
+    </message>
+    <message>
+        <source>mette un lungo rosso</source>
+        <translation>doda rdeč stolpec</translation>
+    </message>
+    <message>
+        <source>metti una pallina nelle decine</source>
+        <translation>dodaj kroglico k deseticam</translation>
+    </message>
+    <message>
+        <source>freccia su mette una pallina, freccia giù la toglie</source>
+        <translation>puščica gor doda kroglico, puščica dol jo odvzame</translation>
+    </message>
+    <message>
+        <source>metti una pallina nelle unità</source>
+        <translation>dodaj kroglico k enicam</translation>
+    </message>
+    <message>
+        <source>togli una pallina dalle decine</source>
+        <translation>odvzemi kroglico deseticam</translation>
+    </message>
+    <message>
+        <source>togli una pallina dalle unità</source>
+        <translation>odvzemi kroglico enicam</translation>
+    </message>
+    <message>
+        <source>il numero da formare</source>
+        <translation>število, ki ga sestaviš</translation>
+    </message>
+    <message>
+        <source>scheda</source>
+        <translation>list</translation>
+    </message>
+    <message>
+        <source>il testo della scheda da stampare</source>
+        <translation>besedilo lista za tiskanje</translation>
+    </message>
+    <message>
+        <source>correzione</source>
+        <translation>rešitev</translation>
+    </message>
+    <message>
+        <source>il testo della correzione</source>
+        <translation>besedilo rešitve</translation>
+    </message>
+    <message>
+        <source>{caption} righe</source>
+        <translation>vrstice: {caption}</translation>
+    </message>
+    <message>
+        <source>quante righe ha la scheda</source>
+        <translation>koliko vrstic ima list</translation>
+    </message>
+    <message>
+        <source>{caption} colonne</source>
+        <translation>stolpci: {caption}</translation>
+    </message>
+    <message>
+        <source>quante colonne ha la scheda</source>
+        <translation>koliko stolpcev ima list</translation>
+    </message>
+    <message>
+        <source>carattere {caption}</source>
+        <translation>pisava {caption}</translation>
+    </message>
+    <message>
+        <source>la grandezza del carattere stampato</source>
+        <translation>velikost natisnjene pisave</translation>
+    </message>
+    <message>
+        <source>stampa la scheda</source>
+        <translation>natisne list</translation>
+    </message>
+    <message>
+        <source>stampa la correzione</source>
+        <translation>natisne rešitev</translation>
+    </message>
+    <message>
+        <source>nuova scheda</source>
+        <translation>nov list</translation>
+    </message>
+    <message>
+        <source>esci</source>
+        <translation>izhod</translation>
+    </message>
+    <message>
+        <source>chiude la finestra della scheda</source>
+        <translation>zapre okno lista</translation>
+    </message>
+    <message>
+        <source>anteprima della scheda</source>
+        <translation>predogled lista</translation>
+    </message>
+    <message>
+        <source>salva la scheda in PDF</source>
+        <translation>shrani list v PDF</translation>
+    </message>
+    <message>
+        <source>stampa la scheda su una stampante a scelta</source>
+        <translation>natisne list na izbranem tiskalniku</translation>
+    </message>
+    <message>
+        <source>anteprima della correzione</source>
+        <translation>predogled rešitve</translation>
+    </message>
+    <message>
+        <source>salva la correzione in PDF</source>
+        <translation>shrani rešitev v PDF</translation>
+    </message>
+    <message>
+        <source>stampa la correzione su una stampante a scelta</source>
+        <translation>natisne rešitev na izbranem tiskalniku</translation>
+    </message>
+    <message>
+        <source>codice della scheda da ricreare</source>
+        <translation>koda lista, ki ga narediš znova</translation>
+    </message>
+    <message>
+        <source>scrivi il codice e premi Ricrea</source>
+        <translation>napiši kodo in pritisni Naredi znova</translation>
+    </message>
+    <message>
+        <source>ricrea</source>
+        <translation>naredi znova</translation>
+    </message>
+    <message>
+        <source>rifà la scheda del codice scritto</source>
+        <translation>znova naredi list napisane kode</translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::DiaryTeacher</name>
+    <message>
+        <source>Classe di oggi</source>
+        <translation>Današnji razred</translation>
+    </message>
+    <message>
+        <source>Non riesco a salvare la classe di oggi nel file
+%1
+
+La scelta vale solo fino alla chiusura del programma.</source>
+        <translation>Današnjega razreda ne morem shraniti v datoteko
+%1
+
+Izbira velja le do zaprtja programa.</translation>
+    </message>
+    <message>
+        <source>Scrivi un nome: non può restare vuoto.</source>
+        <translation>Napiši ime: ne sme ostati prazno.</translation>
+    </message>
+    <message>
+        <source>Il nome è troppo lungo: un alunno ha al massimo %1 lettere, una classe %2.</source>
+        <translation>Ime je predolgo: ime učenca ima največ %1 črk, ime razreda %2.</translation>
+    </message>
+    <message>
+        <source>C&apos;è già una classe con questo nome: scegline un altro.</source>
+        <translation>Razred s tem imenom že obstaja: izberi drugo ime.</translation>
+    </message>
+    <message>
+        <source>Questa figura è già di un altro alunno della classe: scegline un&apos;altra.</source>
+        <translation>To sličico že ima drug učenec razreda: izberi drugo.</translation>
+    </message>
+    <message>
+        <source>Non trovo più questo alunno o questa classe nel diario.</source>
+        <translation>Tega učenca ali tega razreda ne najdem več v dnevniku.</translation>
+    </message>
+    <message>
+        <source>Il diario della classe non è aperto: non posso cambiare nulla.</source>
+        <translation>Razredni dnevnik ni odprt: ničesar ne morem spremeniti.</translation>
+    </message>
+    <message>
+        <source>Non riesco a scrivere nel diario della classe (il disco è pieno?): non ho cambiato nulla.</source>
+        <translation>V razredni dnevnik ne morem pisati (je disk poln?): ničesar nisem spremenil.</translation>
+    </message>
+    <message>
+        <source>sbagliato</source>
+        <translation>napačno</translation>
+    </message>
+    <message>
+        <source>da imparare ancora</source>
+        <translation>še za učenje</translation>
+    </message>
+    <message>
+        <source>conosciuto</source>
+        <translation>znano</translation>
+    </message>
+    <message>
+        <source>non ancora incontrato</source>
+        <translation>še ne srečano</translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::ExerciseScreen</name>
+    <message>
+        <source>sta facendo gli esercizi; il suo disegno: %1</source>
+        <translation>dela vaje; njegova sličica: %1</translation>
+    </message>
+    <message>
+        <source>Esatti</source>
+        <translation>Prav</translation>
+    </message>
+    <message>
+        <source>Errati</source>
+        <translation>Narobe</translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::FormChiSei</name>
+    <message>
+        <source>Chi sei?</source>
+        <translation>Kdo si?</translation>
+    </message>
+    <message>
+        <source>Chi sei? Tocca il tuo disegno.</source>
+        <translation>Kdo si? Dotakni se svoje sličice.</translation>
+    </message>
+    <message>
+        <source>L&apos;insegnante non ha ancora scelto la classe di oggi.
+Puoi fare gli esercizi come ospite.</source>
+        <translation>Učitelj še ni izbral današnjega razreda.
+Vaje lahko delaš kot gost.</translation>
+    </message>
+    <message>
+        <source>La classe di oggi non ha ancora alunni.
+Puoi fare gli esercizi come ospite.</source>
+        <translation>Današnji razred še nima učencev.
+Vaje lahko delaš kot gost.</translation>
+    </message>
+    <message>
+        <source>il disegno: %1</source>
+        <translation>sličica: %1</translation>
+    </message>
+    <message>
+        <source>ospite</source>
+        <translation>gost</translation>
+    </message>
+    <message>
+        <source>fa gli esercizi senza scriverli nel diario della classe</source>
+        <translation>dela vaje, ne da bi jih zapisal v razredni dnevnik</translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::FormClasse</name>
+    <message>
+        <source>Classi e alunni</source>
+        <translation>Razredi in učenci</translation>
+    </message>
+    <message>
+        <source>Le classi e i loro alunni</source>
+        <translation>Razredi in njihovi učenci</translation>
+    </message>
+    <message>
+        <source>Classi</source>
+        <translation>Razredi</translation>
+    </message>
+    <message>
+        <source>classi</source>
+        <translation>razredi</translation>
+    </message>
+    <message>
+        <source>scegli la classe di cui vedere gli alunni</source>
+        <translation>izberi razred, katerega učence želiš videti</translation>
+    </message>
+    <message>
+        <source>Nome della nuova classe</source>
+        <translation>Ime novega razreda</translation>
+    </message>
+    <message>
+        <source>nome della nuova classe</source>
+        <translation>ime novega razreda</translation>
+    </message>
+    <message>
+        <source>Nuova classe</source>
+        <translation>Nov razred</translation>
+    </message>
+    <message>
+        <source>crea la nuova classe</source>
+        <translation>ustvari nov razred</translation>
+    </message>
+    <message>
+        <source>Classe di oggi</source>
+        <translation>Današnji razred</translation>
+    </message>
+    <message>
+        <source>classe di oggi</source>
+        <translation>današnji razred</translation>
+    </message>
+    <message>
+        <source>i suoi alunni trovano la loro figura all&apos;inizio</source>
+        <translation>njegovi učenci najdejo svojo sličico na začetku</translation>
+    </message>
+    <message>
+        <source>Alunni della classe</source>
+        <translation>Učenci razreda</translation>
+    </message>
+    <message>
+        <source>alunni della classe</source>
+        <translation>učenci razreda</translation>
+    </message>
+    <message>
+        <source>scegli un alunno per cambiarne il nome o la figura</source>
+        <translation>izberi učenca, da mu spremeniš ime ali sličico</translation>
+    </message>
+    <message>
+        <source>Nome dell&apos;alunno (senza cognome)</source>
+        <translation>Ime učenca (brez priimka)</translation>
+    </message>
+    <message>
+        <source>nome dell&apos;alunno</source>
+        <translation>ime učenca</translation>
+    </message>
+    <message>
+        <source>al massimo %1 lettere</source>
+        <translation>največ %1 črk</translation>
+    </message>
+    <message>
+        <source>La sua figura</source>
+        <translation>Njegova sličica</translation>
+    </message>
+    <message>
+        <source>Nuovo alunno</source>
+        <translation>Nov učenec</translation>
+    </message>
+    <message>
+        <source>Aggiungi</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Cambia nome</source>
+        <translation>Spremeni ime</translation>
+    </message>
+    <message>
+        <source>Cambia figura</source>
+        <translation>Spremeni sličico</translation>
+    </message>
+    <message>
+        <source>Rimuovi</source>
+        <translation>Odstrani</translation>
+    </message>
+    <message>
+        <source>cambia il nome dell&apos;alunno scelto</source>
+        <translation>spremeni ime izbranega učenca</translation>
+    </message>
+    <message>
+        <source>cambia la figura dell&apos;alunno scelto</source>
+        <translation>spremeni sličico izbranega učenca</translation>
+    </message>
+    <message>
+        <source>togli dalla classe l&apos;alunno scelto</source>
+        <translation>odstrani izbranega učenca iz razreda</translation>
+    </message>
+    <message>
+        <source>aggiungi il nuovo alunno alla classe</source>
+        <translation>doda novega učenca v razred</translation>
+    </message>
+    <message>
+        <source>nuovo alunno</source>
+        <translation>nov učenec</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Zapri</translation>
+    </message>
+    <message>
+        <source>chiudi classi e alunni</source>
+        <translation>zapre razrede in učence</translation>
+    </message>
+    <message>
+        <source>nessuna</source>
+        <translation>nobena</translation>
+    </message>
+    <message>
+        <source>figura %1, è già di %2</source>
+        <translation>sličica %1, že jo ima %2</translation>
+    </message>
+    <message>
+        <source>figura %1</source>
+        <translation>sličica %1</translation>
+    </message>
+    <message>
+        <source>Prima crea una classe, poi aggiungi i suoi alunni.</source>
+        <translation>Najprej ustvari razred, nato dodaj njegove učence.</translation>
+    </message>
+    <message>
+        <source>Scegli per %1 una delle figure libere.</source>
+        <translation>Izberi za %1 eno od prostih sličic.</translation>
+    </message>
+    <message>
+        <source>Scegli una delle figure libere.</source>
+        <translation>Izberi eno od prostih sličic.</translation>
+    </message>
+    <message>
+        <source>Vuoi togliere %1 dalla classe %2?
+Si cancellano anche tutte le sue risposte nel diario, e non si possono riavere.</source>
+        <translation>Želiš odstraniti %1 iz razreda %2?
+Izbrišejo se tudi vsi njegovi odgovori v dnevniku in jih ni mogoče vrniti.</translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::FormDiario</name>
+    <message>
+        <source>Diario della classe</source>
+        <translation>Razredni dnevnik</translation>
+    </message>
+    <message>
+        <source>La classe</source>
+        <translation>Razred</translation>
+    </message>
+    <message>
+        <source>Un alunno</source>
+        <translation>En učenec</translation>
+    </message>
+    <message>
+        <source>I fatti della classe</source>
+        <translation>Računi razreda</translation>
+    </message>
+    <message>
+        <source>classe mostrata</source>
+        <translation>prikazani razred</translation>
+    </message>
+    <message>
+        <source>alunno mostrato</source>
+        <translation>prikazani učenec</translation>
+    </message>
+    <message>
+        <source>esercizi della classe, un alunno per riga</source>
+        <translation>vaje razreda, en učenec v vrstici</translation>
+    </message>
+    <message>
+        <source>le frecce passano da una casella all&apos;altra</source>
+        <translation>puščice se premikajo od polja do polja</translation>
+    </message>
+    <message>
+        <source>esercizi fatti</source>
+        <translation>narejene vaje</translation>
+    </message>
+    <message>
+        <source>fatti da ripassare</source>
+        <translation>računi za ponovitev</translation>
+    </message>
+    <message>
+        <source>Addizioni fino a 10 + 10</source>
+        <translation>Seštevanje do 10 + 10</translation>
+    </message>
+    <message>
+        <source>Sottrazioni fino a 20</source>
+        <translation>Odštevanje do 20</translation>
+    </message>
+    <message>
+        <source>tabella delle addizioni</source>
+        <translation>preglednica seštevanja</translation>
+    </message>
+    <message>
+        <source>le frecce passano da un fatto all&apos;altro</source>
+        <translation>puščice se premikajo od računa do računa</translation>
+    </message>
+    <message>
+        <source>tabella delle sottrazioni</source>
+        <translation>preglednica odštevanja</translation>
+    </message>
+    <message>
+        <source>mostra i numeri</source>
+        <translation>pokaži števila</translation>
+    </message>
+    <message>
+        <source>Stampa</source>
+        <translation>Natisni</translation>
+    </message>
+    <message>
+        <source>stampa la pagina del diario</source>
+        <translation>natisne stran dnevnika</translation>
+    </message>
+    <message>
+        <source>Salva PDF</source>
+        <translation>Shrani PDF</translation>
+    </message>
+    <message>
+        <source>salva la pagina del diario in un PDF</source>
+        <translation>shrani stran dnevnika v PDF</translation>
+    </message>
+    <message>
+        <source>Salva CSV</source>
+        <translation>Shrani CSV</translation>
+    </message>
+    <message>
+        <source>salva le risposte in un file CSV</source>
+        <translation>shrani odgovore v datoteko CSV</translation>
+    </message>
+    <message>
+        <source>che cosa cancellare</source>
+        <translation>kaj izbrisati</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Izbriši</translation>
+    </message>
+    <message>
+        <source>cancella dal diario</source>
+        <translation>izbriše iz dnevnika</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Zapri</translation>
+    </message>
+    <message>
+        <source>chiudi il diario</source>
+        <translation>zapre dnevnik</translation>
+    </message>
+    <message>
+        <source>Nessun alunno in questa classe.</source>
+        <translation>V tem razredu ni učencev.</translation>
+    </message>
+    <message>
+        <source>Esercizi fatti:</source>
+        <translation>Narejene vaje:</translation>
+    </message>
+    <message>
+        <source>Da ripassare:</source>
+        <translation>Za ponovitev:</translation>
+    </message>
+    <message>
+        <source>%1 alunni. Il colore di un fatto dice come sta la maggior parte della classe; con i numeri, quanti alunni su cento lo conoscono.</source>
+        <translation>Učencev: %1. Barva računa pove, kako ga zna večina razreda; s števili, koliko učencev od sto ga zna.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 alunni)</source>
+        <translation>%1 (učencev: %2)</translation>
+    </message>
+    <message>
+        <source>l&apos;alunno %1</source>
+        <translation>učenca %1</translation>
+    </message>
+    <message>
+        <source>la classe %1</source>
+        <translation>razred %1</translation>
+    </message>
+    <message>
+        <source>tutto (fine dell&apos;anno)</source>
+        <translation>vse (konec leta)</translation>
+    </message>
+    <message>
+        <source>Classe %1: gli esercizi</source>
+        <translation>Razred %1: vaje</translation>
+    </message>
+    <message>
+        <source>%1, classe %2</source>
+        <translation>%1, razred %2</translation>
+    </message>
+    <message>
+        <source>Esercizi fatti</source>
+        <translation>Narejene vaje</translation>
+    </message>
+    <message>
+        <source>Da ripassare</source>
+        <translation>Za ponovitev</translation>
+    </message>
+    <message>
+        <source>Classe %1: i fatti</source>
+        <translation>Razred %1: računi</translation>
+    </message>
+    <message>
+        <source>Non riesco a salvare il file
+%1
+
+La cartella non si può scrivere o il disco è pieno.
+Scegli un&apos;altra cartella.</source>
+        <translation>Datoteke ne morem shraniti
+%1
+
+V mapo ni mogoče pisati ali pa je disk poln.
+Izberi drugo mapo.</translation>
+    </message>
+    <message>
+        <source>Cancellare %1 dalla classe %2, con tutte le sue risposte?</source>
+        <translation>Izbrišem učenca %1 iz razreda %2 z vsemi njegovimi odgovori?</translation>
+    </message>
+    <message>
+        <source>Cancellare la classe %1, i suoi %2 alunni e tutte le loro risposte?</source>
+        <translation>Izbrišem razred %1, njegove učence (%2) in vse njihove odgovore?</translation>
+    </message>
+    <message>
+        <source>Fine dell&apos;anno: cancellare tutte le classi (%1), tutti i loro alunni e tutte le risposte?</source>
+        <translation>Konec leta: izbrišem vse razrede (%1), vse njihove učence in vse odgovore?</translation>
+    </message>
+    <message>
+        <source>Non si potrà tornare indietro.</source>
+        <translation>Tega ne bo mogoče razveljaviti.</translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::FormInsegnante</name>
+    <message>
+        <source>diario della classe</source>
+        <translation>razredni dnevnik</translation>
+    </message>
+    <message>
+        <source>registra le risposte di ogni alunno</source>
+        <translation>zapisuje odgovore vsakega učenca</translation>
+    </message>
+    <message>
+        <source>Registra le risposte di ogni alunno. Quando è acceso, questa finestra chiede il PIN dell&apos;insegnante.</source>
+        <translation>Zapisuje odgovore vsakega učenca. Ko je vklopljen, to okno zahteva PIN učitelja.</translation>
+    </message>
+    <message>
+        <source>classi e alunni</source>
+        <translation>razredi in učenci</translation>
+    </message>
+    <message>
+        <source>Non riesco a salvare le scelte nel file
+%1
+
+Le scelte valgono solo fino alla chiusura del programma.</source>
+        <translation>Izbir ne morem shraniti v datoteko
+%1
+
+Izbire veljajo le do zaprtja programa.</translation>
+    </message>
+    <message>
+        <source>Non riesco a salvare nel file
+%1
+la scelta del diario della classe: il diario resta com&apos;era.</source>
+        <translation>Izbire razrednega dnevnika ne morem shraniti v datoteko
+%1
+Dnevnik ostane, kot je bil.</translation>
+    </message>
+    <message>
+        <source>Lingua</source>
+        <translation>Jezik</translation>
+    </message>
+    <message>
+        <source>lingua</source>
+        <translation>jezik</translation>
+    </message>
+    <message>
+        <source>la lingua del programma, dal prossimo avvio</source>
+        <translation>jezik programa, od naslednjega zagona</translation>
+    </message>
+    <message>
+        <source>Il programma parlerà la nuova lingua dal prossimo avvio.</source>
+        <translation>Program bo novi jezik govoril od naslednjega zagona.</translation>
+    </message>
+    <message>
+        <source>Scelte dell&apos;insegnante</source>
+        <translation>Izbire učitelja</translation>
+    </message>
+    <message>
+        <source>Scelte dell&apos;insegnante per la classe</source>
+        <translation>Izbire učitelja za razred</translation>
+    </message>
+    <message>
+        <source>annulla</source>
+        <translation>prekliči</translation>
+    </message>
+    <message>
+        <source>Numeri fino a</source>
+        <translation>Števila do</translation>
+    </message>
+    <message>
+        <source>Addizioni e sottrazioni</source>
+        <translation>Seštevanje in odštevanje</translation>
+    </message>
+    <message>
+        <source>senza passaggio della decina</source>
+        <translation>brez prehoda čez desetico</translation>
+    </message>
+    <message>
+        <source>con passaggio della decina</source>
+        <translation>s prehodom čez desetico</translation>
+    </message>
+    <message>
+        <source>tutte</source>
+        <translation>vse</translation>
+    </message>
+    <message>
+        <source>Ripeti gli errori</source>
+        <translation>Ponovi napake</translation>
+    </message>
+    <message>
+        <source>Una domanda sbagliata torna dopo altre tre, finché non ha la risposta giusta al primo tentativo. Uscendo dall&apos;esercizio si ricomincia da capo.</source>
+        <translation>Napačno odgovorjeno vprašanje se vrne po treh drugih, dokler ni v prvem poskusu pravilno. Ob izhodu iz vaje se začne od začetka.</translation>
+    </message>
+    <message>
+        <source>Esercizi nel menù (quelli senza spunta non si vedono):</source>
+        <translation>Vaje v meniju (tiste brez kljukice se ne vidijo):</translation>
+    </message>
+    <message>
+        <source>l&apos;esercizio si vede nel menù</source>
+        <translation>vaja je vidna v meniju</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::FormMenu</name>
+    <message>
+        <source>cambia</source>
+        <translation>zamenjaj</translation>
+    </message>
+    <message>
+        <source>torna alla scelta di chi fa gli esercizi</source>
+        <translation>se vrne na izbiro, kdo dela vaje</translation>
+    </message>
+    <message>
+        <source>Non riesco a salvare le spunte del menù nel file
+%1
+
+Le spunte valgono solo fino alla chiusura del programma.</source>
+        <translation>Kljukic menija ne morem shraniti v datoteko
+%1
+
+Kljukice veljajo le do zaprtja programa.</translation>
+    </message>
+    <message>
+        <source>Utilizzare i numeri entro il 20</source>
+        <translation>Računamo s števili do 20</translation>
+    </message>
+    <message>
+        <source>attende la pressione del bottone per proseguire</source>
+        <translation>počaka na gumb za nadaljevanje</translation>
+    </message>
+    <message>
+        <source>prosegue automaticamente  negli esercizi</source>
+        <translation>samodejno nadaljuje z vajami</translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <translation>Izhod</translation>
+    </message>
+    <message>
+        <source>insegnante</source>
+        <translation>učitelj</translation>
+    </message>
+    <message>
+        <source>Le scelte dell&apos;insegnante sono fissate per tutti su questo computer
+(/etc/xdg/Zelmora/Zelmora.conf, [insegnante] bloccato=true).</source>
+        <translation>Izbire učitelja so na tem računalniku določene za vse
+(/etc/xdg/Zelmora/Zelmora.conf, [insegnante] bloccato=true).</translation>
+    </message>
+    <message>
+        <source>apre l&apos;esercizio</source>
+        <translation>odpre vajo</translation>
+    </message>
+    <message>
+        <source>fino a 20</source>
+        <translation>do 20</translation>
+    </message>
+    <message>
+        <source>colori ad alto contrasto</source>
+        <translation>barve z visokim kontrastom</translation>
+    </message>
+    <message>
+        <source>lavagna interattiva (LIM)</source>
+        <translation>interaktivna tabla</translation>
+    </message>
+    <message>
+        <source>leggi le domande ad alta voce</source>
+        <translation>beri vprašanja na glas</translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::FormPin</name>
+    <message>
+        <source>chiude la finestra senza aprire le scelte dell&apos;insegnante</source>
+        <translation>zapre okno, ne da bi odprl izbire učitelja</translation>
+    </message>
+    <message>
+        <source>PIN dell&apos;insegnante</source>
+        <translation>PIN učitelja</translation>
+    </message>
+    <message>
+        <source>Scrivi il PIN dell&apos;insegnante.</source>
+        <translation>Napiši PIN učitelja.</translation>
+    </message>
+    <message>
+        <source>Non riesco a salvare i PIN sbagliati nel file
+%1
+
+Chiudendo il programma si perde il conto dei tentativi.</source>
+        <translation>Napačnih PIN-ov ne morem shraniti v datoteko
+%1
+
+Z zaprtjem programa se število poskusov izgubi.</translation>
+    </message>
+    <message>
+        <source>PIN sbagliato: un ultimo tentativo, poi per cinque minuti non se ne possono provare altri.</source>
+        <translation>Napačen PIN: še zadnji poskus, potem pet minut ni mogoče poskusiti drugega.</translation>
+    </message>
+    <message>
+        <source>PIN sbagliato: ancora %1 tentativi.</source>
+        <translation>Napačen PIN: preostali poskusi: %1.</translation>
+    </message>
+    <message>
+        <source>Cinque PIN sbagliati: per cinque minuti non se ne possono provare altri.
+Si potrà riprovare alle %1.</source>
+        <translation>Pet napačnih PIN-ov: pet minut ni mogoče poskusiti drugega.
+Ponovno bo mogoče poskusiti ob %1.</translation>
+    </message>
+    <message>
+        <source>Scegli un PIN dell&apos;insegnante, da 4 a 8 cifre.</source>
+        <translation>Izberi PIN učitelja s 4 do 8 števkami.</translation>
+    </message>
+    <message>
+        <source>Il PIN protegge il diario della classe: senza PIN il diario resta spento.</source>
+        <translation>PIN varuje razredni dnevnik: brez PIN-a ostane dnevnik izklopljen.</translation>
+    </message>
+    <message>
+        <source>Il diario della classe è acceso ma non ha più un PIN: scegline uno nuovo.</source>
+        <translation>Razredni dnevnik je vklopljen, a nima več PIN-a: izberi novega.</translation>
+    </message>
+    <message>
+        <source>Il PIN è fatto di cifre soltanto, da 4 a 8.</source>
+        <translation>PIN sestavljajo samo števke, od 4 do 8.</translation>
+    </message>
+    <message>
+        <source>Scrivi di nuovo lo stesso PIN, per conferma.</source>
+        <translation>Za potrditev napiši isti PIN še enkrat.</translation>
+    </message>
+    <message>
+        <source>I due PIN non sono uguali: scegline uno e scrivilo di nuovo due volte.</source>
+        <translation>PIN-a nista enaka: izberi enega in ga znova napiši dvakrat.</translation>
+    </message>
+    <message>
+        <source>Non riesco a salvare il PIN nel file
+%1
+
+Senza PIN il diario della classe resta chiuso.</source>
+        <translation>PIN-a ne morem shraniti v datoteko
+%1
+
+Brez PIN-a ostane razredni dnevnik zaprt.</translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::Menu</name>
+    <message>
+        <source>          lunghi e unità              dal numero al disegno</source>
+        <translation>stolpci in kocke: od števila do slike</translation>
+    </message>
+    <message>
+        <source>lunghi e unità - dal disegno al numero in lettere</source>
+        <translation>stolpci in kocke: od slike do števila z besedo</translation>
+    </message>
+    <message>
+        <source>lunghi e unità - dal disegno al numero in cifre</source>
+        <translation>stolpci in kocke: od slike do števila s števkami</translation>
+    </message>
+    <message>
+        <source>dal numero all&apos;abaco</source>
+        <translation>od števila do abaka</translation>
+    </message>
+    <message>
+        <source>dall&apos;abaco al numero in lettere</source>
+        <translation>od abaka do števila z besedo</translation>
+    </message>
+    <message>
+        <source>dall&apos;abaco al numero in cifre</source>
+        <translation>od abaka do števila s števkami</translation>
+    </message>
+    <message>
+        <source>scrivi il numero in cifre</source>
+        <translation>napiši število s števkami</translation>
+    </message>
+    <message>
+        <source>scrivi il numero in lettere</source>
+        <translation>napiši število z besedo</translation>
+    </message>
+    <message>
+        <source>da  u</source>
+        <translation>D  E</translation>
+    </message>
+    <message>
+        <source>decine e unità: scrivi il numero in cifre</source>
+        <translation>desetice in enice: napiši število s števkami</translation>
+    </message>
+    <message>
+        <source>&gt;  &lt;  =</source>
+        <translation>&gt;  &lt;  =</translation>
+    </message>
+    <message>
+        <source>maggiore, minore o uguale</source>
+        <translation>večje, manjše ali enako</translation>
+    </message>
+    <message>
+        <source>ordina i numeri</source>
+        <translation>uredi števila</translation>
+    </message>
+    <message>
+        <source>trova il numero in mezzo</source>
+        <translation>poišči število na sredini</translation>
+    </message>
+    <message>
+        <source>trova il numero  successivo</source>
+        <translation>poišči naslednje število</translation>
+    </message>
+    <message>
+        <source>trova il numero  precedente</source>
+        <translation>poišči prejšnje število</translation>
+    </message>
+    <message>
+        <source>addizioni con barre numeriche</source>
+        <translation>seštevanje s številskimi trakovi</translation>
+    </message>
+    <message>
+        <source>sottrazioni con barre numeriche</source>
+        <translation>odštevanje s številskimi trakovi</translation>
+    </message>
+    <message>
+        <source>addizioni e sottrazioni con barre numeriche</source>
+        <translation>seštevanje in odštevanje s številskimi trakovi</translation>
+    </message>
+    <message>
+        <source>linea graduata</source>
+        <translation>številska premica</translation>
+    </message>
+    <message>
+        <source>linea graduata non da 0</source>
+        <translation>številska premica, ne od 0</translation>
+    </message>
+    <message>
+        <source>componi il  20</source>
+        <translation>dopolni do 20</translation>
+    </message>
+    <message>
+        <source>componi il  10</source>
+        <translation>dopolni do 10</translation>
+    </message>
+    <message>
+        <source>addizioni: entrambe gli addendi entro il 10</source>
+        <translation>seštevanje: oba seštevanca do 10</translation>
+    </message>
+    <message>
+        <source>addizioni: primo addendo = 10</source>
+        <translation>seštevanje: prvi seštevanec = 10</translation>
+    </message>
+    <message>
+        <source>addizioni: primo addendo    = &gt; 10</source>
+        <translation>seštevanje: prvi seštevanec    = &gt; 10</translation>
+    </message>
+    <message>
+        <source>addizioni </source>
+        <translation>seštevanje</translation>
+    </message>
+    <message>
+        <source>sottrazioni : sottraendo    &lt;= 10</source>
+        <translation>odštevanje: odštevanec    &lt;= 10</translation>
+    </message>
+    <message>
+        <source>sottrazioni : sottraendo    =&gt;10</source>
+        <translation>odštevanje: odštevanec    =&gt;10</translation>
+    </message>
+    <message>
+        <source>sottrazioni </source>
+        <translation>odštevanje</translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::PrintAndTell</name>
+    <message>
+        <source>non è stato stampato nulla</source>
+        <translation>nič ni bilo natisnjeno</translation>
+    </message>
+    <message>
+        <source>La stampante non risponde: %1.
+Non si è perso niente: controlla che la stampante sia accesa e collegata, poi riprova.</source>
+        <translation>Tiskalnik se ne odziva: %1.
+Nič se ni izgubilo: preveri, ali je tiskalnik prižgan in priključen, nato poskusi znova.</translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::QtPrinter</name>
+    <message>
+        <source>non si può aprire la finestra di stampa</source>
+        <translation>okna za tiskanje ni mogoče odpreti</translation>
+    </message>
+    <message>
+        <source>non si può mostrare l&apos;anteprima</source>
+        <translation>predogleda ni mogoče prikazati</translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::QuestionDialog</name>
+    <message>
+        <source>risposta</source>
+        <translation>odgovor</translation>
+    </message>
+    <message>
+        <source>controlla la risposta</source>
+        <translation>preveri odgovor</translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::SheetOutput</name>
+    <message>
+        <source>Non ho salvato il file
+%1
+
+La stampa di prima non è ancora finita: riprova tra poco.</source>
+        <translation>Datoteke nisem shranil
+%1
+
+Prejšnje tiskanje še ni končano: poskusi znova čez trenutek.</translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::TeacherGate</name>
+    <message>
+        <source>chiude la domanda senza aprire le scelte dell&apos;insegnante</source>
+        <translation>zapre vprašanje, ne da bi odprl izbire učitelja</translation>
+    </message>
+    <message>
+        <source>Tre risposte sbagliate: la domanda per l&apos;insegnante resta chiusa per un minuto.
+Si potrà rispondere di nuovo alle %1.</source>
+        <translation>Trije napačni odgovori: vprašanje za učitelja ostane zaprto eno minuto.
+Ponovno bo mogoče odgovoriti ob %1.</translation>
+    </message>
+</context>
+</TS>
