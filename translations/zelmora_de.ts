@@ -344,6 +344,54 @@ Die Antworten der Kinder werden nicht aufgeschrieben.</translation>
         <source>Nessun fatto da ripassare.</source>
         <translation>Nichts zu wiederholen.</translation>
     </message>
+    <message>
+        <source>
+
+Gli alunni possono esercitarsi: le loro risposte restano su questo computer e partiranno quando il server le accetterà.</source>
+        <translation>
+
+Die Kinder können weiter üben: Ihre Antworten bleiben auf diesem Computer und werden gesendet, sobald der Server sie annimmt.</translation>
+    </message>
+    <message>
+        <source>Su questo computer manca il collegamento di Zelmora a PostgreSQL (il pacchetto libqt6sql6-psql): chiedi al tecnico di installarlo.</source>
+        <translation>Auf diesem Computer fehlt Zelmoras Verbindung zu PostgreSQL (das Paket libqt6sql6-psql): Bitte den Techniker, es zu installieren.</translation>
+    </message>
+    <message>
+        <source>Il servizio «%1» del server della scuola non è descritto su questo computer (pg_service.conf): chiedi al tecnico.</source>
+        <translation>Der Dienst „%1“ des Schulservers ist auf diesem Computer nicht eingetragen (pg_service.conf): Frag den Techniker.</translation>
+    </message>
+    <message>
+        <source>Il server della scuola non fa entrare questo computer (nome utente o password sbagliati, o computer non autorizzato): chiedi al tecnico.</source>
+        <translation>Der Schulserver lässt diesen Computer nicht herein (falscher Benutzername oder falsches Passwort, oder der Computer ist nicht zugelassen): Frag den Techniker.</translation>
+    </message>
+    <message>
+        <source>Il server della scuola non offre il collegamento protetto (TLS) che questo computer richiede: chiedi al tecnico.</source>
+        <translation>Der Schulserver bietet die geschützte Verbindung (TLS) nicht an, die dieser Computer verlangt: Frag den Techniker.</translation>
+    </message>
+    <message>
+        <source>Il server della scuola non permette a Zelmora di preparare il diario (permessi del database): chiedi al tecnico.</source>
+        <translation>Der Schulserver erlaubt Zelmora nicht, das Tagebuch anzulegen (Rechte der Datenbank): Frag den Techniker.</translation>
+    </message>
+    <message>
+        <source>Il diario sul server della scuola è di una versione più nuova di Zelmora: finché Zelmora non sarà aggiornato su questo computer, qui non registro nessuna risposta. Gli alunni possono esercitarsi lo stesso.</source>
+        <translation>Das Tagebuch auf dem Schulserver stammt von einer neueren Version von Zelmora: Bis Zelmora auf diesem Computer aktualisiert ist, speichere ich hier keine Antworten. Die Kinder können trotzdem üben.</translation>
+    </message>
+    <message>
+        <source>Risposte in attesa di partire: %1.</source>
+        <translation>Antworten, die noch gesendet werden: %1.</translation>
+    </message>
+    <message>
+        <source>Server della scuola: collegato.</source>
+        <translation>Schulserver: verbunden.</translation>
+    </message>
+    <message>
+        <source>Server della scuola: mai raggiunto da questo computer.</source>
+        <translation>Schulserver: von diesem Computer noch nie erreicht.</translation>
+    </message>
+    <message>
+        <source>Server della scuola: non risponde; ultimo contatto il %1 alle %2.</source>
+        <translation>Schulserver: antwortet nicht; letzter Kontakt am %1 um %2.</translation>
+    </message>
 </context>
 <context>
     <name>zelmora::AccessibleNames</name>
@@ -779,6 +827,10 @@ Die Wahl gilt nur, bis das Programm geschlossen wird.</translation>
     <message>
         <source>non ancora incontrato</source>
         <translation>noch nicht gehabt</translation>
+    </message>
+    <message>
+        <source>Il server della scuola non risponde: non ho cambiato nulla. Riprova tra qualche minuto.</source>
+        <translation>Der Schulserver antwortet nicht: Ich habe nichts geändert. Versuch es in ein paar Minuten noch einmal.</translation>
     </message>
 </context>
 <context>

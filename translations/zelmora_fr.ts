@@ -344,6 +344,54 @@ Les réponses des élèves ne sont pas enregistrées.</translation>
         <source>Nessun fatto da ripassare.</source>
         <translation>Rien à revoir.</translation>
     </message>
+    <message>
+        <source>
+
+Gli alunni possono esercitarsi: le loro risposte restano su questo computer e partiranno quando il server le accetterà.</source>
+        <translation>
+
+Les élèves peuvent s&apos;exercer : leurs réponses restent sur cet ordinateur et partiront dès que le serveur les acceptera.</translation>
+    </message>
+    <message>
+        <source>Su questo computer manca il collegamento di Zelmora a PostgreSQL (il pacchetto libqt6sql6-psql): chiedi al tecnico di installarlo.</source>
+        <translation>Sur cet ordinateur, il manque la liaison de Zelmora avec PostgreSQL (le paquet libqt6sql6-psql) : demande au technicien de l&apos;installer.</translation>
+    </message>
+    <message>
+        <source>Il servizio «%1» del server della scuola non è descritto su questo computer (pg_service.conf): chiedi al tecnico.</source>
+        <translation>Le service « %1 » du serveur de l&apos;école n&apos;est pas décrit sur cet ordinateur (pg_service.conf) : demande au technicien.</translation>
+    </message>
+    <message>
+        <source>Il server della scuola non fa entrare questo computer (nome utente o password sbagliati, o computer non autorizzato): chiedi al tecnico.</source>
+        <translation>Le serveur de l&apos;école refuse cet ordinateur (nom d&apos;utilisateur ou mot de passe erroné, ou ordinateur non autorisé) : demande au technicien.</translation>
+    </message>
+    <message>
+        <source>Il server della scuola non offre il collegamento protetto (TLS) che questo computer richiede: chiedi al tecnico.</source>
+        <translation>Le serveur de l&apos;école n&apos;offre pas la connexion protégée (TLS) que cet ordinateur exige : demande au technicien.</translation>
+    </message>
+    <message>
+        <source>Il server della scuola non permette a Zelmora di preparare il diario (permessi del database): chiedi al tecnico.</source>
+        <translation>Le serveur de l&apos;école ne permet pas à Zelmora de préparer le journal (droits de la base de données) : demande au technicien.</translation>
+    </message>
+    <message>
+        <source>Il diario sul server della scuola è di una versione più nuova di Zelmora: finché Zelmora non sarà aggiornato su questo computer, qui non registro nessuna risposta. Gli alunni possono esercitarsi lo stesso.</source>
+        <translation>Le journal du serveur de l&apos;école vient d&apos;une version plus récente de Zelmora : tant que Zelmora n&apos;est pas mis à jour sur cet ordinateur, je n&apos;enregistre ici aucune réponse. Les élèves peuvent quand même s&apos;exercer.</translation>
+    </message>
+    <message>
+        <source>Risposte in attesa di partire: %1.</source>
+        <translation>Réponses en attente d&apos;envoi : %1.</translation>
+    </message>
+    <message>
+        <source>Server della scuola: collegato.</source>
+        <translation>Serveur de l&apos;école : connecté.</translation>
+    </message>
+    <message>
+        <source>Server della scuola: mai raggiunto da questo computer.</source>
+        <translation>Serveur de l&apos;école : jamais atteint depuis cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Server della scuola: non risponde; ultimo contatto il %1 alle %2.</source>
+        <translation>Serveur de l&apos;école : ne répond pas ; dernier contact le %1 à %2.</translation>
+    </message>
 </context>
 <context>
     <name>zelmora::AccessibleNames</name>
@@ -779,6 +827,10 @@ Le choix ne vaut que jusqu&apos;à la fermeture du programme.</translation>
     <message>
         <source>non ancora incontrato</source>
         <translation>pas encore rencontré</translation>
+    </message>
+    <message>
+        <source>Il server della scuola non risponde: non ho cambiato nulla. Riprova tra qualche minuto.</source>
+        <translation>Le serveur de l&apos;école ne répond pas : je n&apos;ai rien changé. Réessaie dans quelques minutes.</translation>
     </message>
 </context>
 <context>

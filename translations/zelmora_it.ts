@@ -333,6 +333,52 @@ Le risposte degli alunni non vengono registrate.</source>
         <source>Nessun fatto da ripassare.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>
+
+Gli alunni possono esercitarsi: le loro risposte restano su questo computer e partiranno quando il server le accetterà.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Su questo computer manca il collegamento di Zelmora a PostgreSQL (il pacchetto libqt6sql6-psql): chiedi al tecnico di installarlo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il servizio «%1» del server della scuola non è descritto su questo computer (pg_service.conf): chiedi al tecnico.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il server della scuola non fa entrare questo computer (nome utente o password sbagliati, o computer non autorizzato): chiedi al tecnico.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il server della scuola non offre il collegamento protetto (TLS) che questo computer richiede: chiedi al tecnico.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il server della scuola non permette a Zelmora di preparare il diario (permessi del database): chiedi al tecnico.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il diario sul server della scuola è di una versione più nuova di Zelmora: finché Zelmora non sarà aggiornato su questo computer, qui non registro nessuna risposta. Gli alunni possono esercitarsi lo stesso.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Risposte in attesa di partire: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server della scuola: collegato.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server della scuola: mai raggiunto da questo computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server della scuola: non risponde; ultimo contatto il %1 alle %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>zelmora::AccessibleNames</name>
@@ -764,6 +810,10 @@ La scelta vale solo fino alla chiusura del programma.</source>
     </message>
     <message>
         <source>non ancora incontrato</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il server della scuola non risponde: non ho cambiato nulla. Riprova tra qualche minuto.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

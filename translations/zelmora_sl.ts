@@ -344,6 +344,54 @@ Odgovori učencev se ne zapisujejo.</translation>
         <source>Nessun fatto da ripassare.</source>
         <translation>Nič za ponovitev.</translation>
     </message>
+    <message>
+        <source>
+
+Gli alunni possono esercitarsi: le loro risposte restano su questo computer e partiranno quando il server le accetterà.</source>
+        <translation>
+
+Učenci lahko vadijo: njihovi odgovori ostanejo na tem računalniku in bodo poslani, ko jih bo strežnik sprejel.</translation>
+    </message>
+    <message>
+        <source>Su questo computer manca il collegamento di Zelmora a PostgreSQL (il pacchetto libqt6sql6-psql): chiedi al tecnico di installarlo.</source>
+        <translation>Na tem računalniku manjka Zelmorina povezava s PostgreSQL (paket libqt6sql6-psql): prosi tehnika, naj ga namesti.</translation>
+    </message>
+    <message>
+        <source>Il servizio «%1» del server della scuola non è descritto su questo computer (pg_service.conf): chiedi al tecnico.</source>
+        <translation>Storitev »%1« šolskega strežnika na tem računalniku ni opisana (pg_service.conf): vprašaj tehnika.</translation>
+    </message>
+    <message>
+        <source>Il server della scuola non fa entrare questo computer (nome utente o password sbagliati, o computer non autorizzato): chiedi al tecnico.</source>
+        <translation>Šolski strežnik tega računalnika ne spusti noter (napačno uporabniško ime ali geslo ali računalnik brez dovoljenja): vprašaj tehnika.</translation>
+    </message>
+    <message>
+        <source>Il server della scuola non offre il collegamento protetto (TLS) che questo computer richiede: chiedi al tecnico.</source>
+        <translation>Šolski strežnik ne ponuja zaščitene povezave (TLS), ki jo ta računalnik zahteva: vprašaj tehnika.</translation>
+    </message>
+    <message>
+        <source>Il server della scuola non permette a Zelmora di preparare il diario (permessi del database): chiedi al tecnico.</source>
+        <translation>Šolski strežnik Zelmori ne dovoli pripraviti dnevnika (pravice podatkovne zbirke): vprašaj tehnika.</translation>
+    </message>
+    <message>
+        <source>Il diario sul server della scuola è di una versione più nuova di Zelmora: finché Zelmora non sarà aggiornato su questo computer, qui non registro nessuna risposta. Gli alunni possono esercitarsi lo stesso.</source>
+        <translation>Dnevnik na šolskem strežniku je iz novejše različice Zelmore: dokler Zelmora na tem računalniku ne bo posodobljena, tu ne beležim nobenega odgovora. Učenci lahko vseeno vadijo.</translation>
+    </message>
+    <message>
+        <source>Risposte in attesa di partire: %1.</source>
+        <translation>Odgovori, ki čakajo na pošiljanje: %1.</translation>
+    </message>
+    <message>
+        <source>Server della scuola: collegato.</source>
+        <translation>Šolski strežnik: povezan.</translation>
+    </message>
+    <message>
+        <source>Server della scuola: mai raggiunto da questo computer.</source>
+        <translation>Šolski strežnik: s tega računalnika še nikoli dosežen.</translation>
+    </message>
+    <message>
+        <source>Server della scuola: non risponde; ultimo contatto il %1 alle %2.</source>
+        <translation>Šolski strežnik: se ne odziva; zadnji stik %1 ob %2.</translation>
+    </message>
 </context>
 <context>
     <name>zelmora::AccessibleNames</name>
@@ -779,6 +827,10 @@ Izbira velja le do zaprtja programa.</translation>
     <message>
         <source>non ancora incontrato</source>
         <translation>še ne srečano</translation>
+    </message>
+    <message>
+        <source>Il server della scuola non risponde: non ho cambiato nulla. Riprova tra qualche minuto.</source>
+        <translation>Šolski strežnik se ne odziva: ničesar nisem spremenil. Poskusi znova čez nekaj minut.</translation>
     </message>
 </context>
 <context>
