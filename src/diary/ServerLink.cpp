@@ -128,13 +128,6 @@ ServerState ServerLink::state() const
     return state;
 }
 
-void ServerLink::wake()
-{
-    const QMutexLocker lock(&mutex_);
-    woken_ = true;
-    work_.wakeAll();
-}
-
 bool ServerLink::perform(std::function<void(const QSqlDatabase&)> work, int waitMs)
 {
     auto task = std::make_shared<Task>();
@@ -320,12 +313,11 @@ void ServerLink::run()
                 changed_();
             }
             QMutexLocker lock(&mutex_);
-            if (!woken_ && tasks_.empty() && !stopping_) {
+            if (tasks_.empty() && !stopping_) {
                 const qint64 untilTry =
                     connected ? kIdleWaitMs : std::min<qint64>(kIdleWaitMs, nextTry.remainingTime());
                 work_.wait(&mutex_, QDeadlineTimer(std::max<qint64>(untilTry, 10)));
             }
-            woken_ = false;
         }
         if (connected) disconnectServer(serverName);
     }

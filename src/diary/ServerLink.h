@@ -58,9 +58,6 @@ public:
     // lost during the work: then the work's result is not to be trusted.
     bool perform(std::function<void(const QSqlDatabase&)> work, int waitMs = kChangeWaitMs);
 
-    // Answers were put in line: send them soon.
-    void wake();
-
 protected:
     void run() override;
 
@@ -81,7 +78,6 @@ private:
     ServerState state_;
     QElapsedTimer lastExchange_;   // since the server last answered
     bool stopping_ = false;
-    bool woken_ = false;
     int socket_ = -1;   // the server connection's, while open: shut down to end a wait that would not
 };
 

@@ -74,21 +74,20 @@ void LabServer::TearDown()
 QVariant LabServer::onServer(const QString& sql, const QVariantList& values)
 {
     QSqlDatabase db = QSqlDatabase::database(admin_, false);
-    if (!db.isOpen()) db.open();   // after the server was stopped or killed
+    const auto runOnce = [&](QSqlQuery& query) {
+        query.exec(u"SET search_path = zelmora"_s);
+        query.prepare(sql);
+        for (int i = 0; i < values.size(); ++i) query.bindValue(i, values[i]);
+        return query.exec();
+    };
+    if (!db.isOpen()) db.open();
     QSqlQuery query(db);
-    query.prepare(u"SET search_path = zelmora"_s);
-    query.exec();
-    query.prepare(sql);
-    for (int i = 0; i < values.size(); ++i) query.bindValue(i, values[i]);
-    if (!query.exec()) {
+    if (!runOnce(query)) {
+        // The connection went with a server that was stopped or killed: once more on a new one.
         db.close();
         db.open();
-        QSqlQuery again(db);
-        again.exec(u"SET search_path = zelmora"_s);
-        again.prepare(sql);
-        for (int i = 0; i < values.size(); ++i) again.bindValue(i, values[i]);
-        if (!again.exec()) ADD_FAILURE() << again.lastError().text().toStdString();
-        return again.next() ? again.value(0) : QVariant();
+        query = QSqlQuery(db);
+        if (!runOnce(query)) ADD_FAILURE() << query.lastError().text().toStdString();
     }
     return query.next() ? query.value(0) : QVariant();
 }
