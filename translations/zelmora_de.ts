@@ -1392,7 +1392,7 @@ Die Häkchen gelten nur, bis das Programm geschlossen wird.</translation>
     </message>
     <message>
         <source>colori ad alto contrasto</source>
-        <translation>Farben mit starkem Kontrast</translation>
+        <translation>kräftige Kontrastfarben</translation>
     </message>
     <message>
         <source>lavagna interattiva (LIM)</source>

@@ -232,8 +232,10 @@ TEST_P(LanguagePagesTest, TheMenuAndTheTeachersWindowSpeakTheLanguageAndFitAtEve
         EXPECT_EQ(menu->windowTitle(), QString::fromUtf8(c.menuTitle));
         EXPECT_EQ(find<QAbstractButton>(QStringLiteral("Command1"))->text(), QString::fromUtf8(c.esci));
         EXPECT_EQ(layoutProblems(menu), "");
+        EXPECT_EQ(cutTexts(menu), "");
         EXPECT_EQ(form->windowTitle(), QString::fromUtf8(c.teacherTitle));
         EXPECT_EQ(layoutProblems(form), "");
+        EXPECT_EQ(cutTexts(form), "");
         EXPECT_LE(form->width(), size.width());
         EXPECT_LE(form->height(), size.height());
         clickInWindow(QStringLiteral("BottoneAnnulla"));

@@ -2,6 +2,7 @@
 #include "support/AppFixture.h"
 
 #include "app/ScreenRegistry.h"
+#include "ui/OptionButton.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
+#include <QTextDocument>
 #include <cmath>
 
 namespace zelmora::testing {
@@ -163,6 +165,61 @@ std::string AppFixture::layoutProblems(QWidget* page, const QStringList& mayOver
                 problems.append(a + QStringLiteral(" overlaps ") + b);
         }
     return problems.join(QStringLiteral(", ")).toStdString();
+}
+
+namespace {
+
+// Lines as tall as the font's line height can stand a little past their room: the glyphs do not fill
+// it. A line more than half outside, or a word wider than the room, is cut.
+bool textFits(const QRect& needed, const QRect& room, const QFontMetrics& metrics)
+{
+    return needed.width() <= room.width() + 1 && needed.height() <= room.height() + metrics.height() / 2;
+}
+
+}   // namespace
+
+std::string AppFixture::cutTexts(QWidget* page)
+{
+    QStringList cut;
+    QList<QWidget*> widgets = page->findChildren<QWidget*>();
+    for (QWidget* widget : widgets) {
+        if (!widget->isVisibleTo(page) || widget->objectName().isEmpty()) continue;
+        QString text;
+        bool fits = true;
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            text = label->text();
+            if (text.isEmpty() || !label->pixmap().isNull()) continue;
+            const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
+                                                              -label->margin());
+            QString plain = text;
+            if (Qt::mightBeRichText(text)) {
+                QTextDocument document;
+                document.setHtml(text);
+                plain = document.toPlainText();
+            }
+            const int flags = int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
+            const QRect needed = label->fontMetrics().boundingRect(room, flags, plain);
+            fits = textFits(needed, room, label->fontMetrics());
+        } else if (auto* button = qobject_cast<QAbstractButton*>(widget);
+                   button && (widget->inherits("QCheckBox") || widget->inherits("QRadioButton"))) {
+            text = button->text();
+            if (text.isEmpty()) continue;
+            if (qobject_cast<CheckButton*>(widget) || qobject_cast<OptionButton*>(widget)) {
+                // Ours wrap their caption beside the indicator, which is three quarters of a line high.
+                const int side = std::max(10, button->fontMetrics().height() * 3 / 4);
+                const QRect room = button->rect().adjusted(side / 4 + side - 1 + side / 2, 0, 0, 0);
+                const QRect needed = button->fontMetrics().boundingRect(
+                    room, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap, text);
+                fits = textFits(needed, room, button->fontMetrics());
+            } else {
+                fits = button->sizeHint().width() <= button->width() + 1;
+            }
+        } else {
+            continue;
+        }
+        if (!fits) cut.append(widget->objectName() + QStringLiteral(" cut: ") + text);
+    }
+    return cut.join(QStringLiteral(", ")).toStdString();
 }
 
 }   // namespace zelmora::testing

@@ -89,6 +89,9 @@ protected:
     // `mayOverlap` names controls left out of the overlap check; "Bottone*" matches a prefix.
     // Empty when all is well.
     static std::string layoutProblems(QWidget* page, const QStringList& mayOverlap = {});
+    // Labels, check boxes and option buttons of a page (visible ones) whose text does not fit them,
+    // wrapped where they wrap: "Label3 cut: Wie viele Zehner?". Empty when every text shows whole.
+    static std::string cutTexts(QWidget* page);
 
     ScriptedRandom random;
     RecordingSoundPlayer sound;
