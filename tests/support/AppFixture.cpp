@@ -189,8 +189,8 @@ std::string AppFixture::cutTexts(QWidget* page)
         if (auto* label = qobject_cast<QLabel*>(widget)) {
             text = label->text();
             if (text.isEmpty() || !label->pixmap().isNull()) continue;
-            const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
-                                                              -label->margin());
+            const QRect room =
+                label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
             QString plain = text;
             if (Qt::mightBeRichText(text)) {
                 QTextDocument document;
@@ -208,8 +208,8 @@ std::string AppFixture::cutTexts(QWidget* page)
                 // Ours wrap their caption beside the indicator, which is three quarters of a line high.
                 const int side = std::max(10, button->fontMetrics().height() * 3 / 4);
                 const QRect room = button->rect().adjusted(side / 4 + side - 1 + side / 2, 0, 0, 0);
-                const QRect needed = button->fontMetrics().boundingRect(
-                    room, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap, text);
+                const QRect needed =
+                    button->fontMetrics().boundingRect(room, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap, text);
                 fits = textFits(needed, room, button->fontMetrics());
             } else {
                 fits = button->sizeHint().width() <= button->width() + 1;
