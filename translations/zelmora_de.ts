@@ -209,6 +209,166 @@
     </message>
 </context>
 <context>
+    <name>Voce</name>
+    <message>
+        <source>%1 più %2</source>
+        <extracomment>%1 and %2 are the two terms; a term the pupil finds is the word for &quot;how much&quot;.</extracomment>
+        <translation>%1 plus %2</translation>
+    </message>
+    <message>
+        <source>%1 meno %2</source>
+        <translation>%1 minus %2</translation>
+    </message>
+    <message>
+        <source>quanto</source>
+        <translation>wie viel</translation>
+    </message>
+    <message>
+        <source>%1 fa %2?</source>
+        <translation>%1 ist %2?</translation>
+    </message>
+    <message>
+        <source>%1 fa %2</source>
+        <translation>%1 ist %2</translation>
+    </message>
+    <message>
+        <source>quanto manca a %1 partendo da %2?</source>
+        <translation>wie viel fehlt von %2 bis %1?</translation>
+    </message>
+    <message>
+        <source>da %1 a %2 mancano %3</source>
+        <translation>von %1 bis %2 fehlen %3</translation>
+    </message>
+    <message>
+        <source>da %1 a %2 manca uno</source>
+        <translation>von %1 bis %2 fehlt eins</translation>
+    </message>
+    <message>
+        <source>%1 è maggiore, minore o uguale a %2?</source>
+        <translation>ist %1 größer, kleiner oder gleich %2?</translation>
+    </message>
+    <message>
+        <source>%1 è maggiore di %2</source>
+        <translation>%1 ist größer als %2</translation>
+    </message>
+    <message>
+        <source>%1 è minore di %2</source>
+        <translation>%1 ist kleiner als %2</translation>
+    </message>
+    <message>
+        <source>%1 è uguale a %2</source>
+        <translation>%1 ist gleich %2</translation>
+    </message>
+    <message>
+        <source>qual è il numero che sta tra %1 e %2?</source>
+        <extracomment>Italian gives these numbers their article (&quot;il dodici&quot;, &quot;l&apos;otto&quot;, &quot;del dodici&quot;); other languages get the plain word.</extracomment>
+        <translation>welche Zahl liegt zwischen %1 und %2?</translation>
+    </message>
+    <message>
+        <source>tra %1 e %2 c&apos;è %3</source>
+        <translation>zwischen %1 und %2 liegt %3</translation>
+    </message>
+    <message>
+        <source>qual è il numero che viene dopo %1?</source>
+        <translation>welche Zahl kommt nach %1?</translation>
+    </message>
+    <message>
+        <source>dopo %1 viene %2</source>
+        <translation>nach %1 kommt %2</translation>
+    </message>
+    <message>
+        <source>qual è il numero che viene prima %1?</source>
+        <translation>welche Zahl kommt vor %1?</translation>
+    </message>
+    <message>
+        <source>prima %1 viene %2</source>
+        <translation>vor %1 kommt %2</translation>
+    </message>
+    <message>
+        <source>dal più piccolo al più grande</source>
+        <translation>von der kleinsten zur größten</translation>
+    </message>
+    <message>
+        <source>dal più grande al più piccolo</source>
+        <translation>von der größten zur kleinsten</translation>
+    </message>
+    <message>
+        <source>metti in ordine i numeri %1: %2</source>
+        <extracomment>%1 is the order (&quot;dal più piccolo al più grande&quot;), %2 the numbers.</extracomment>
+        <translation>ordne die Zahlen %1: %2</translation>
+    </message>
+    <message>
+        <source>i numeri in ordine %1: %2</source>
+        <translation>die Zahlen geordnet %1: %2</translation>
+    </message>
+    <message>
+        <source>quale numero va sulla tacca rossa?</source>
+        <translation>welche Zahl gehört an den roten Strich?</translation>
+    </message>
+    <message>
+        <source>sulla tacca rossa va %1</source>
+        <translation>an den roten Strich gehört %1</translation>
+    </message>
+    <message>
+        <source>scrivi in lettere</source>
+        <translation>schreib in Buchstaben</translation>
+    </message>
+    <message>
+        <source>scrivi in cifre</source>
+        <translation>schreib in Ziffern</translation>
+    </message>
+    <message>
+        <source>scrivi le decine e le unità</source>
+        <translation>schreib die Zehner und die Einer</translation>
+    </message>
+    <message>
+        <source>forma il numero</source>
+        <translation>leg die Zahl</translation>
+    </message>
+    <message>
+        <source>sull&apos;abaco</source>
+        <translation>am Abakus</translation>
+    </message>
+    <message>
+        <source>con i lunghi e le unità</source>
+        <translation>mit Stangen und Würfeln</translation>
+    </message>
+    <message>
+        <source>nel disegno</source>
+        <translation>im Bild</translation>
+    </message>
+    <message>
+        <source>%1 il numero che vedi %2</source>
+        <extracomment>%1 is what to do (&quot;scrivi in cifre&quot;), %2 where the number is (&quot;nel disegno&quot;).</extracomment>
+        <translation>%1 die Zahl, die du %2 siehst</translation>
+    </message>
+    <message>
+        <source>forma il numero %1 %2</source>
+        <extracomment>%1 is the number, %2 what it is built with (&quot;sull&apos;abaco&quot;).</extracomment>
+        <translation>leg die Zahl %1 %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is what to do (&quot;scrivi in cifre&quot;), %2 the number.
+----------
+%1 is the number, %2 its answer (&quot;una decina e sette unità&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>in cifre %1</source>
+        <extracomment>%1 is the digits one by one: &quot;uno, sette&quot;.</extracomment>
+        <translation>in Ziffern %1</translation>
+    </message>
+    <message>
+        <source>bravo!</source>
+        <translation>super!</translation>
+    </message>
+    <message>
+        <source>riprova</source>
+        <translation>versuch es noch einmal</translation>
+    </message>
+</context>
+<context>
     <name>zelmora</name>
     <message>
         <source>Il file del diario della classe non è un diario di Zelmora.</source>
@@ -846,6 +1006,17 @@ Die Wahl gilt nur, bis das Programm geschlossen wird.</translation>
     <message>
         <source>Errati</source>
         <translation>Falsch</translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::ExerciseVoice</name>
+    <message>
+        <source>Ascolta</source>
+        <translation>Anhören</translation>
+    </message>
+    <message>
+        <source>Ascolta la domanda</source>
+        <translation>Frage anhören</translation>
     </message>
 </context>
 <context>

@@ -209,6 +209,166 @@
     </message>
 </context>
 <context>
+    <name>Voce</name>
+    <message>
+        <source>%1 più %2</source>
+        <extracomment>%1 and %2 are the two terms; a term the pupil finds is the word for &quot;how much&quot;.</extracomment>
+        <translation>%1 plus %2</translation>
+    </message>
+    <message>
+        <source>%1 meno %2</source>
+        <translation>%1 moins %2</translation>
+    </message>
+    <message>
+        <source>quanto</source>
+        <translation>combien</translation>
+    </message>
+    <message>
+        <source>%1 fa %2?</source>
+        <translation>%1 égale %2 ?</translation>
+    </message>
+    <message>
+        <source>%1 fa %2</source>
+        <translation>%1 égale %2</translation>
+    </message>
+    <message>
+        <source>quanto manca a %1 partendo da %2?</source>
+        <translation>combien manque-t-il de %2 à %1 ?</translation>
+    </message>
+    <message>
+        <source>da %1 a %2 mancano %3</source>
+        <translation>de %1 à %2, il manque %3</translation>
+    </message>
+    <message>
+        <source>da %1 a %2 manca uno</source>
+        <translation>de %1 à %2, il manque un</translation>
+    </message>
+    <message>
+        <source>%1 è maggiore, minore o uguale a %2?</source>
+        <translation>%1 est plus grand, plus petit ou égal à %2 ?</translation>
+    </message>
+    <message>
+        <source>%1 è maggiore di %2</source>
+        <translation>%1 est plus grand que %2</translation>
+    </message>
+    <message>
+        <source>%1 è minore di %2</source>
+        <translation>%1 est plus petit que %2</translation>
+    </message>
+    <message>
+        <source>%1 è uguale a %2</source>
+        <translation>%1 est égal à %2</translation>
+    </message>
+    <message>
+        <source>qual è il numero che sta tra %1 e %2?</source>
+        <extracomment>Italian gives these numbers their article (&quot;il dodici&quot;, &quot;l&apos;otto&quot;, &quot;del dodici&quot;); other languages get the plain word.</extracomment>
+        <translation>quel nombre est entre %1 et %2 ?</translation>
+    </message>
+    <message>
+        <source>tra %1 e %2 c&apos;è %3</source>
+        <translation>entre %1 et %2, il y a %3</translation>
+    </message>
+    <message>
+        <source>qual è il numero che viene dopo %1?</source>
+        <translation>quel nombre vient après %1 ?</translation>
+    </message>
+    <message>
+        <source>dopo %1 viene %2</source>
+        <translation>après %1 vient %2</translation>
+    </message>
+    <message>
+        <source>qual è il numero che viene prima %1?</source>
+        <translation>quel nombre vient avant %1 ?</translation>
+    </message>
+    <message>
+        <source>prima %1 viene %2</source>
+        <translation>avant %1 vient %2</translation>
+    </message>
+    <message>
+        <source>dal più piccolo al più grande</source>
+        <translation>du plus petit au plus grand</translation>
+    </message>
+    <message>
+        <source>dal più grande al più piccolo</source>
+        <translation>du plus grand au plus petit</translation>
+    </message>
+    <message>
+        <source>metti in ordine i numeri %1: %2</source>
+        <extracomment>%1 is the order (&quot;dal più piccolo al più grande&quot;), %2 the numbers.</extracomment>
+        <translation>range les nombres %1 : %2</translation>
+    </message>
+    <message>
+        <source>i numeri in ordine %1: %2</source>
+        <translation>les nombres rangés %1 : %2</translation>
+    </message>
+    <message>
+        <source>quale numero va sulla tacca rossa?</source>
+        <translation>quel nombre va sur le trait rouge ?</translation>
+    </message>
+    <message>
+        <source>sulla tacca rossa va %1</source>
+        <translation>sur le trait rouge va %1</translation>
+    </message>
+    <message>
+        <source>scrivi in lettere</source>
+        <translation>écris en lettres</translation>
+    </message>
+    <message>
+        <source>scrivi in cifre</source>
+        <translation>écris en chiffres</translation>
+    </message>
+    <message>
+        <source>scrivi le decine e le unità</source>
+        <translation>écris les dizaines et les unités</translation>
+    </message>
+    <message>
+        <source>forma il numero</source>
+        <translation>forme le nombre</translation>
+    </message>
+    <message>
+        <source>sull&apos;abaco</source>
+        <translation>sur le boulier</translation>
+    </message>
+    <message>
+        <source>con i lunghi e le unità</source>
+        <translation>avec les barres et les cubes</translation>
+    </message>
+    <message>
+        <source>nel disegno</source>
+        <translation>dans le dessin</translation>
+    </message>
+    <message>
+        <source>%1 il numero che vedi %2</source>
+        <extracomment>%1 is what to do (&quot;scrivi in cifre&quot;), %2 where the number is (&quot;nel disegno&quot;).</extracomment>
+        <translation>%1 le nombre que tu vois %2</translation>
+    </message>
+    <message>
+        <source>forma il numero %1 %2</source>
+        <extracomment>%1 is the number, %2 what it is built with (&quot;sull&apos;abaco&quot;).</extracomment>
+        <translation>forme le nombre %1 %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is what to do (&quot;scrivi in cifre&quot;), %2 the number.
+----------
+%1 is the number, %2 its answer (&quot;una decina e sette unità&quot;).</extracomment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>in cifre %1</source>
+        <extracomment>%1 is the digits one by one: &quot;uno, sette&quot;.</extracomment>
+        <translation>en chiffres %1</translation>
+    </message>
+    <message>
+        <source>bravo!</source>
+        <translation>bravo !</translation>
+    </message>
+    <message>
+        <source>riprova</source>
+        <translation>essaie encore</translation>
+    </message>
+</context>
+<context>
     <name>zelmora</name>
     <message>
         <source>Il file del diario della classe non è un diario di Zelmora.</source>
@@ -846,6 +1006,17 @@ Le choix ne vaut que jusqu&apos;à la fermeture du programme.</translation>
     <message>
         <source>Errati</source>
         <translation>Faux</translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::ExerciseVoice</name>
+    <message>
+        <source>Ascolta</source>
+        <translation>Écouter</translation>
+    </message>
+    <message>
+        <source>Ascolta la domanda</source>
+        <translation>Écouter la question</translation>
     </message>
 </context>
 <context>

@@ -209,6 +209,166 @@
     </message>
 </context>
 <context>
+    <name>Voce</name>
+    <message>
+        <source>%1 più %2</source>
+        <extracomment>%1 and %2 are the two terms; a term the pupil finds is the word for &quot;how much&quot;.</extracomment>
+        <translation>%1 plus %2</translation>
+    </message>
+    <message>
+        <source>%1 meno %2</source>
+        <translation>%1 minus %2</translation>
+    </message>
+    <message>
+        <source>quanto</source>
+        <translation>koliko</translation>
+    </message>
+    <message>
+        <source>%1 fa %2?</source>
+        <translation>%1 je %2?</translation>
+    </message>
+    <message>
+        <source>%1 fa %2</source>
+        <translation>%1 je %2</translation>
+    </message>
+    <message>
+        <source>quanto manca a %1 partendo da %2?</source>
+        <translation>koliko potrebuješ od %2 do %1?</translation>
+    </message>
+    <message>
+        <source>da %1 a %2 mancano %3</source>
+        <translation>od %1 do %2 potrebuješ še %3</translation>
+    </message>
+    <message>
+        <source>da %1 a %2 manca uno</source>
+        <translation>od %1 do %2 potrebuješ še ena</translation>
+    </message>
+    <message>
+        <source>%1 è maggiore, minore o uguale a %2?</source>
+        <translation>je %1 večje, manjše ali enako %2?</translation>
+    </message>
+    <message>
+        <source>%1 è maggiore di %2</source>
+        <translation>%1 je večje od %2</translation>
+    </message>
+    <message>
+        <source>%1 è minore di %2</source>
+        <translation>%1 je manjše od %2</translation>
+    </message>
+    <message>
+        <source>%1 è uguale a %2</source>
+        <translation>%1 je enako %2</translation>
+    </message>
+    <message>
+        <source>qual è il numero che sta tra %1 e %2?</source>
+        <extracomment>Italian gives these numbers their article (&quot;il dodici&quot;, &quot;l&apos;otto&quot;, &quot;del dodici&quot;); other languages get the plain word.</extracomment>
+        <translation>katero število je med številoma %1 in %2?</translation>
+    </message>
+    <message>
+        <source>tra %1 e %2 c&apos;è %3</source>
+        <translation>med številoma %1 in %2 je %3</translation>
+    </message>
+    <message>
+        <source>qual è il numero che viene dopo %1?</source>
+        <translation>katero število pride za številom %1?</translation>
+    </message>
+    <message>
+        <source>dopo %1 viene %2</source>
+        <translation>za številom %1 pride %2</translation>
+    </message>
+    <message>
+        <source>qual è il numero che viene prima %1?</source>
+        <translation>katero število je pred številom %1?</translation>
+    </message>
+    <message>
+        <source>prima %1 viene %2</source>
+        <translation>pred številom %1 je %2</translation>
+    </message>
+    <message>
+        <source>dal più piccolo al più grande</source>
+        <translation>od najmanjšega do največjega</translation>
+    </message>
+    <message>
+        <source>dal più grande al più piccolo</source>
+        <translation>od največjega do najmanjšega</translation>
+    </message>
+    <message>
+        <source>metti in ordine i numeri %1: %2</source>
+        <extracomment>%1 is the order (&quot;dal più piccolo al più grande&quot;), %2 the numbers.</extracomment>
+        <translation>razvrsti števila %1: %2</translation>
+    </message>
+    <message>
+        <source>i numeri in ordine %1: %2</source>
+        <translation>števila po vrsti %1: %2</translation>
+    </message>
+    <message>
+        <source>quale numero va sulla tacca rossa?</source>
+        <translation>katero število spada na rdečo črtico?</translation>
+    </message>
+    <message>
+        <source>sulla tacca rossa va %1</source>
+        <translation>na rdečo črtico spada %1</translation>
+    </message>
+    <message>
+        <source>scrivi in lettere</source>
+        <translation>napiši z besedo</translation>
+    </message>
+    <message>
+        <source>scrivi in cifre</source>
+        <translation>napiši s števkami</translation>
+    </message>
+    <message>
+        <source>scrivi le decine e le unità</source>
+        <translation>napiši desetice in enice</translation>
+    </message>
+    <message>
+        <source>forma il numero</source>
+        <translation>sestavi število</translation>
+    </message>
+    <message>
+        <source>sull&apos;abaco</source>
+        <translation>na abaku</translation>
+    </message>
+    <message>
+        <source>con i lunghi e le unità</source>
+        <translation>s stolpci in kockami</translation>
+    </message>
+    <message>
+        <source>nel disegno</source>
+        <translation>na sliki</translation>
+    </message>
+    <message>
+        <source>%1 il numero che vedi %2</source>
+        <extracomment>%1 is what to do (&quot;scrivi in cifre&quot;), %2 where the number is (&quot;nel disegno&quot;).</extracomment>
+        <translation>%1 število, ki ga vidiš %2</translation>
+    </message>
+    <message>
+        <source>forma il numero %1 %2</source>
+        <extracomment>%1 is the number, %2 what it is built with (&quot;sull&apos;abaco&quot;).</extracomment>
+        <translation>sestavi število %1 %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is what to do (&quot;scrivi in cifre&quot;), %2 the number.
+----------
+%1 is the number, %2 its answer (&quot;una decina e sette unità&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>in cifre %1</source>
+        <extracomment>%1 is the digits one by one: &quot;uno, sette&quot;.</extracomment>
+        <translation>s števkami %1</translation>
+    </message>
+    <message>
+        <source>bravo!</source>
+        <translation>bravo!</translation>
+    </message>
+    <message>
+        <source>riprova</source>
+        <translation>poskusi znova</translation>
+    </message>
+</context>
+<context>
     <name>zelmora</name>
     <message>
         <source>Il file del diario della classe non è un diario di Zelmora.</source>
@@ -846,6 +1006,17 @@ Izbira velja le do zaprtja programa.</translation>
     <message>
         <source>Errati</source>
         <translation>Narobe</translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::ExerciseVoice</name>
+    <message>
+        <source>Ascolta</source>
+        <translation>Poslušaj</translation>
+    </message>
+    <message>
+        <source>Ascolta la domanda</source>
+        <translation>Poslušaj vprašanje</translation>
     </message>
 </context>
 <context>

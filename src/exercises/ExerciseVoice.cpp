@@ -3,7 +3,7 @@
 
 #include "base/App.h"
 #include "base/Page.h"
-#include "numbers/SpokenNumbers.h"
+#include "exercises/SpokenLanguage.h"
 #include "ui/Button.h"
 #include "ui/Speaker.h"
 
@@ -17,11 +17,6 @@ constexpr QSize kButtonSize{780, 780};
 constexpr int kMargin = 60;
 constexpr int kStep = 60;
 
-QString spoken(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 }   // namespace
 
 ExerciseVoice::ExerciseVoice(Page& page, Speaker& speaker, std::function<QString()> question)
@@ -31,8 +26,9 @@ ExerciseVoice::ExerciseVoice(Page& page, Speaker& speaker, std::function<QString
 {
     pending_.setSingleShot(true);
     connect(&pending_, &QTimer::timeout, this, [this] {
-        speaker_.say(pendingRight_ ? spoken(numbers::kSpokenRight) + QLatin1Char(' ') + question_()
-                                   : spoken(numbers::kSpokenWrong));
+        const numbers::SpokenPhrases phrases = spokenPhrases(page_.app().state.lingua);
+        speaker_.say(pendingRight_ ? QString::fromStdString(phrases.right) + QLatin1Char(' ') + question_()
+                                   : QString::fromStdString(phrases.wrong));
     });
     connect(&speaker_, &Speaker::availableChanged, this, [this] { showButton(); });
 }
@@ -45,8 +41,8 @@ void ExerciseVoice::placeButton()
     const QRect place = page_.freePlace(kButtonSize, kMargin, kStep, Qt::TopRightCorner);
     button_ = page_.addControl(new Button, QStringLiteral("BottoneAscolta"), place);
     button_->setPicture(QStringLiteral(":/pictures/altoparlante.svg"));
-    button_->setToolTip(QStringLiteral("Ascolta"));
-    button_->setAccessibleName(QStringLiteral("Ascolta la domanda"));
+    button_->setToolTip(tr("Ascolta"));
+    button_->setAccessibleName(tr("Ascolta la domanda"));
     // The answer box keeps the focus: a pupil typing never lands on the speaker.
     button_->setFocusPolicy(Qt::NoFocus);
     connect(button_, &QPushButton::clicked, this, [this] { readQuestion(); });

@@ -1,33 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "numbers/SpokenArithmetic.h"
 
-#include "numbers/SpokenNumbers.h"
-
 namespace zelmora::numbers {
 
 namespace {
 
-std::string term(Term value)
+std::string term(Term value, const SpokenPhrases& phrases)
 {
-    return value ? spokenNumber(*value) : "quanto";
+    return value ? spokenNumber(*value, phrases) : phrases.unknownTerm;
 }
 
 }   // namespace
 
-std::string spokenOperation(Term left, Operation operation, Term right, Term result)
+std::string spokenOperation(Term left, Operation operation, Term right, Term result, const SpokenPhrases& phrases)
 {
-    const std::string sign = operation == Operation::Plus ? " pi\u00f9 " : " meno ";
-    const std::string sum = term(left) + sign + term(right);
+    const std::string sum = fillPhrase(operation == Operation::Plus ? phrases.plus : phrases.minus,
+                                       {term(left, phrases), term(right, phrases)});
     if (!result) return sum;
-    return sum + " fa " + spokenNumber(*result) + (left && right ? "" : "?");
+    return fillPhrase(left && right ? phrases.givesResult : phrases.asksResult, {sum, spokenNumber(*result, phrases)});
 }
 
-std::string spokenCompose20(int addendo, bool solved, int target)
+std::string spokenCompose20(int addendo, bool solved, int target, const SpokenPhrases& phrases)
 {
     const int missing = target - addendo;
-    if (!solved) return "quanto manca a " + spokenNumber(target) + " partendo da " + spokenNumber(addendo) + "?";
-    return "da " + spokenNumber(addendo) + " a " + spokenNumber(target) + " "
-           + (missing == 1 ? "manca uno" : "mancano " + spokenNumber(missing));
+    const std::string from = spokenNumber(addendo, phrases), to = spokenNumber(target, phrases);
+    if (!solved) return fillPhrase(phrases.composeAsk, {to, from});
+    if (missing == 1) return fillPhrase(phrases.composeSolvedOne, {from, to});
+    return fillPhrase(phrases.composeSolved, {from, to, spokenNumber(missing, phrases)});
 }
 
 }   // namespace zelmora::numbers

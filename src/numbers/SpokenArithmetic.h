@@ -2,6 +2,8 @@
 #pragma once
 // The spoken questions of the additions, the subtractions, the number bars and "componi il 20".
 // No Qt.
+#include "numbers/SpokenPhrases.h"
+
 #include <optional>
 #include <string>
 
@@ -14,10 +16,11 @@ enum class Operation { Plus, Minus };
 
 // "sette più otto" when the result is asked; "sette più quanto fa quindici?" when a term is;
 // with every term given, the solved operation "sette più otto fa quindici".
-std::string spokenOperation(Term left, Operation operation, Term right, Term result);
+std::string spokenOperation(Term left, Operation operation, Term right, Term result,
+                            const SpokenPhrases& phrases = italianPhrases());
 
 // "quanto manca a venti partendo da dodici?"; solved: "da dodici a venti mancano otto". The number
 // to make is 20, or 10 for a class that counts to 10.
-std::string spokenCompose20(int addendo, bool solved, int target = 20);
+std::string spokenCompose20(int addendo, bool solved, int target = 20, const SpokenPhrases& phrases = italianPhrases());
 
 }   // namespace zelmora::numbers

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "numbers/SpokenNumbers.h"
 
+#include "numbers/SpokenPhrases.h"
+
 #include "numbers/NumberWords.h"
 #include "numbers/TensUnits.h"
 
@@ -51,18 +53,12 @@ std::string spokenTensUnits(int n)
 
 std::string spokenDigits(int n)
 {
-    if (n < 10) return spokenNumber(n);
-    return spokenDigits(n / 10) + ", " + spokenNumber(n % 10);
+    return spokenDigits(n, italianPhrases());
 }
 
 std::string spokenList(const std::vector<int>& numbers)
 {
-    std::string list;
-    for (std::size_t i = 0; i < numbers.size(); ++i) {
-        if (i > 0) list += i + 1 == numbers.size() ? " e " : ", ";
-        list += spokenNumber(numbers[i]);
-    }
-    return list;
+    return spokenList(numbers, italianPhrases());
 }
 
 }   // namespace zelmora::numbers

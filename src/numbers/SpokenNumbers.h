@@ -22,8 +22,4 @@ std::string spokenDigits(int n);
 // The numbers in the given order, "tre, dodici e sette".
 std::string spokenList(const std::vector<int>& numbers);
 
-// What the voice says after an answer.
-inline constexpr std::string_view kSpokenRight = "bravo!";
-inline constexpr std::string_view kSpokenWrong = "riprova";
-
 }   // namespace zelmora::numbers

@@ -1,54 +1,51 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "numbers/SpokenOrder.h"
 
-#include "numbers/SpokenNumbers.h"
-
 #include <algorithm>
 #include <functional>
 
 namespace zelmora::numbers {
 
-std::string spokenComparison(int left, int right, bool solved)
+std::string spokenComparison(int left, int right, bool solved, const SpokenPhrases& phrases)
 {
-    const std::string a = spokenNumber(left), b = spokenNumber(right);
-    if (!solved) return a + " \u00e8 maggiore, minore o uguale a " + b + "?";
-    if (left > right) return a + " \u00e8 maggiore di " + b;
-    if (left < right) return a + " \u00e8 minore di " + b;
-    return a + " \u00e8 uguale a " + b;
+    const std::string a = spokenNumber(left, phrases), b = spokenNumber(right, phrases);
+    if (!solved) return fillPhrase(phrases.compareAsk, {a, b});
+    return fillPhrase(left > right ? phrases.greater : left < right ? phrases.less : phrases.equal, {a, b});
 }
 
-std::string spokenNeighbour(Neighbour kind, int numero, bool solved)
+std::string spokenNeighbour(Neighbour kind, int numero, bool solved, const SpokenPhrases& phrases)
 {
-    const std::string answer = withArticle(numero);
+    const std::string answer = spokenTheNumber(numero, phrases);
     switch (kind) {
     case Neighbour::Between: {
-        const std::string between = withArticle(numero - 1) + " e " + withArticle(numero + 1);
-        return solved ? "tra " + between + " c'\u00e8 " + answer : "qual \u00e8 il numero che sta tra " + between + "?";
+        const std::string before = spokenTheNumber(numero - 1, phrases), after = spokenTheNumber(numero + 1, phrases);
+        return solved ? fillPhrase(phrases.betweenSolved, {before, after, answer})
+                      : fillPhrase(phrases.betweenAsk, {before, after});
     }
-    case Neighbour::After:
-        return solved ? "dopo " + withArticle(numero - 1) + " viene " + answer
-                      : "qual \u00e8 il numero che viene dopo " + withArticle(numero - 1) + "?";
+    case Neighbour::After: {
+        const std::string before = spokenTheNumber(numero - 1, phrases);
+        return solved ? fillPhrase(phrases.afterSolved, {before, answer}) : fillPhrase(phrases.afterAsk, {before});
+    }
     case Neighbour::Before: break;
     }
-    return solved ? "prima " + ofTheNumber(numero + 1) + " viene " + answer
-                  : "qual \u00e8 il numero che viene prima " + ofTheNumber(numero + 1) + "?";
+    const std::string after = spokenOfTheNumber(numero + 1, phrases);
+    return solved ? fillPhrase(phrases.beforeSolved, {after, answer}) : fillPhrase(phrases.beforeAsk, {after});
 }
 
-std::string spokenOrdering(std::vector<int> numbers, bool ascending, bool solved)
+std::string spokenOrdering(std::vector<int> numbers, bool ascending, bool solved, const SpokenPhrases& phrases)
 {
-    const std::string order =
-        ascending ? "dal pi\u00f9 piccolo al pi\u00f9 grande" : "dal pi\u00f9 grande al pi\u00f9 piccolo";
-    if (!solved) return "metti in ordine i numeri " + order + ": " + spokenList(numbers);
+    const std::string& order = ascending ? phrases.smallToBig : phrases.bigToSmall;
+    if (!solved) return fillPhrase(phrases.orderAsk, {order, spokenList(numbers, phrases)});
     if (ascending)
         std::sort(numbers.begin(), numbers.end());
     else
         std::sort(numbers.begin(), numbers.end(), std::greater<>());
-    return "i numeri in ordine " + order + ": " + spokenList(numbers);
+    return fillPhrase(phrases.orderSolved, {order, spokenList(numbers, phrases)});
 }
 
-std::string spokenNumberLine(int numero, bool solved)
+std::string spokenNumberLine(int numero, bool solved, const SpokenPhrases& phrases)
 {
-    return solved ? "sulla tacca rossa va " + withArticle(numero) : "quale numero va sulla tacca rossa?";
+    return solved ? fillPhrase(phrases.lineSolved, {spokenTheNumber(numero, phrases)}) : phrases.lineAsk;
 }
 
 }   // namespace zelmora::numbers

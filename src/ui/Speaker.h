@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Questions read aloud by an Italian voice. Whether there is one is known only once the speech
+// Questions read aloud by a voice in the program's language. Whether there is one is known only once the speech
 // engine has started, some time after the program, and a voice may be lost (its server killed)
 // and come back: availableChanged tells each time that changes.
 #include <QObject>
@@ -14,7 +14,7 @@ public:
     using QObject::QObject;
     // The voice may be started now; it is not needed before this is called.
     virtual void prepare() {}
-    // An Italian voice is there to speak.
+    // A voice in the program's language is there to speak.
     virtual bool available() const = 0;
     // Starts reading `text` in the background and returns at once; cuts what is being read.
     virtual void say(const QString& text) = 0;

@@ -11,9 +11,9 @@ namespace zelmora {
 class SpeechEngine {
 public:
     virtual ~SpeechEngine() = default;
-    // An Italian voice is there to speak.
+    // A voice in the program's language is there to speak.
     virtual bool available() const = 0;
-    // Called, in the program's thread, each time an Italian voice is found or lost.
+    // Called, in the program's thread, each time such a voice is found or lost.
     virtual void onAvailabilityChanged(std::function<void(bool)> changed) = 0;
     virtual void say(const QString& text) = 0;
     virtual void stop() = 0;

@@ -2,6 +2,7 @@
 // The production voice from the voice module as the program loads it. The real test needs a
 // speech server: run under scripts/with-speech (CTest does), which starts a private one, or says in
 // ZELMORA_NO_SPEECH why it could not; on CI a test that cannot speak fails.
+#include "base/Translations.h"
 #include "support/AppFixture.h"
 #include "support/NeededOnCi.h"
 #include "ui/LazyMedia.h"
@@ -81,7 +82,8 @@ TEST(MediaModuleSpeechTest, WithoutASpeechServerThereIsNoVoice)
             ZELMORA_SKIP_UNLESS_CI("no private speech server: run under scripts/with-speech");                         \
     } while (false)
 
-// The program's voice from the module, once it has found its Italian voice (a failure otherwise).
+// The program's voice from the module, once it has found its voice for the program's language (a
+// failure otherwise).
 // The class of the speaker is the module's own: its signals are reached by name.
 QObject* startedVoice(SpeechEngine* engine)
 {
@@ -94,7 +96,7 @@ QObject* startedVoice(SpeechEngine* engine)
     QSignalSpy missing(speaker, SIGNAL(unavailable(QString)));
     for (int i = 0; i < 300 && !engine->available() && found.isEmpty() && missing.isEmpty(); ++i) found.wait(100);
     if (!engine->available()) {
-        ADD_FAILURE() << "no Italian voice: "
+        ADD_FAILURE() << "no voice: "
                       << (missing.isEmpty() ? std::string("no answer from the engine in 30 s")
                                             : missing.first().first().toString().toStdString());
         return nullptr;
@@ -198,6 +200,66 @@ TEST(RealSpeechTest, AnItalianVoiceIsFoundAndReadsANumberToTheEnd)
     ASSERT_TRUE(finished.wait(30000)) << "the number was not read to its end in 30 s";
     EXPECT_EQ(finished.first().first().toString(), QString());
     EXPECT_TRUE(engine->available());
+}
+
+// The voice speaks the program's language: the module's voice for it, set before the voice is first
+// asked for.
+struct VoiceCase {
+    numbers::Language language;
+    QLocale::Language spoken;
+    const char* sentence;
+};
+
+class RealSpeechLanguageTest : public ::testing::TestWithParam<VoiceCase> {
+protected:
+    void SetUp() override { installTranslations(*QCoreApplication::instance(), GetParam().language); }
+    void TearDown() override { installItalianTranslations(*QCoreApplication::instance()); }
+};
+
+TEST_P(RealSpeechLanguageTest, TheVoiceSpeaksTheProgramsLanguage)
+{
+    ZELMORA_NEEDS_SPEECH_SERVER();
+
+    MediaModule module({kModule});
+    SpeechEngine* engine = module.speaker();
+    ASSERT_NE(engine, nullptr);
+    QObject* speaker = startedVoice(engine);
+    ASSERT_NE(speaker, nullptr);
+    const QLocale locale = speaker->property("voiceLocale").toLocale();
+    EXPECT_EQ(locale.language(), GetParam().spoken) << locale.name().toStdString();
+
+    QSignalSpy finished(speaker, SIGNAL(finished(QString)));
+    engine->say(QString::fromUtf8(GetParam().sentence));
+    ASSERT_TRUE(finished.wait(30000)) << "the sentence was not read to its end in 30 s";
+    EXPECT_EQ(finished.first().first().toString(), QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, RealSpeechLanguageTest,
+                         ::testing::Values(VoiceCase{numbers::Language::German, QLocale::German, "zw\u00f6lf"},
+                                           VoiceCase{numbers::Language::French, QLocale::French, "dix-sept"},
+                                           VoiceCase{numbers::Language::Slovene, QLocale::Slovenian,
+                                                     "\u0161tirinajst"}),
+                         [](const auto& info) { return std::string(numbers::languageCode(info.param.language)); });
+
+// A language no module of the server speaks leaves the program without a voice, rather than with
+// one reading its words with another language's sounds.
+TEST(RealSpeechTest, ALanguageTheServerHasNoVoiceForGivesNoVoice)
+{
+    ZELMORA_NEEDS_SPEECH_SERVER();
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Faroese));
+    const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+
+    MediaModule module({kModule});
+    SpeechEngine* engine = module.speaker();
+    ASSERT_NE(engine, nullptr);
+    auto* speaker = dynamic_cast<QObject*>(engine);
+    ASSERT_NE(speaker, nullptr);
+    QSignalSpy missing(speaker, SIGNAL(unavailable(QString)));
+    ASSERT_TRUE(missing.wait(60000)) << "no word from the engine in 60 s";
+    EXPECT_TRUE(missing.first().first().toString().contains(QStringLiteral("does not take the language \"fo\"")))
+        << missing.first().first().toString().toStdString();
+    EXPECT_FALSE(engine->available());
 }
 
 // A screen reader beside the program keeps its voice: the program's new questions and its stop

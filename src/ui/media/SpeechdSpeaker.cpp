@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/media/SpeechdSpeaker.h"
 
+#include "ui/media/SpeechdVoices.h"
+
 #include <QFileInfo>
 #include <QStringList>
 #include <QTimer>
@@ -28,7 +30,6 @@ namespace {
 
 const char* const kClientName = "zelmora";
 const char* const kConnectionName = "domande";
-const char* const kLanguage = "it";
 const QString kNoSpeech = QStringLiteral("dummy");   // the server's stand-in that only beeps or logs
 const QString kGone = QStringLiteral("the speech server went away");
 // Once the voice is lost and the one reconnection at once has failed, how often the server is
@@ -124,7 +125,8 @@ bool HangUpWatch::hungUp() const
 class SpeechdConnection final : public QObject {
     Q_OBJECT
 public:
-    SpeechdConnection();
+    // `language`: the code of the language to speak, "it", "de", "fr", "sl".
+    explicit SpeechdConnection(QByteArray language);
     ~SpeechdConnection() override { close(); }
 
     void open();
@@ -142,7 +144,7 @@ private:
         QString reason;
         bool answered = false;
     };
-    // Connects and sets the Italian voice, then emits ready(); or says why not. With `mayStart`, a
+    // Connects and sets the program's language, then emits ready(); or says why not. With `mayStart`, a
     // server of the user's own that is not running is started, as every speech-dispatcher client
     // does.
     std::optional<Refusal> connectToServer(bool mayStart);
@@ -163,6 +165,10 @@ private:
     static std::map<size_t, SpeechdConnection*>& listeners();
 
     QString chooseModule(char** names);
+    // Whether the module chosen has a voice of its own for the language. Italian is taken on the
+    // module's word (it takes the language); for another language the module's voices are asked
+    // for, once per connection, over a unix socket (a server elsewhere is taken on its word).
+    bool moduleSpeaksLanguage(const QString& module);
     // `cancel`: what this connection still had to say is dropped first (pointless once the server
     // has gone).
     void close(bool cancel = true);
@@ -172,9 +178,11 @@ private:
     size_t client_ = 0;
     size_t reading_ = 0;   // the message being read, 0 when none
     QTimer lookAgain_{this};
+    const QByteArray language_;
+    QByteArray socketPath_;   // the server's unix socket, when it is one
 };
 
-SpeechdConnection::SpeechdConnection()
+SpeechdConnection::SpeechdConnection(QByteArray language) : language_(std::move(language))
 {
     lookAgain_.setInterval(kLookAgainMs);
     connect(&lookAgain_, &QTimer::timeout, this, &SpeechdConnection::lookAgain);
@@ -233,6 +241,9 @@ std::optional<SpeechdConnection::Refusal> SpeechdConnection::connectToServer(boo
             return refuse((there ? QStringLiteral("nobody listens at %1") : QStringLiteral("nothing at %1")).arg(path));
         }
     }
+    socketPath_ = address->method == SPD_METHOD_UNIX_SOCKET && address->unix_socket_name
+                      ? QByteArray(address->unix_socket_name)
+                      : QByteArray();
     speechd_ = spd_open2(kClientName, kConnectionName, nullptr, SPD_MODE_THREADED, address, startServer, &error);
     SPDConnectionAddress__free(address);
     if (!speechd_) return refuse(QStringLiteral("no reason given"));
@@ -252,12 +263,12 @@ std::optional<SpeechdConnection::Refusal> SpeechdConnection::connectToServer(boo
     if (module.isEmpty())
         return cannotSpeak(QStringLiteral("the speech server has no speech module but \"%1\"").arg(kNoSpeech));
     // The module picks its own voice for the language: no list of voices is needed.
-    char* language = spd_set_language(speechd_, kLanguage) == 0 ? spd_get_language(speechd_) : nullptr;
+    char* language = spd_set_language(speechd_, language_.constData()) == 0 ? spd_get_language(speechd_) : nullptr;
     const QLocale locale(QString::fromUtf8(language ? language : ""));
     std::free(language);
-    if (locale.language() != QLocale::Italian)
+    if (locale.language() != QLocale(QString::fromLatin1(language_)).language() || !moduleSpeaksLanguage(module))
         return cannotSpeak(QStringLiteral("the speech module \"%1\" does not take the language \"%2\"")
-                               .arg(module, QLatin1StringView(kLanguage)));
+                               .arg(module, QString::fromLatin1(language_)));
 
     const int client = spd_get_client_id(speechd_);
     if (client > 0) {
@@ -304,7 +315,7 @@ void SpeechdConnection::lookAgain()
         lookAgain_.stop();
         return;
     }
-    // A server that answers but cannot give an Italian voice will not learn to by being asked again.
+    // A server that answers but cannot give a voice in the language will not learn to by being asked again.
     if (refusal->answered) {
         lookAgain_.stop();
         emit unavailable(refusal->reason);
@@ -329,6 +340,13 @@ QString SpeechdConnection::chooseModule(char** names)
         if (spd_set_output_module(speechd_, module.toUtf8().constData()) != 0) return {};
     }
     return module;
+}
+
+bool SpeechdConnection::moduleSpeaksLanguage(const QString& module)
+{
+    if (language_ == "it" || socketPath_.isEmpty()) return true;
+    // A server that cannot be asked is taken on its word, as for Italian.
+    return moduleHasVoiceFor(socketPath_, module.toUtf8(), language_).value_or(true);
 }
 
 size_t SpeechdConnection::send(const QString& text)
@@ -398,7 +416,12 @@ void SpeechdConnection::close(bool cancel)
 SpeechdSpeaker::SpeechdSpeaker()
 {
     ignoreBrokenPipes();
-    connection_ = new SpeechdConnection;
+    // The program's language is the default locale's, set before any voice is asked for; with none
+    // set (the C locale), Italian, the program's own.
+    const QLocale program;
+    const bool none = program.language() == QLocale::C || program.language() == QLocale::AnyLanguage;
+    connection_ =
+        new SpeechdConnection(none ? QByteArray("it") : program.name().section(QLatin1Char('_'), 0, 0).toLatin1());
     connection_->moveToThread(&thread_);
     connect(&thread_, &QThread::started, connection_, &SpeechdConnection::open);
     connect(&thread_, &QThread::finished, connection_, &QObject::deleteLater);

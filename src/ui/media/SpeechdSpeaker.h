@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The production voice: a connection of the program's own to speech-dispatcher, set to Italian.
+// The production voice: a connection of the program's own to speech-dispatcher, set to the
+// program's language (the default locale's: Italian unless another was chosen).
 // It shares the server with a screen reader: a new question and stop() cancel only the messages of
 // this connection, never another program's, and the questions go at the priority a screen reader
 // uses, so that neither cuts the other short. The voice is ready as soon as the server has a
-// speech module and takes the language: no list of every voice of every language is asked for.
+// speech module and takes the language: for Italian no list of every voice of every language is
+// asked for; for another language it is, once, since a module may not speak it (no button then).
 // The connection is opened and spoken to in a thread of its own, so that neither a server that
 // has to be started nor a busy one ever holds up the screen. A server that goes away (killed, or
 // crashed) is noticed at once: the connection is opened again, once, and when that fails the voice
@@ -40,7 +42,7 @@ public:
 
 signals:
     void availableChanged(bool available);
-    // The server could not be reached, cannot speak Italian, or went away: why, in a line.
+    // The server could not be reached, cannot speak the language, or went away: why, in a line.
     void unavailable(const QString& reason);
     // The text last given has been read to its end or stopped; `error` tells what went wrong
     // instead, empty when nothing did.
