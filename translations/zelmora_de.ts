@@ -148,6 +148,81 @@
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Anwenden</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>Voreinstellungen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorieren</translation>
+    </message>
+    <message>
+        <source>N&amp;o to All</source>
+        <translation>N&amp;ein, keine</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>Alles speichern</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Yes to &amp;All</source>
+        <translation>Ja, &amp;alle</translation>
+    </message>
+</context>
+<context>
     <name>QPrintPropertiesDialog</name>
     <message>
         <source>Advanced</source>
@@ -929,6 +1004,52 @@ Die Kinder können weiter üben: Ihre Antworten bleiben auf diesem Computer und 
     </message>
 </context>
 <context>
+    <name>zelmora::App</name>
+    <message>
+        <source>Utilizzare i numeri entro il 20</source>
+        <translation>Mit den Zahlen bis 20 arbeiten</translation>
+    </message>
+    <message>
+        <source>mail: </source>
+        <translation>E-Mail: </translation>
+    </message>
+    <message>
+        <source>Vuoi uscire dal programma?</source>
+        <translation>Möchtest du das Programm beenden?</translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::CommandLine</name>
+    <message>
+        <source>Esercizi con i numeri entro il 20 per la prima classe.</source>
+        <translation>Übungen mit den Zahlen bis 20 für die erste Klasse.</translation>
+    </message>
+    <message>
+        <source>Lingua del programma: it, de, fr o sl (per questa volta).</source>
+        <translation>Sprache des Programms: it, de, fr oder sl (nur für diesen Start).</translation>
+    </message>
+    <message>
+        <source>lingua</source>
+        <translation>sprache</translation>
+    </message>
+    <message>
+        <source>Piattaforma grafica di Qt (xcb, wayland, offscreen, eglfs...).</source>
+        <translation>Grafikplattform von Qt (xcb, wayland, offscreen, eglfs...).</translation>
+    </message>
+    <message>
+        <source>nome</source>
+        <translation>name</translation>
+    </message>
+    <message>
+        <source>Colori ad alto contrasto: ogni testo nero o bianco, quello che si legge meglio sul suo sfondo.</source>
+        <translation>Farben mit starkem Kontrast: jeder Text schwarz oder weiß, je nachdem, was sich auf seinem Hintergrund besser lesen lässt.</translation>
+    </message>
+    <message>
+        <source>Modo lavagna interattiva (LIM): tasti sullo schermo, colori per l&apos;aula.</source>
+        <translation>Modus für die interaktive Tafel: Tasten auf dem Bildschirm, Farben für das Klassenzimmer.</translation>
+    </message>
+</context>
+<context>
     <name>zelmora::DiaryTeacher</name>
     <message>
         <source>Classe di oggi</source>
@@ -1017,6 +1138,17 @@ Die Wahl gilt nur, bis das Programm geschlossen wird.</translation>
     <message>
         <source>Ascolta la domanda</source>
         <translation>Frage anhören</translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::FormAvvio</name>
+    <message>
+        <source>Avvio</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>apre il menù degli esercizi</source>
+        <translation>öffnet das Menü der Übungen</translation>
     </message>
 </context>
 <context>
@@ -1829,6 +1961,22 @@ Der vorige Druck ist noch nicht fertig: Versuche es gleich noch einmal.</transla
 Si potrà rispondere di nuovo alle %1.</source>
         <translation>Drei falsche Antworten: Die Frage für die Lehrkraft bleibt eine Minute lang geschlossen.
 Um %1 kann man wieder antworten.</translation>
+    </message>
+    <message>
+        <source>Insegnante</source>
+        <translation>Lehrkraft</translation>
+    </message>
+    <message>
+        <source>Per l&apos;insegnante: quanto fa %1 × %2?</source>
+        <translation>Für die Lehrkraft: Wie viel ist %1 × %2?</translation>
+    </message>
+    <message>
+        <source>Non è giusto: un ultimo tentativo.</source>
+        <translation>Das stimmt nicht: noch ein letzter Versuch.</translation>
+    </message>
+    <message>
+        <source>Non è giusto: ancora %1 tentativi.</source>
+        <translation>Das stimmt nicht: noch %1 Versuche.</translation>
     </message>
 </context>
 </TS>

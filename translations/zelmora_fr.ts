@@ -148,6 +148,81 @@
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Non</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Abandonner</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>Restaurer les valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>N&amp;o to All</source>
+        <translation>Non à to&amp;ut</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>Tout enregistrer</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Ne pas tenir compte</translation>
+    </message>
+    <message>
+        <source>Yes to &amp;All</source>
+        <translation>Oui à &amp;tout</translation>
+    </message>
+</context>
+<context>
     <name>QPrintPropertiesDialog</name>
     <message>
         <source>Advanced</source>
@@ -929,6 +1004,52 @@ Les élèves peuvent s&apos;exercer : leurs réponses restent sur cet ordinateur
     </message>
 </context>
 <context>
+    <name>zelmora::App</name>
+    <message>
+        <source>Utilizzare i numeri entro il 20</source>
+        <translation>Utiliser les nombres jusqu&apos;à 20</translation>
+    </message>
+    <message>
+        <source>mail: </source>
+        <translation>courriel : </translation>
+    </message>
+    <message>
+        <source>Vuoi uscire dal programma?</source>
+        <translation>Veux-tu quitter le programme ?</translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::CommandLine</name>
+    <message>
+        <source>Esercizi con i numeri entro il 20 per la prima classe.</source>
+        <translation>Exercices avec les nombres jusqu&apos;à 20 pour la première année.</translation>
+    </message>
+    <message>
+        <source>Lingua del programma: it, de, fr o sl (per questa volta).</source>
+        <translation>Langue du programme : it, de, fr ou sl (pour cette fois).</translation>
+    </message>
+    <message>
+        <source>lingua</source>
+        <translation>langue</translation>
+    </message>
+    <message>
+        <source>Piattaforma grafica di Qt (xcb, wayland, offscreen, eglfs...).</source>
+        <translation>Plateforme graphique de Qt (xcb, wayland, offscreen, eglfs...).</translation>
+    </message>
+    <message>
+        <source>nome</source>
+        <translation>nom</translation>
+    </message>
+    <message>
+        <source>Colori ad alto contrasto: ogni testo nero o bianco, quello che si legge meglio sul suo sfondo.</source>
+        <translation>Couleurs à fort contraste : chaque texte en noir ou en blanc, selon ce qui se lit le mieux sur son fond.</translation>
+    </message>
+    <message>
+        <source>Modo lavagna interattiva (LIM): tasti sullo schermo, colori per l&apos;aula.</source>
+        <translation>Mode tableau interactif (TBI) : touches à l&apos;écran, couleurs pour la classe.</translation>
+    </message>
+</context>
+<context>
     <name>zelmora::DiaryTeacher</name>
     <message>
         <source>Classe di oggi</source>
@@ -1017,6 +1138,17 @@ Le choix ne vaut que jusqu&apos;à la fermeture du programme.</translation>
     <message>
         <source>Ascolta la domanda</source>
         <translation>Écouter la question</translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::FormAvvio</name>
+    <message>
+        <source>Avvio</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>apre il menù degli esercizi</source>
+        <translation>ouvre le menu des exercices</translation>
     </message>
 </context>
 <context>
@@ -1829,6 +1961,22 @@ L&apos;impression précédente n&apos;est pas encore finie : réessaie dans un i
 Si potrà rispondere di nuovo alle %1.</source>
         <translation>Trois réponses fausses : la question pour l&apos;enseignant reste fermée pendant une minute.
 On pourra répondre de nouveau à %1.</translation>
+    </message>
+    <message>
+        <source>Insegnante</source>
+        <translation>Enseignant</translation>
+    </message>
+    <message>
+        <source>Per l&apos;insegnante: quanto fa %1 × %2?</source>
+        <translation>Pour l&apos;enseignant : combien font %1 × %2 ?</translation>
+    </message>
+    <message>
+        <source>Non è giusto: un ultimo tentativo.</source>
+        <translation>Ce n&apos;est pas juste : un dernier essai.</translation>
+    </message>
+    <message>
+        <source>Non è giusto: ancora %1 tentativi.</source>
+        <translation>Ce n&apos;est pas juste : encore %1 essais.</translation>
     </message>
 </context>
 </TS>

@@ -148,6 +148,81 @@
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N&amp;o to All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes to &amp;All</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QPrintPropertiesDialog</name>
     <message>
         <source>Advanced</source>
@@ -916,6 +991,52 @@ Gli alunni possono esercitarsi: le loro risposte restano su questo computer e pa
     </message>
 </context>
 <context>
+    <name>zelmora::App</name>
+    <message>
+        <source>Utilizzare i numeri entro il 20</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mail: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vuoi uscire dal programma?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::CommandLine</name>
+    <message>
+        <source>Esercizi con i numeri entro il 20 per la prima classe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lingua del programma: it, de, fr o sl (per questa volta).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lingua</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Piattaforma grafica di Qt (xcb, wayland, offscreen, eglfs...).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colori ad alto contrasto: ogni testo nero o bianco, quello che si legge meglio sul suo sfondo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modo lavagna interattiva (LIM): tasti sullo schermo, colori per l&apos;aula.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>zelmora::DiaryTeacher</name>
     <message>
         <source>Classe di oggi</source>
@@ -1000,6 +1121,17 @@ La scelta vale solo fino alla chiusura del programma.</source>
     </message>
     <message>
         <source>Ascolta la domanda</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::FormAvvio</name>
+    <message>
+        <source>Avvio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>apre il menù degli esercizi</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1784,6 +1916,22 @@ La stampa di prima non è ancora finita: riprova tra poco.</source>
     <message>
         <source>Tre risposte sbagliate: la domanda per l&apos;insegnante resta chiusa per un minuto.
 Si potrà rispondere di nuovo alle %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insegnante</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Per l&apos;insegnante: quanto fa %1 × %2?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Non è giusto: un ultimo tentativo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Non è giusto: ancora %1 tentativi.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

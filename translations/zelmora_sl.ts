@@ -148,6 +148,81 @@
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>V redu</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Ne</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Da</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoč</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Odpri</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Shrani</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Prekini</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Uveljavi</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zapri</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Ponastavi</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Poskusi znova</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>Obnovi privzete vrednosti</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Prekliči</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Spreglej</translation>
+    </message>
+    <message>
+        <source>N&amp;o to All</source>
+        <translation>N&amp;e za vse</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>Shrani vse</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Zavrzi</translation>
+    </message>
+    <message>
+        <source>Yes to &amp;All</source>
+        <translation>Da za &amp;vse</translation>
+    </message>
+</context>
+<context>
     <name>QPrintPropertiesDialog</name>
     <message>
         <source>Advanced</source>
@@ -929,6 +1004,52 @@ Učenci lahko vadijo: njihovi odgovori ostanejo na tem računalniku in bodo posl
     </message>
 </context>
 <context>
+    <name>zelmora::App</name>
+    <message>
+        <source>Utilizzare i numeri entro il 20</source>
+        <translation>Računamo s števili do 20</translation>
+    </message>
+    <message>
+        <source>mail: </source>
+        <translation>e-pošta: </translation>
+    </message>
+    <message>
+        <source>Vuoi uscire dal programma?</source>
+        <translation>Ali želiš zapreti program?</translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::CommandLine</name>
+    <message>
+        <source>Esercizi con i numeri entro il 20 per la prima classe.</source>
+        <translation>Vaje s števili do 20 za prvi razred.</translation>
+    </message>
+    <message>
+        <source>Lingua del programma: it, de, fr o sl (per questa volta).</source>
+        <translation>Jezik programa: it, de, fr ali sl (samo tokrat).</translation>
+    </message>
+    <message>
+        <source>lingua</source>
+        <translation>jezik</translation>
+    </message>
+    <message>
+        <source>Piattaforma grafica di Qt (xcb, wayland, offscreen, eglfs...).</source>
+        <translation>Grafična platforma Qt (xcb, wayland, offscreen, eglfs...).</translation>
+    </message>
+    <message>
+        <source>nome</source>
+        <translation>ime</translation>
+    </message>
+    <message>
+        <source>Colori ad alto contrasto: ogni testo nero o bianco, quello che si legge meglio sul suo sfondo.</source>
+        <translation>Barve z visokim kontrastom: vsako besedilo črno ali belo, kar se na njegovem ozadju bolje bere.</translation>
+    </message>
+    <message>
+        <source>Modo lavagna interattiva (LIM): tasti sullo schermo, colori per l&apos;aula.</source>
+        <translation>Način interaktivne table: tipke na zaslonu, barve za učilnico.</translation>
+    </message>
+</context>
+<context>
     <name>zelmora::DiaryTeacher</name>
     <message>
         <source>Classe di oggi</source>
@@ -1017,6 +1138,17 @@ Izbira velja le do zaprtja programa.</translation>
     <message>
         <source>Ascolta la domanda</source>
         <translation>Poslušaj vprašanje</translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::FormAvvio</name>
+    <message>
+        <source>Avvio</source>
+        <translation>Začni</translation>
+    </message>
+    <message>
+        <source>apre il menù degli esercizi</source>
+        <translation>odpre meni vaj</translation>
     </message>
 </context>
 <context>
@@ -1829,6 +1961,22 @@ Prejšnje tiskanje še ni končano: poskusi znova čez trenutek.</translation>
 Si potrà rispondere di nuovo alle %1.</source>
         <translation>Trije napačni odgovori: vprašanje za učitelja ostane zaprto eno minuto.
 Ponovno bo mogoče odgovoriti ob %1.</translation>
+    </message>
+    <message>
+        <source>Insegnante</source>
+        <translation>Učitelj</translation>
+    </message>
+    <message>
+        <source>Per l&apos;insegnante: quanto fa %1 × %2?</source>
+        <translation>Za učitelja: koliko je %1 × %2?</translation>
+    </message>
+    <message>
+        <source>Non è giusto: un ultimo tentativo.</source>
+        <translation>Ni pravilno: še zadnji poskus.</translation>
+    </message>
+    <message>
+        <source>Non è giusto: ancora %1 tentativi.</source>
+        <translation>Ni pravilno: preostali poskusi: %1.</translation>
     </message>
 </context>
 </TS>

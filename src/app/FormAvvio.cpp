@@ -24,7 +24,7 @@ FormAvvio::FormAvvio(App& app, const ScreenRow& row) : Page(app, QString::fromLa
     Button* avvio = addButton(QStringLiteral("Command1"), QStringLiteral("Avvio"), {2730, 5355, 4425, 1065},
                               {QStringLiteral("Arial"), 24, true});
     avvio->setPicture(QStringLiteral(":/pictures/animale.svg"));
-    nameControl(avvio, QStringLiteral("Avvio"), QStringLiteral("apre il men\u00f9 degli esercizi"));
+    nameControl(avvio, tr("Avvio"), tr("apre il men\u00f9 degli esercizi"));
     connect(avvio, &QPushButton::clicked, this, [this] {
         // With the class diary on, the pupil says who they are first.
         this->app().nav().show(this->app().classDiary ? QStringLiteral("FormChiSei") : QStringLiteral("FormMenu"));

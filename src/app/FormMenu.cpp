@@ -73,7 +73,7 @@ FormMenu::FormMenu(App& app, const ScreenRow& row) : Page(app, QString::fromLati
 void FormMenu::Insegnante()
 {
     if (app().settings.teacherLocked()) {
-        app().platform.dialogs.inform(this, App::kBoxTitle,
+        app().platform.dialogs.inform(this, App::boxTitle(),
                                       tr("Le scelte dell'insegnante sono fissate per tutti su questo computer\n"
                                          "(/etc/xdg/Zelmora/Zelmora.conf, [insegnante] bloccato=true)."));
         return;
@@ -99,7 +99,7 @@ void FormMenu::addSwitches()
             // Children tick these too: a file that cannot be written is told once a run.
             app().writeProblems.check(
                 app().settings.store(row, on), this,
-                {QStringLiteral("spunte"), App::kBoxTitle,
+                {QStringLiteral("spunte"), App::boxTitle(),
                  tr("Non riesco a salvare le spunte del men\u00f9 nel file\n%1\n\nLe spunte valgono solo fino alla "
                     "chiusura del programma.")
                      .arg(app().settings.fileName())});

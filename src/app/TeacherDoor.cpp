@@ -34,7 +34,7 @@ void openTeacherDoor(Page& page, const std::function<void()>& through)
         return;
     }
     if (TeacherGate::closed(app)) {
-        app.platform.dialogs.inform(&page, App::kBoxTitle, TeacherGate::closedMessage(app));
+        app.platform.dialogs.inform(&page, App::boxTitle(), TeacherGate::closedMessage(app));
         return;
     }
     if (!diaryOn(app)) {

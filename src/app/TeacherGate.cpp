@@ -28,13 +28,13 @@ TeacherGate::TeacherGate(Page& over)
     : QuestionDialog(over, QStringLiteral("FormDomandaInsegnante"), kPlaces,
                      tr("chiude la domanda senza aprire le scelte dell'insegnante"))
 {
-    setWindowTitle(QStringLiteral("Insegnante"));
+    setWindowTitle(tr("Insegnante"));
     Random& random = over.app().platform.random;
     const int a = draw(random, teacher::kQuestionFactors[0].n, teacher::kQuestionFactors[0].k);
     const int b = draw(random, teacher::kQuestionFactors[1].n, teacher::kQuestionFactors[1].k);
     expected_ = a * b;
     answerBox().setMaxLength(3);
-    ask(QStringLiteral("Per l'insegnante: quanto fa %1 \u00d7 %2?").arg(a).arg(b));
+    ask(tr("Per l'insegnante: quanto fa %1 \u00d7 %2?").arg(a).arg(b));
 }
 
 bool TeacherGate::closed(App& app)
@@ -67,8 +67,8 @@ void TeacherGate::check()
     }
     askAgain();
     const int left = teacher::triesLeft(app.questionLock, teacher::kQuestionRule);
-    tell(left == 1 ? QStringLiteral("Non \u00e8 giusto: un ultimo tentativo.")
-                   : QStringLiteral("Non \u00e8 giusto: ancora %1 tentativi.").arg(left));
+    tell(left == 1 ? tr("Non \u00e8 giusto: un ultimo tentativo.")
+                   : tr("Non \u00e8 giusto: ancora %1 tentativi.").arg(left));
 }
 
 }   // namespace zelmora

@@ -11,25 +11,51 @@
 #include <QIcon>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 namespace {
 
+QString translated(const char* text)
+{
+    return QCoreApplication::translate("zelmora::CommandLine", text);
+}
+
 void describe(QCommandLineParser& parser)
 {
-    parser.setApplicationDescription(QStringLiteral("Esercizi con i numeri entro il 20 per la prima classe."));
+    parser.setApplicationDescription(translated(
+        QT_TRANSLATE_NOOP("zelmora::CommandLine", "Esercizi con i numeri entro il 20 per la prima classe.")));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();
     parser.addVersionOption();
     for (const zelmora::SwitchRow& row : zelmora::switchTable())
         if (row.option)
-            parser.addOption(QCommandLineOption(QString::fromLatin1(row.option), QString::fromUtf8(row.optionHelp)));
-    parser.addOption(QCommandLineOption(QStringLiteral("lingua"),
-                                        QStringLiteral("Lingua del programma: it, de, fr o sl (per questa volta)."),
-                                        QStringLiteral("lingua")));
+            parser.addOption(QCommandLineOption(QString::fromLatin1(row.option), translated(row.optionHelp)));
+    parser.addOption(
+        QCommandLineOption(QStringLiteral("lingua"),
+                           translated(QT_TRANSLATE_NOOP("zelmora::CommandLine",
+                                                        "Lingua del programma: it, de, fr o sl (per questa volta).")),
+                           translated(QT_TRANSLATE_NOOP("zelmora::CommandLine", "lingua"))));
     // Qt's own option, named here so that --help lists it and a parse without a display accepts it.
     parser.addOption(QCommandLineOption(
-        QStringLiteral("platform"), QStringLiteral("Piattaforma grafica di Qt (xcb, wayland, offscreen, eglfs...)."),
-        QStringLiteral("nome")));
+        QStringLiteral("platform"),
+        translated(QT_TRANSLATE_NOOP("zelmora::CommandLine",
+                                     "Piattaforma grafica di Qt (xcb, wayland, offscreen, eglfs...).")),
+        translated(QT_TRANSLATE_NOOP("zelmora::CommandLine", "nome"))));
+}
+
+// The value of --lingua (or -lingua, --lingua=…), read before the parser, which describes the
+// options in that language; nothing when it is not given.
+std::optional<QByteArray> linguaArgument(int argc, char** argv)
+{
+    std::optional<QByteArray> value;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        for (const char* name : {"--lingua", "-lingua"}) {
+            if (argument == name && i + 1 < argc) value = QByteArray(argv[i + 1]);
+            if (argument.startsWith(QByteArray(name) + '=')) value = argument.mid(qsizetype(std::strlen(name)) + 1);
+        }
+    }
+    return value;
 }
 
 void nameTheProgram()
@@ -50,10 +76,21 @@ bool asks(int argc, char** argv, std::initializer_list<const char*> options)
 
 int main(int argc, char** argv)
 {
+    zelmora::StartOptions options;
+    if (const std::optional<QByteArray> code = linguaArgument(argc, argv)) {
+        options.language =
+            zelmora::numbers::languageOfCode(std::string_view(code->constData(), std::size_t(code->size())));
+        if (!options.language) {
+            std::fprintf(stderr, "zelmora: --lingua takes it, de, fr or sl, not \"%s\"\n", code->constData());
+            return 1;
+        }
+    }
+
     // --help and --version answer without a window, and so without a display.
     if (asks(argc, argv, {"--help", "-h", "-?", "--help-all", "--version", "-v"})) {
         QCoreApplication core(argc, argv);
         nameTheProgram();
+        zelmora::installTranslations(core, zelmora::startLanguage(options, zelmora::Settings()));
         QCommandLineParser parser;
         describe(parser);
         parser.process(core);   // prints and exits
@@ -80,21 +117,10 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral("org.zelmora.Zelmora"));
     QApplication::setWindowIcon(
         QIcon::fromTheme(QStringLiteral("org.zelmora.Zelmora"), QIcon(QStringLiteral(":/pictures/animale.svg"))));
+    zelmora::installTranslations(application, zelmora::startLanguage(options, zelmora::Settings()));
     QCommandLineParser parser;
     describe(parser);
     parser.process(application);
-
-    zelmora::StartOptions options;
-    if (parser.isSet(QStringLiteral("lingua"))) {
-        const QByteArray code = parser.value(QStringLiteral("lingua")).toLatin1();
-        options.language =
-            zelmora::numbers::languageOfCode(std::string_view(code.constData(), std::size_t(code.size())));
-        if (!options.language) {
-            std::fprintf(stderr, "zelmora: --lingua takes it, de, fr or sl, not \"%s\"\n", code.constData());
-            return 1;
-        }
-    }
-    zelmora::installTranslations(application, zelmora::startLanguage(options, zelmora::Settings()));
 
     for (const zelmora::SwitchRow& row : zelmora::switchTable())
         if (row.option && parser.isSet(QString::fromLatin1(row.option)))

@@ -3,11 +3,15 @@
 
 #include "base/MainWindow.h"
 
+#include <QCoreApplication>
 #include <QPixmapCache>
 
 namespace zelmora {
 
-const QString App::kBoxTitle = QStringLiteral("Utilizzare i numeri entro il 20");
+QString App::boxTitle()
+{
+    return QCoreApplication::translate("zelmora::App", "Utilizzare i numeri entro il 20");
+}
 
 Credits Credits::fromBuild()
 {
@@ -41,13 +45,16 @@ void App::AvvioProgramma()
 void App::MostraInformazioni(QWidget* parent)
 {
     const QString text = credits_.name + QStringLiteral("  \r\n") + QStringLiteral(" ----------------------- \r\n")
-                         + credits_.web + QStringLiteral("\r\n") + QStringLiteral("mail: ") + credits_.mail;
-    platform.dialogs.inform(parent, kBoxTitle, text);
+                         + credits_.web + QStringLiteral("\r\n") + QCoreApplication::translate("zelmora::App", "mail: ")
+                         + credits_.mail;
+    platform.dialogs.inform(parent, boxTitle(), text);
 }
 
 void App::ChiediUscita(QWidget* parent)
 {
-    if (platform.dialogs.askYesNo(parent, kBoxTitle, QStringLiteral("Vuoi uscire dal programma?"))) quit_();
+    if (platform.dialogs.askYesNo(parent, boxTitle(),
+                                  QCoreApplication::translate("zelmora::App", "Vuoi uscire dal programma?")))
+        quit_();
 }
 
 }   // namespace zelmora

@@ -71,7 +71,8 @@ public:
     void MostraInformazioni(QWidget* parent);
     void ChiediUscita(QWidget* parent);
 
-    static const QString kBoxTitle;   // "Utilizzare i numeri entro il 20"
+    // The title of the program's message boxes: "Utilizzare i numeri entro il 20".
+    static QString boxTitle();
     // How much Qt may keep of the pictures it has drawn, for drawing them again.
     static constexpr int kPictureCacheKilobytes = 2048;
 

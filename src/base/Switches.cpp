@@ -12,12 +12,17 @@ constexpr SwitchRow kSwitches[] = {
     // are, in its style.
     {&SharedState::Contrasto, "contrasto", false, "CheckContrasto",
      QT_TRANSLATE_NOOP("zelmora::FormMenu", "colori ad alto contrasto"), QRect(6480, 5303, 3015, 232), 10, "contrasto",
-     "Colori ad alto contrasto: ogni testo nero o bianco, quello che si legge meglio sul suo sfondo.", false},
+     QT_TRANSLATE_NOOP(
+         "zelmora::CommandLine",
+         "Colori ad alto contrasto: ogni testo nero o bianco, quello che si legge meglio sul suo sfondo."),
+     false},
     // Whiteboard mode for every screen. Under the two advance options, in their style, in the room
     // left above "Esci", a little smaller type.
     {&SharedState::Lavagna, "lavagna", false, "CheckLIM",
      QT_TRANSLATE_NOOP("zelmora::FormMenu", "lavagna interattiva (LIM)"), QRect(6480, 5535, 3015, 232), 10, "lim",
-     "Modo lavagna interattiva (LIM): tasti sullo schermo, colori per l'aula.", false},
+     QT_TRANSLATE_NOOP("zelmora::CommandLine",
+                       "Modo lavagna interattiva (LIM): tasti sullo schermo, colori per l'aula."),
+     false},
     // Every new question read aloud. Below it, in its style; a point smaller and reaching the
     // page's edge, so that its longer caption keeps to one line. It shows only while there is an
     // Italian voice, which the speech engine may find some moments after the menu, and may lose

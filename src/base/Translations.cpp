@@ -71,6 +71,31 @@ const std::vector<std::pair<const char*, const char*>>& qtTextsTheProgramTransla
     return texts;
 }
 
+const std::vector<std::pair<const char*, const char*>>& qtButtonTexts()
+{
+    static const std::vector<std::pair<const char*, const char*>> texts = {
+        {"QPlatformTheme", QT_TRANSLATE_NOOP("QPlatformTheme", "OK")},
+        {"QPlatformTheme", QT_TRANSLATE_NOOP("QPlatformTheme", "&No")},
+        {"QPlatformTheme", QT_TRANSLATE_NOOP("QPlatformTheme", "&Yes")},
+        {"QPlatformTheme", QT_TRANSLATE_NOOP("QPlatformTheme", "Help")},
+        {"QPlatformTheme", QT_TRANSLATE_NOOP("QPlatformTheme", "Open")},
+        {"QPlatformTheme", QT_TRANSLATE_NOOP("QPlatformTheme", "Save")},
+        {"QPlatformTheme", QT_TRANSLATE_NOOP("QPlatformTheme", "Abort")},
+        {"QPlatformTheme", QT_TRANSLATE_NOOP("QPlatformTheme", "Apply")},
+        {"QPlatformTheme", QT_TRANSLATE_NOOP("QPlatformTheme", "Close")},
+        {"QPlatformTheme", QT_TRANSLATE_NOOP("QPlatformTheme", "Reset")},
+        {"QPlatformTheme", QT_TRANSLATE_NOOP("QPlatformTheme", "Retry")},
+        {"QPlatformTheme", QT_TRANSLATE_NOOP("QPlatformTheme", "Restore Defaults")},
+        {"QPlatformTheme", QT_TRANSLATE_NOOP("QPlatformTheme", "Cancel")},
+        {"QPlatformTheme", QT_TRANSLATE_NOOP("QPlatformTheme", "Ignore")},
+        {"QPlatformTheme", QT_TRANSLATE_NOOP("QPlatformTheme", "N&o to All")},
+        {"QPlatformTheme", QT_TRANSLATE_NOOP("QPlatformTheme", "Save All")},
+        {"QPlatformTheme", QT_TRANSLATE_NOOP("QPlatformTheme", "Discard")},
+        {"QPlatformTheme", QT_TRANSLATE_NOOP("QPlatformTheme", "Yes to &All")},
+    };
+    return texts;
+}
+
 bool installTranslations(QCoreApplication& application, numbers::Language language)
 {
     for (QTranslator* earlier : application.findChildren<QTranslator*>(kTranslatorName, Qt::FindDirectChildrenOnly)) {

@@ -22,5 +22,9 @@ bool installItalianTranslations(QCoreApplication& application);
 // Texts of Qt's print and save dialogs that Qt's catalogues lack (they were added or moved after
 // those were made), as context and source text: the program's own catalogues translate them.
 const std::vector<std::pair<const char*, const char*>>& qtTextsTheProgramTranslates();
+// The texts of Qt's standard buttons (Yes, No, Cancel...) as Qt 6 asks for them: the Slovene
+// catalogue Debian ships is older and has them under another name, so the program's Slovene
+// catalogue gives them, in the older catalogue's words; the other languages take Qt's own.
+const std::vector<std::pair<const char*, const char*>>& qtButtonTexts();
 
 }   // namespace zelmora

@@ -305,7 +305,7 @@ void ExerciseScreen::Riepilogo()
 
 void ExerciseScreen::Esci()
 {
-    if (!app().platform.dialogs.askYesNo(this, App::kBoxTitle, QStringLiteral("Vuoi tornare al men\u00f9?"))) return;
+    if (!app().platform.dialogs.askYesNo(this, App::boxTitle(), QStringLiteral("Vuoi tornare al men\u00f9?"))) return;
     // The counters live beyond this page, so they can be cleared after it is gone.
     qint16& esatti = contaEsatti();
     qint16& errati = contaErrati();

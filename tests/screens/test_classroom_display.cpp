@@ -134,7 +134,7 @@ BoxLook askOver(Page* page)
             seen.smallestButtonHeight = std::min(seen.smallestButtonHeight, button->height());
         box->findChild<QAbstractButton*>(MessageBox::kNoName)->click();
     });
-    QtDialogs().askYesNo(page, App::kBoxTitle, QStringLiteral("Vuoi tornare al men\u00f9?"));
+    QtDialogs().askYesNo(page, App::boxTitle(), QStringLiteral("Vuoi tornare al men\u00f9?"));
     return seen;
 }
 
@@ -167,7 +167,7 @@ int linesOfBoxText(QWidget* page, const QString& text)
         if (label) lines = static_cast<int>(std::lround(double(label->height()) / label->fontMetrics().lineSpacing()));
         box->findChild<QAbstractButton*>(MessageBox::kOkName)->click();
     });
-    QtDialogs().inform(page, App::kBoxTitle, text);
+    QtDialogs().inform(page, App::boxTitle(), text);
     return lines;
 }
 

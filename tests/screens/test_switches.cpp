@@ -75,7 +75,7 @@ TEST_F(SwitchesTest, AFileThatCannotBeWrittenIsToldOnceAndTheTicksHoldForTheRun)
     ASSERT_EQ(dialogs.shown.size(), 1);
     const ScriptedDialogs::Shown& told = dialogs.shown[0];
     EXPECT_FALSE(told.question);
-    EXPECT_EQ(told.title, App::kBoxTitle);
+    EXPECT_EQ(told.title, App::boxTitle());
     EXPECT_EQ(told.text, QStringLiteral("Non riesco a salvare le spunte del men\u00f9 nel file\n%1\n\nLe spunte "
                                         "valgono solo fino alla chiusura del programma.")
                              .arg(file));
