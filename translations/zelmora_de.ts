@@ -1540,7 +1540,7 @@ Ohne PIN bleibt das Klassentagebuch geschlossen.</translation>
     </message>
     <message>
         <source>Esci</source>
-        <translation>Beenden</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Scheda</source>
@@ -1722,7 +1722,7 @@ Ohne PIN bleibt das Klassentagebuch geschlossen.</translation>
     </message>
     <message>
         <source>Esci</source>
-        <translation>Beenden</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Codice:</source>
@@ -1803,6 +1803,25 @@ Es ist nichts verloren: Prüfe, ob der Drucker eingeschaltet und angeschlossen i
     <message>
         <source>Stampa</source>
         <translation>Drucken</translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::QtDialogs</name>
+    <message>
+        <source>Salva</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Nome del file:</source>
+        <translation>Dateiname:</translation>
+    </message>
+    <message>
+        <source>Cartella:</source>
+        <translation>Ordner:</translation>
     </message>
 </context>
 <context>
@@ -1931,7 +1950,7 @@ Mach es in seinem eigenen Fenster neu.</translation>
     <name>zelmora::SheetWords</name>
     <message>
         <source>COMPONI IL %1</source>
-        <translation>ERGÄNZE AUF %1</translation>
+        <translation>ERGÄNZE BIS %1</translation>
     </message>
     <message>
         <source>ESEGUI LE ADDIZIONI</source>
@@ -1951,7 +1970,7 @@ Mach es in seinem eigenen Fenster neu.</translation>
     </message>
     <message>
         <source>INSERISCI IL NUMERO SUCCESSIVO</source>
-        <translation>SCHREIBE DEN NACHFOLGER</translation>
+        <translation>SCHREIBE DIE ZAHL DANACH</translation>
     </message>
     <message>
         <source>INSERISCI IL NUMERO IN MEZZO</source>
@@ -1959,7 +1978,7 @@ Mach es in seinem eigenen Fenster neu.</translation>
     </message>
     <message>
         <source>INSERISCI IL NUMERO PRECEDENTE</source>
-        <translation>SCHREIBE DEN VORGÄNGER</translation>
+        <translation>SCHREIBE DIE ZAHL DAVOR</translation>
     </message>
     <message>
         <source>Ordina i numeri dal minore al maggiore</source>

@@ -1540,7 +1540,7 @@ Sans code PIN, le journal de classe reste fermé.</translation>
     </message>
     <message>
         <source>Esci</source>
-        <translation>Quitter</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Scheda</source>
@@ -1722,7 +1722,7 @@ Sans code PIN, le journal de classe reste fermé.</translation>
     </message>
     <message>
         <source>Esci</source>
-        <translation>Quitter</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Codice:</source>
@@ -1803,6 +1803,25 @@ Rien n&apos;est perdu : vérifie que l&apos;imprimante est allumée et branchée
     <message>
         <source>Stampa</source>
         <translation>Imprimer</translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::QtDialogs</name>
+    <message>
+        <source>Salva</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Nome del file:</source>
+        <translation>Nom du fichier :</translation>
+    </message>
+    <message>
+        <source>Cartella:</source>
+        <translation>Dossier :</translation>
     </message>
 </context>
 <context>
@@ -1931,7 +1950,7 @@ refais-la depuis sa propre fenêtre.</translation>
     <name>zelmora::SheetWords</name>
     <message>
         <source>COMPONI IL %1</source>
-        <translation>COMPLÈTE POUR FAIRE %1</translation>
+        <translation>COMPLÈTE JUSQU&apos;À %1</translation>
     </message>
     <message>
         <source>ESEGUI LE ADDIZIONI</source>
@@ -1951,7 +1970,7 @@ refais-la depuis sa propre fenêtre.</translation>
     </message>
     <message>
         <source>INSERISCI IL NUMERO SUCCESSIVO</source>
-        <translation>ÉCRIS LE NOMBRE QUI SUIT</translation>
+        <translation>ÉCRIS LE NOMBRE SUIVANT</translation>
     </message>
     <message>
         <source>INSERISCI IL NUMERO IN MEZZO</source>
@@ -1959,7 +1978,7 @@ refais-la depuis sa propre fenêtre.</translation>
     </message>
     <message>
         <source>INSERISCI IL NUMERO PRECEDENTE</source>
-        <translation>ÉCRIS LE NOMBRE QUI PRÉCÈDE</translation>
+        <translation>ÉCRIS LE NOMBRE PRÉCÉDENT</translation>
     </message>
     <message>
         <source>Ordina i numeri dal minore al maggiore</source>

@@ -1764,6 +1764,25 @@ Non si è perso niente: controlla che la stampante sia accesa e collegata, poi r
     </message>
 </context>
 <context>
+    <name>zelmora::QtDialogs</name>
+    <message>
+        <source>Salva</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome del file:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cartella:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>zelmora::QtPrinter</name>
     <message>
         <source>non si può aprire la finestra di stampa</source>

@@ -1540,7 +1540,7 @@ Brez PIN-a ostane razredni dnevnik zaprt.</translation>
     </message>
     <message>
         <source>Esci</source>
-        <translation>Izhod</translation>
+        <translation>Zapri</translation>
     </message>
     <message>
         <source>Scheda</source>
@@ -1722,7 +1722,7 @@ Brez PIN-a ostane razredni dnevnik zaprt.</translation>
     </message>
     <message>
         <source>Esci</source>
-        <translation>Izhod</translation>
+        <translation>Zapri</translation>
     </message>
     <message>
         <source>Codice:</source>
@@ -1743,7 +1743,7 @@ Brez PIN-a ostane razredni dnevnik zaprt.</translation>
     <message>
         <source>Metti le palline sull&apos;abaco e scrivi il numero in cifra
 </source>
-        <translation>Postavi kroglice na računalo in napiši število s števkami
+        <translation>Postavi kroglice na abak in napiši število s števkami
 </translation>
     </message>
     <message>
@@ -1803,6 +1803,25 @@ Nič se ni izgubilo: preveri, ali je tiskalnik prižgan in priključen, nato pos
     <message>
         <source>Stampa</source>
         <translation>Natisni</translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::QtDialogs</name>
+    <message>
+        <source>Salva</source>
+        <translation>Shrani</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Prekliči</translation>
+    </message>
+    <message>
+        <source>Nome del file:</source>
+        <translation>Ime datoteke:</translation>
+    </message>
+    <message>
+        <source>Cartella:</source>
+        <translation>Mapa:</translation>
     </message>
 </context>
 <context>
@@ -1951,23 +1970,23 @@ naredi ga znova v njegovem oknu.</translation>
     </message>
     <message>
         <source>INSERISCI IL NUMERO SUCCESSIVO</source>
-        <translation>NAPIŠI NASLEDNIKA</translation>
+        <translation>NAPIŠI NASLEDNJE ŠTEVILO</translation>
     </message>
     <message>
         <source>INSERISCI IL NUMERO IN MEZZO</source>
-        <translation>NAPIŠI ŠTEVILO V SREDINI</translation>
+        <translation>NAPIŠI ŠTEVILO NA SREDINI</translation>
     </message>
     <message>
         <source>INSERISCI IL NUMERO PRECEDENTE</source>
-        <translation>NAPIŠI PREDHODNIKA</translation>
+        <translation>NAPIŠI PREJŠNJE ŠTEVILO</translation>
     </message>
     <message>
         <source>Ordina i numeri dal minore al maggiore</source>
-        <translation>Razvrsti števila od najmanjšega do največjega</translation>
+        <translation>Uredi števila od najmanjšega do največjega</translation>
     </message>
     <message>
         <source>Ordina i numeri dal maggiore al minore</source>
-        <translation>Razvrsti števila od največjega do najmanjšega</translation>
+        <translation>Uredi števila od največjega do najmanjšega</translation>
     </message>
     <message>
         <source>CORREZIONE</source>
