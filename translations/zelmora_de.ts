@@ -1002,6 +1002,22 @@ Die Kinder können weiter üben: Ihre Antworten bleiben auf diesem Computer und 
         <source>rifà la scheda del codice scritto</source>
         <translation>macht das Blatt des geschriebenen Codes neu</translation>
     </message>
+    <message>
+        <source>istruzione</source>
+        <translation>Arbeitsauftrag</translation>
+    </message>
+    <message>
+        <source>la consegna stampata sulla scheda</source>
+        <translation>der Arbeitsauftrag, der auf das Blatt gedruckt wird</translation>
+    </message>
+    <message>
+        <source>casella %2</source>
+        <translation>Feld %2</translation>
+    </message>
+    <message>
+        <source>dove si scrive il numero</source>
+        <translation>hier wird die Zahl geschrieben</translation>
+    </message>
 </context>
 <context>
     <name>zelmora::App</name>
@@ -1780,6 +1796,89 @@ Ohne PIN bleibt das Klassentagebuch geschlossen.</translation>
     </message>
 </context>
 <context>
+    <name>zelmora::FormStampa</name>
+    <message>
+        <source>Stampa scheda</source>
+        <translation>Arbeitsblatt drucken</translation>
+    </message>
+    <message>
+        <source>scorri in alto e in basso</source>
+        <translation>nach oben und unten blättern</translation>
+    </message>
+    <message>
+        <source>scorri a destra e a sinistra</source>
+        <translation>nach rechts und links blättern</translation>
+    </message>
+    <message>
+        <source>Righe</source>
+        <translation>Zeilen</translation>
+    </message>
+    <message>
+        <source>Colonne</source>
+        <translation>Spalten</translation>
+    </message>
+    <message>
+        <source>Carattere</source>
+        <translation>Schrift</translation>
+    </message>
+    <message>
+        <source>piccolo</source>
+        <translation>klein</translation>
+    </message>
+    <message>
+        <source>medio</source>
+        <translation>mittel</translation>
+    </message>
+    <message>
+        <source>grande</source>
+        <translation>groß</translation>
+    </message>
+    <message>
+        <source>Stampa correzione</source>
+        <translation>Lösung drucken</translation>
+    </message>
+    <message>
+        <source>Nuova scheda</source>
+        <translation>Neues Blatt</translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Scheda</source>
+        <translation>Blatt</translation>
+    </message>
+    <message>
+        <source>Correzione</source>
+        <translation>Lösung</translation>
+    </message>
+    <message>
+        <source>Anteprima</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Salva PDF…</source>
+        <translation>PDF speichern…</translation>
+    </message>
+    <message>
+        <source>Stampa su…</source>
+        <translation>Drucken auf…</translation>
+    </message>
+    <message>
+        <source>Codice della scheda</source>
+        <translation>Code des Blatts</translation>
+    </message>
+    <message>
+        <source>Ricrea dal codice</source>
+        <translation>Neu aus dem Code</translation>
+    </message>
+    <message>
+        <source>Ricrea</source>
+        <translation>Neu machen</translation>
+    </message>
+</context>
+<context>
     <name>zelmora::Menu</name>
     <message>
         <source>          lunghi e unità              dal numero al disegno</source>
@@ -1903,6 +2002,96 @@ Ohne PIN bleibt das Klassentagebuch geschlossen.</translation>
     </message>
 </context>
 <context>
+    <name>zelmora::PictureSheetWindow</name>
+    <message>
+        <source>Scheda da stampare</source>
+        <translation>Arbeitsblatt zum Drucken</translation>
+    </message>
+    <message>
+        <source>Stampa</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Anteprima</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Salva PDF…</source>
+        <translation>PDF speichern…</translation>
+    </message>
+    <message>
+        <source>Stampa su…</source>
+        <translation>Drucken auf…</translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Codice:</source>
+        <translation>Code:</translation>
+    </message>
+    <message>
+        <source>codice</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Ricrea</source>
+        <translation>Neu machen</translation>
+    </message>
+    <message>
+        <source>Disegna nel riquadro le decine e le unità e scrivi il numero in cifra</source>
+        <translation>Zeichne die Zehner und Einer in das Kästchen und schreibe die Zahl mit Ziffern</translation>
+    </message>
+    <message>
+        <source>Metti le palline sull&apos;abaco e scrivi il numero in cifra
+</source>
+        <translation>Setze die Kugeln auf den Abakus und schreibe die Zahl mit Ziffern
+</translation>
+    </message>
+    <message>
+        <source>Scrivi il numero in parola e in cifre
+</source>
+        <translation>Schreibe die Zahl in Worten und mit Ziffern
+</translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::PreviewWindow</name>
+    <message>
+        <source>Anteprima di stampa</source>
+        <translation>Druckvorschau</translation>
+    </message>
+    <message>
+        <source>Pagina precedente</source>
+        <translation>Vorige Seite</translation>
+    </message>
+    <message>
+        <source>Pagina successiva</source>
+        <translation>Nächste Seite</translation>
+    </message>
+    <message>
+        <source>Ingrandisci</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Rimpicciolisci</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Pagina intera</source>
+        <translation>Ganze Seite</translation>
+    </message>
+    <message>
+        <source>Stampa su…</source>
+        <translation>Drucken auf…</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>zelmora::PrintAndTell</name>
     <message>
         <source>non è stato stampato nulla</source>
@@ -1914,6 +2103,29 @@ Non si è perso niente: controlla che la stampante sia accesa e collegata, poi r
         <translation>Der Drucker antwortet nicht: %1.
 Es ist nichts verloren: Prüfe, ob der Drucker eingeschaltet und angeschlossen ist, und versuche es dann noch einmal.</translation>
     </message>
+    <message>
+        <source>Stampa</source>
+        <translation>Drucken</translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::QtDialogs</name>
+    <message>
+        <source>Salva</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Nome del file:</source>
+        <translation>Dateiname:</translation>
+    </message>
+    <message>
+        <source>Cartella:</source>
+        <translation>Ordner:</translation>
+    </message>
 </context>
 <context>
     <name>zelmora::QtPrinter</name>
@@ -1924,6 +2136,10 @@ Es ist nichts verloren: Prüfe, ob der Drucker eingeschaltet und angeschlossen i
     <message>
         <source>non si può mostrare l&apos;anteprima</source>
         <translation>die Vorschau kann nicht gezeigt werden</translation>
+    </message>
+    <message>
+        <source>Stampa su</source>
+        <translation>Drucken auf</translation>
     </message>
 </context>
 <context>
@@ -1938,6 +2154,15 @@ Es ist nichts verloren: Prüfe, ob der Drucker eingeschaltet und angeschlossen i
     </message>
 </context>
 <context>
+    <name>zelmora::SaveFileDialog</name>
+    <message>
+        <source>%1 esiste già.
+Vuoi sostituirlo?</source>
+        <translation>%1 gibt es schon.
+Möchtest du die Datei ersetzen?</translation>
+    </message>
+</context>
+<context>
     <name>zelmora::SheetOutput</name>
     <message>
         <source>Non ho salvato il file
@@ -1948,6 +2173,191 @@ La stampa di prima non è ancora finita: riprova tra poco.</source>
 %1
 
 Der vorige Druck ist noch nicht fertig: Versuche es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>Codice della scheda</source>
+        <translation>Code des Blatts</translation>
+    </message>
+    <message>
+        <source>Salva PDF</source>
+        <translation>PDF speichern</translation>
+    </message>
+    <message>
+        <source>Non riesco a salvare il file
+%1
+
+La cartella non si può scrivere o il disco è pieno.
+Scegli un&apos;altra cartella.</source>
+        <translation>Ich kann die Datei nicht speichern
+%1
+
+In den Ordner kann nicht geschrieben werden oder der Datenträger ist voll.
+Wähle einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>Un carattere di controllo</source>
+        <translation>Ein Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>Uno spazio invisibile</source>
+        <translation>Ein unsichtbares Leerzeichen</translation>
+    </message>
+    <message>
+        <source>Un accento da solo</source>
+        <translation>Ein einzelner Akzent</translation>
+    </message>
+    <message>
+        <source>Il carattere «%1»</source>
+        <translation>Das Zeichen „%1“</translation>
+    </message>
+    <message>
+        <source>Il codice ha 8 caratteri (9 sulle schede fatte per la classe), lettere e cifre:
+copialo come è stampato in fondo alla scheda.</source>
+        <translation>Der Code hat 8 Zeichen (9 auf den Blättern für die Klasse), Buchstaben und Ziffern:
+Schreib ihn so ab, wie er unten auf dem Blatt steht.</translation>
+    </message>
+    <message>
+        <source>%1 non c&apos;è nei codici delle schede
+(non usano 0, O, 1, I e L).
+Controlla il codice in fondo alla scheda.</source>
+        <translation>%1 kommt in den Codes der Blätter nicht vor
+(sie verwenden kein 0, O, 1, I und L).
+Prüfe den Code unten auf dem Blatt.</translation>
+    </message>
+    <message>
+        <source>Questo codice non è giusto: forse un carattere è sbagliato
+o due sono scambiati.
+Controlla il codice in fondo alla scheda.</source>
+        <translation>Dieser Code stimmt nicht: Vielleicht ist ein Zeichen falsch
+oder zwei sind vertauscht.
+Prüfe den Code unten auf dem Blatt.</translation>
+    </message>
+    <message>
+        <source>codice della scheda: %1</source>
+        <translation>Code des Blatts: %1</translation>
+    </message>
+    <message>
+        <source>Questo è il codice di una scheda con i disegni:
+ricreala dalla sua finestra.</source>
+        <translation>Das ist der Code eines Blatts mit Bildern:
+Mach es in seinem eigenen Fenster neu.</translation>
+    </message>
+    <message>
+        <source>Questo è il codice di un&apos;altra scheda:
+ricreala dalla sua finestra.</source>
+        <translation>Das ist der Code eines anderen Blatts:
+Mach es in seinem eigenen Fenster neu.</translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::SheetWords</name>
+    <message>
+        <source>COMPONI IL %1</source>
+        <translation>ERGÄNZE BIS %1</translation>
+    </message>
+    <message>
+        <source>ESEGUI LE ADDIZIONI</source>
+        <translation>RECHNE DIE PLUSAUFGABEN</translation>
+    </message>
+    <message>
+        <source>ESEGUI LE SOTTRAZIONI</source>
+        <translation>RECHNE DIE MINUSAUFGABEN</translation>
+    </message>
+    <message>
+        <source>SCRIVI I NUMERI IN CIFRE</source>
+        <translation>SCHREIBE DIE ZAHLEN MIT ZIFFERN</translation>
+    </message>
+    <message>
+        <source>INSERISCI I SIMBOLI   &gt;  &lt;  =</source>
+        <translation>SETZE DIE ZEICHEN EIN   &gt;  &lt;  =</translation>
+    </message>
+    <message>
+        <source>INSERISCI IL NUMERO SUCCESSIVO</source>
+        <translation>SCHREIBE DIE ZAHL DANACH</translation>
+    </message>
+    <message>
+        <source>INSERISCI IL NUMERO IN MEZZO</source>
+        <translation>SCHREIBE DIE ZAHL IN DER MITTE</translation>
+    </message>
+    <message>
+        <source>INSERISCI IL NUMERO PRECEDENTE</source>
+        <translation>SCHREIBE DIE ZAHL DAVOR</translation>
+    </message>
+    <message>
+        <source>Ordina i numeri dal minore al maggiore</source>
+        <translation>Ordne die Zahlen von der kleinsten zur größten</translation>
+    </message>
+    <message>
+        <source>Ordina i numeri dal maggiore al minore</source>
+        <translation>Ordne die Zahlen von der größten zur kleinsten</translation>
+    </message>
+    <message>
+        <source>CORREZIONE</source>
+        <translation>LÖSUNG</translation>
+    </message>
+    <message>
+        <source>codice %1</source>
+        <translation>Code %1</translation>
+    </message>
+    <message>
+        <source>pagina %1 di %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <translation>%1. %2 %3</translation>
+    </message>
+    <message>
+        <source>1º</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>gennaio</source>
+        <translation>Januar</translation>
+    </message>
+    <message>
+        <source>febbraio</source>
+        <translation>Februar</translation>
+    </message>
+    <message>
+        <source>marzo</source>
+        <translation>März</translation>
+    </message>
+    <message>
+        <source>aprile</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>maggio</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>giugno</source>
+        <translation>Juni</translation>
+    </message>
+    <message>
+        <source>luglio</source>
+        <translation>Juli</translation>
+    </message>
+    <message>
+        <source>agosto</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>settembre</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>ottobre</source>
+        <translation>Oktober</translation>
+    </message>
+    <message>
+        <source>novembre</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>dicembre</source>
+        <translation>Dezember</translation>
     </message>
 </context>
 <context>

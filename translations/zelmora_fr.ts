@@ -1002,6 +1002,22 @@ Les élèves peuvent s&apos;exercer : leurs réponses restent sur cet ordinateur
         <source>rifà la scheda del codice scritto</source>
         <translation>refait la feuille du code écrit</translation>
     </message>
+    <message>
+        <source>istruzione</source>
+        <translation>consigne</translation>
+    </message>
+    <message>
+        <source>la consegna stampata sulla scheda</source>
+        <translation>la consigne imprimée sur la fiche</translation>
+    </message>
+    <message>
+        <source>casella %2</source>
+        <translation>case %2</translation>
+    </message>
+    <message>
+        <source>dove si scrive il numero</source>
+        <translation>là où on écrit le nombre</translation>
+    </message>
 </context>
 <context>
     <name>zelmora::App</name>
@@ -1780,6 +1796,89 @@ Sans code PIN, le journal de classe reste fermé.</translation>
     </message>
 </context>
 <context>
+    <name>zelmora::FormStampa</name>
+    <message>
+        <source>Stampa scheda</source>
+        <translation>Imprimer la fiche</translation>
+    </message>
+    <message>
+        <source>scorri in alto e in basso</source>
+        <translation>faire défiler vers le haut et vers le bas</translation>
+    </message>
+    <message>
+        <source>scorri a destra e a sinistra</source>
+        <translation>faire défiler vers la droite et vers la gauche</translation>
+    </message>
+    <message>
+        <source>Righe</source>
+        <translation>Lignes</translation>
+    </message>
+    <message>
+        <source>Colonne</source>
+        <translation>Colonnes</translation>
+    </message>
+    <message>
+        <source>Carattere</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>piccolo</source>
+        <translation>petit</translation>
+    </message>
+    <message>
+        <source>medio</source>
+        <translation>moyen</translation>
+    </message>
+    <message>
+        <source>grande</source>
+        <translation>grand</translation>
+    </message>
+    <message>
+        <source>Stampa correzione</source>
+        <translation>Imprimer le corrigé</translation>
+    </message>
+    <message>
+        <source>Nuova scheda</source>
+        <translation>Nouvelle fiche</translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Scheda</source>
+        <translation>Fiche</translation>
+    </message>
+    <message>
+        <source>Correzione</source>
+        <translation>Corrigé</translation>
+    </message>
+    <message>
+        <source>Anteprima</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Salva PDF…</source>
+        <translation>Enregistrer le PDF…</translation>
+    </message>
+    <message>
+        <source>Stampa su…</source>
+        <translation>Imprimer sur…</translation>
+    </message>
+    <message>
+        <source>Codice della scheda</source>
+        <translation>Code de la fiche</translation>
+    </message>
+    <message>
+        <source>Ricrea dal codice</source>
+        <translation>Refaire à partir du code</translation>
+    </message>
+    <message>
+        <source>Ricrea</source>
+        <translation>Refaire</translation>
+    </message>
+</context>
+<context>
     <name>zelmora::Menu</name>
     <message>
         <source>          lunghi e unità              dal numero al disegno</source>
@@ -1903,6 +2002,96 @@ Sans code PIN, le journal de classe reste fermé.</translation>
     </message>
 </context>
 <context>
+    <name>zelmora::PictureSheetWindow</name>
+    <message>
+        <source>Scheda da stampare</source>
+        <translation>Fiche à imprimer</translation>
+    </message>
+    <message>
+        <source>Stampa</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Anteprima</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Salva PDF…</source>
+        <translation>Enregistrer le PDF…</translation>
+    </message>
+    <message>
+        <source>Stampa su…</source>
+        <translation>Imprimer sur…</translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Codice:</source>
+        <translation>Code :</translation>
+    </message>
+    <message>
+        <source>codice</source>
+        <translation>code</translation>
+    </message>
+    <message>
+        <source>Ricrea</source>
+        <translation>Refaire</translation>
+    </message>
+    <message>
+        <source>Disegna nel riquadro le decine e le unità e scrivi il numero in cifra</source>
+        <translation>Dessine les dizaines et les unités dans le cadre et écris le nombre en chiffres</translation>
+    </message>
+    <message>
+        <source>Metti le palline sull&apos;abaco e scrivi il numero in cifra
+</source>
+        <translation>Place les boules sur le boulier et écris le nombre en chiffres
+</translation>
+    </message>
+    <message>
+        <source>Scrivi il numero in parola e in cifre
+</source>
+        <translation>Écris le nombre en lettres et en chiffres
+</translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::PreviewWindow</name>
+    <message>
+        <source>Anteprima di stampa</source>
+        <translation>Aperçu avant impression</translation>
+    </message>
+    <message>
+        <source>Pagina precedente</source>
+        <translation>Page précédente</translation>
+    </message>
+    <message>
+        <source>Pagina successiva</source>
+        <translation>Page suivante</translation>
+    </message>
+    <message>
+        <source>Ingrandisci</source>
+        <translation>Agrandir</translation>
+    </message>
+    <message>
+        <source>Rimpicciolisci</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Pagina intera</source>
+        <translation>Page entière</translation>
+    </message>
+    <message>
+        <source>Stampa su…</source>
+        <translation>Imprimer sur…</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
     <name>zelmora::PrintAndTell</name>
     <message>
         <source>non è stato stampato nulla</source>
@@ -1914,6 +2103,29 @@ Non si è perso niente: controlla che la stampante sia accesa e collegata, poi r
         <translation>L&apos;imprimante ne répond pas : %1.
 Rien n&apos;est perdu : vérifie que l&apos;imprimante est allumée et branchée, puis réessaie.</translation>
     </message>
+    <message>
+        <source>Stampa</source>
+        <translation>Imprimer</translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::QtDialogs</name>
+    <message>
+        <source>Salva</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Nome del file:</source>
+        <translation>Nom du fichier :</translation>
+    </message>
+    <message>
+        <source>Cartella:</source>
+        <translation>Dossier :</translation>
+    </message>
 </context>
 <context>
     <name>zelmora::QtPrinter</name>
@@ -1924,6 +2136,10 @@ Rien n&apos;est perdu : vérifie que l&apos;imprimante est allumée et branchée
     <message>
         <source>non si può mostrare l&apos;anteprima</source>
         <translation>l&apos;aperçu ne peut pas s&apos;afficher</translation>
+    </message>
+    <message>
+        <source>Stampa su</source>
+        <translation>Imprimer sur</translation>
     </message>
 </context>
 <context>
@@ -1938,6 +2154,15 @@ Rien n&apos;est perdu : vérifie que l&apos;imprimante est allumée et branchée
     </message>
 </context>
 <context>
+    <name>zelmora::SaveFileDialog</name>
+    <message>
+        <source>%1 esiste già.
+Vuoi sostituirlo?</source>
+        <translation>%1 existe déjà.
+Veux-tu le remplacer ?</translation>
+    </message>
+</context>
+<context>
     <name>zelmora::SheetOutput</name>
     <message>
         <source>Non ho salvato il file
@@ -1948,6 +2173,191 @@ La stampa di prima non è ancora finita: riprova tra poco.</source>
 %1
 
 L&apos;impression précédente n&apos;est pas encore finie : réessaie dans un instant.</translation>
+    </message>
+    <message>
+        <source>Codice della scheda</source>
+        <translation>Code de la fiche</translation>
+    </message>
+    <message>
+        <source>Salva PDF</source>
+        <translation>Enregistrer le PDF</translation>
+    </message>
+    <message>
+        <source>Non riesco a salvare il file
+%1
+
+La cartella non si può scrivere o il disco è pieno.
+Scegli un&apos;altra cartella.</source>
+        <translation>Je n&apos;arrive pas à enregistrer le fichier
+%1
+
+Le dossier n&apos;est pas accessible en écriture ou le disque est plein.
+Choisis un autre dossier.</translation>
+    </message>
+    <message>
+        <source>Un carattere di controllo</source>
+        <translation>Un caractère de contrôle</translation>
+    </message>
+    <message>
+        <source>Uno spazio invisibile</source>
+        <translation>Un espace invisible</translation>
+    </message>
+    <message>
+        <source>Un accento da solo</source>
+        <translation>Un accent tout seul</translation>
+    </message>
+    <message>
+        <source>Il carattere «%1»</source>
+        <translation>Le caractère « %1 »</translation>
+    </message>
+    <message>
+        <source>Il codice ha 8 caratteri (9 sulle schede fatte per la classe), lettere e cifre:
+copialo come è stampato in fondo alla scheda.</source>
+        <translation>Le code a 8 caractères (9 sur les fiches faites pour la classe), des lettres et des chiffres :
+recopie-le tel qu&apos;il est imprimé en bas de la fiche.</translation>
+    </message>
+    <message>
+        <source>%1 non c&apos;è nei codici delle schede
+(non usano 0, O, 1, I e L).
+Controlla il codice in fondo alla scheda.</source>
+        <translation>%1 n&apos;existe pas dans les codes des fiches
+(ils n&apos;utilisent ni 0, O, 1, I ni L).
+Vérifie le code en bas de la fiche.</translation>
+    </message>
+    <message>
+        <source>Questo codice non è giusto: forse un carattere è sbagliato
+o due sono scambiati.
+Controlla il codice in fondo alla scheda.</source>
+        <translation>Ce code n&apos;est pas juste : un caractère est peut-être faux
+ou deux sont inversés.
+Vérifie le code en bas de la fiche.</translation>
+    </message>
+    <message>
+        <source>codice della scheda: %1</source>
+        <translation>code de la fiche : %1</translation>
+    </message>
+    <message>
+        <source>Questo è il codice di una scheda con i disegni:
+ricreala dalla sua finestra.</source>
+        <translation>C&apos;est le code d&apos;une fiche avec des dessins :
+refais-la depuis sa propre fenêtre.</translation>
+    </message>
+    <message>
+        <source>Questo è il codice di un&apos;altra scheda:
+ricreala dalla sua finestra.</source>
+        <translation>C&apos;est le code d&apos;une autre fiche :
+refais-la depuis sa propre fenêtre.</translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::SheetWords</name>
+    <message>
+        <source>COMPONI IL %1</source>
+        <translation>COMPLÈTE JUSQU&apos;À %1</translation>
+    </message>
+    <message>
+        <source>ESEGUI LE ADDIZIONI</source>
+        <translation>CALCULE LES ADDITIONS</translation>
+    </message>
+    <message>
+        <source>ESEGUI LE SOTTRAZIONI</source>
+        <translation>CALCULE LES SOUSTRACTIONS</translation>
+    </message>
+    <message>
+        <source>SCRIVI I NUMERI IN CIFRE</source>
+        <translation>ÉCRIS LES NOMBRES EN CHIFFRES</translation>
+    </message>
+    <message>
+        <source>INSERISCI I SIMBOLI   &gt;  &lt;  =</source>
+        <translation>ÉCRIS LES SIGNES   &gt;  &lt;  =</translation>
+    </message>
+    <message>
+        <source>INSERISCI IL NUMERO SUCCESSIVO</source>
+        <translation>ÉCRIS LE NOMBRE SUIVANT</translation>
+    </message>
+    <message>
+        <source>INSERISCI IL NUMERO IN MEZZO</source>
+        <translation>ÉCRIS LE NOMBRE DU MILIEU</translation>
+    </message>
+    <message>
+        <source>INSERISCI IL NUMERO PRECEDENTE</source>
+        <translation>ÉCRIS LE NOMBRE PRÉCÉDENT</translation>
+    </message>
+    <message>
+        <source>Ordina i numeri dal minore al maggiore</source>
+        <translation>Range les nombres du plus petit au plus grand</translation>
+    </message>
+    <message>
+        <source>Ordina i numeri dal maggiore al minore</source>
+        <translation>Range les nombres du plus grand au plus petit</translation>
+    </message>
+    <message>
+        <source>CORREZIONE</source>
+        <translation>CORRIGÉ</translation>
+    </message>
+    <message>
+        <source>codice %1</source>
+        <translation>code %1</translation>
+    </message>
+    <message>
+        <source>pagina %1 di %2</source>
+        <translation>page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>1º</source>
+        <translation>1er</translation>
+    </message>
+    <message>
+        <source>gennaio</source>
+        <translation>janvier</translation>
+    </message>
+    <message>
+        <source>febbraio</source>
+        <translation>février</translation>
+    </message>
+    <message>
+        <source>marzo</source>
+        <translation>mars</translation>
+    </message>
+    <message>
+        <source>aprile</source>
+        <translation>avril</translation>
+    </message>
+    <message>
+        <source>maggio</source>
+        <translation>mai</translation>
+    </message>
+    <message>
+        <source>giugno</source>
+        <translation>juin</translation>
+    </message>
+    <message>
+        <source>luglio</source>
+        <translation>juillet</translation>
+    </message>
+    <message>
+        <source>agosto</source>
+        <translation>août</translation>
+    </message>
+    <message>
+        <source>settembre</source>
+        <translation>septembre</translation>
+    </message>
+    <message>
+        <source>ottobre</source>
+        <translation>octobre</translation>
+    </message>
+    <message>
+        <source>novembre</source>
+        <translation>novembre</translation>
+    </message>
+    <message>
+        <source>dicembre</source>
+        <translation>décembre</translation>
     </message>
 </context>
 <context>

@@ -989,6 +989,22 @@ Gli alunni possono esercitarsi: le loro risposte restano su questo computer e pa
         <source>rifà la scheda del codice scritto</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>istruzione</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la consegna stampata sulla scheda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>casella %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dove si scrive il numero</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>zelmora::App</name>
@@ -1741,6 +1757,89 @@ Senza PIN il diario della classe resta chiuso.</source>
     </message>
 </context>
 <context>
+    <name>zelmora::FormStampa</name>
+    <message>
+        <source>Stampa scheda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>scorri in alto e in basso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>scorri a destra e a sinistra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Righe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colonne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carattere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>piccolo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>medio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>grande</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stampa correzione</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nuova scheda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scheda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correzione</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anteprima</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salva PDF…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stampa su…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Codice della scheda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ricrea dal codice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ricrea</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>zelmora::Menu</name>
     <message>
         <source>          lunghi e unità              dal numero al disegno</source>
@@ -1864,6 +1963,94 @@ Senza PIN il diario della classe resta chiuso.</source>
     </message>
 </context>
 <context>
+    <name>zelmora::PictureSheetWindow</name>
+    <message>
+        <source>Scheda da stampare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stampa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anteprima</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salva PDF…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stampa su…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Codice:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>codice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ricrea</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disegna nel riquadro le decine e le unità e scrivi il numero in cifra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metti le palline sull&apos;abaco e scrivi il numero in cifra
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scrivi il numero in parola e in cifre
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::PreviewWindow</name>
+    <message>
+        <source>Anteprima di stampa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pagina precedente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pagina successiva</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ingrandisci</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rimpicciolisci</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pagina intera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stampa su…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>zelmora::PrintAndTell</name>
     <message>
         <source>non è stato stampato nulla</source>
@@ -1872,6 +2059,29 @@ Senza PIN il diario della classe resta chiuso.</source>
     <message>
         <source>La stampante non risponde: %1.
 Non si è perso niente: controlla che la stampante sia accesa e collegata, poi riprova.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stampa</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::QtDialogs</name>
+    <message>
+        <source>Salva</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome del file:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cartella:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1883,6 +2093,10 @@ Non si è perso niente: controlla che la stampante sia accesa e collegata, poi r
     </message>
     <message>
         <source>non si può mostrare l&apos;anteprima</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stampa su</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1898,12 +2112,194 @@ Non si è perso niente: controlla che la stampante sia accesa e collegata, poi r
     </message>
 </context>
 <context>
+    <name>zelmora::SaveFileDialog</name>
+    <message>
+        <source>%1 esiste già.
+Vuoi sostituirlo?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>zelmora::SheetOutput</name>
     <message>
         <source>Non ho salvato il file
 %1
 
 La stampa di prima non è ancora finita: riprova tra poco.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Codice della scheda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salva PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Non riesco a salvare il file
+%1
+
+La cartella non si può scrivere o il disco è pieno.
+Scegli un&apos;altra cartella.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Un carattere di controllo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uno spazio invisibile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Un accento da solo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il carattere «%1»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il codice ha 8 caratteri (9 sulle schede fatte per la classe), lettere e cifre:
+copialo come è stampato in fondo alla scheda.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 non c&apos;è nei codici delle schede
+(non usano 0, O, 1, I e L).
+Controlla il codice in fondo alla scheda.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Questo codice non è giusto: forse un carattere è sbagliato
+o due sono scambiati.
+Controlla il codice in fondo alla scheda.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>codice della scheda: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Questo è il codice di una scheda con i disegni:
+ricreala dalla sua finestra.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Questo è il codice di un&apos;altra scheda:
+ricreala dalla sua finestra.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::SheetWords</name>
+    <message>
+        <source>COMPONI IL %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ESEGUI LE ADDIZIONI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ESEGUI LE SOTTRAZIONI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SCRIVI I NUMERI IN CIFRE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>INSERISCI I SIMBOLI   &gt;  &lt;  =</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>INSERISCI IL NUMERO SUCCESSIVO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>INSERISCI IL NUMERO IN MEZZO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>INSERISCI IL NUMERO PRECEDENTE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ordina i numeri dal minore al maggiore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ordina i numeri dal maggiore al minore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CORREZIONE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>codice %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pagina %1 di %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1º</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gennaio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>febbraio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>marzo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aprile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>maggio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>giugno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>luglio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>agosto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>settembre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ottobre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>novembre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dicembre</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1002,6 +1002,22 @@ Učenci lahko vadijo: njihovi odgovori ostanejo na tem računalniku in bodo posl
         <source>rifà la scheda del codice scritto</source>
         <translation>znova naredi list napisane kode</translation>
     </message>
+    <message>
+        <source>istruzione</source>
+        <translation>navodilo</translation>
+    </message>
+    <message>
+        <source>la consegna stampata sulla scheda</source>
+        <translation>navodilo, natisnjeno na listu</translation>
+    </message>
+    <message>
+        <source>casella %2</source>
+        <translation>polje %2</translation>
+    </message>
+    <message>
+        <source>dove si scrive il numero</source>
+        <translation>sem se napiše število</translation>
+    </message>
 </context>
 <context>
     <name>zelmora::App</name>
@@ -1780,6 +1796,89 @@ Brez PIN-a ostane razredni dnevnik zaprt.</translation>
     </message>
 </context>
 <context>
+    <name>zelmora::FormStampa</name>
+    <message>
+        <source>Stampa scheda</source>
+        <translation>Natisni delovni list</translation>
+    </message>
+    <message>
+        <source>scorri in alto e in basso</source>
+        <translation>pomikaj gor in dol</translation>
+    </message>
+    <message>
+        <source>scorri a destra e a sinistra</source>
+        <translation>pomikaj levo in desno</translation>
+    </message>
+    <message>
+        <source>Righe</source>
+        <translation>Vrstice</translation>
+    </message>
+    <message>
+        <source>Colonne</source>
+        <translation>Stolpci</translation>
+    </message>
+    <message>
+        <source>Carattere</source>
+        <translation>Pisava</translation>
+    </message>
+    <message>
+        <source>piccolo</source>
+        <translation>majhna</translation>
+    </message>
+    <message>
+        <source>medio</source>
+        <translation>srednja</translation>
+    </message>
+    <message>
+        <source>grande</source>
+        <translation>velika</translation>
+    </message>
+    <message>
+        <source>Stampa correzione</source>
+        <translation>Natisni rešitve</translation>
+    </message>
+    <message>
+        <source>Nuova scheda</source>
+        <translation>Nov list</translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <translation>Zapri</translation>
+    </message>
+    <message>
+        <source>Scheda</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>Correzione</source>
+        <translation>Rešitve</translation>
+    </message>
+    <message>
+        <source>Anteprima</source>
+        <translation>Predogled</translation>
+    </message>
+    <message>
+        <source>Salva PDF…</source>
+        <translation>Shrani PDF…</translation>
+    </message>
+    <message>
+        <source>Stampa su…</source>
+        <translation>Natisni na…</translation>
+    </message>
+    <message>
+        <source>Codice della scheda</source>
+        <translation>Koda lista</translation>
+    </message>
+    <message>
+        <source>Ricrea dal codice</source>
+        <translation>Znova iz kode</translation>
+    </message>
+    <message>
+        <source>Ricrea</source>
+        <translation>Znova</translation>
+    </message>
+</context>
+<context>
     <name>zelmora::Menu</name>
     <message>
         <source>          lunghi e unità              dal numero al disegno</source>
@@ -1903,6 +2002,96 @@ Brez PIN-a ostane razredni dnevnik zaprt.</translation>
     </message>
 </context>
 <context>
+    <name>zelmora::PictureSheetWindow</name>
+    <message>
+        <source>Scheda da stampare</source>
+        <translation>Delovni list za tiskanje</translation>
+    </message>
+    <message>
+        <source>Stampa</source>
+        <translation>Natisni</translation>
+    </message>
+    <message>
+        <source>Anteprima</source>
+        <translation>Predogled</translation>
+    </message>
+    <message>
+        <source>Salva PDF…</source>
+        <translation>Shrani PDF…</translation>
+    </message>
+    <message>
+        <source>Stampa su…</source>
+        <translation>Natisni na…</translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <translation>Zapri</translation>
+    </message>
+    <message>
+        <source>Codice:</source>
+        <translation>Koda:</translation>
+    </message>
+    <message>
+        <source>codice</source>
+        <translation>koda</translation>
+    </message>
+    <message>
+        <source>Ricrea</source>
+        <translation>Znova</translation>
+    </message>
+    <message>
+        <source>Disegna nel riquadro le decine e le unità e scrivi il numero in cifra</source>
+        <translation>V okvir nariši desetice in enice ter napiši število s števkami</translation>
+    </message>
+    <message>
+        <source>Metti le palline sull&apos;abaco e scrivi il numero in cifra
+</source>
+        <translation>Postavi kroglice na abak in napiši število s števkami
+</translation>
+    </message>
+    <message>
+        <source>Scrivi il numero in parola e in cifre
+</source>
+        <translation>Napiši število z besedo in s števkami
+</translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::PreviewWindow</name>
+    <message>
+        <source>Anteprima di stampa</source>
+        <translation>Predogled tiskanja</translation>
+    </message>
+    <message>
+        <source>Pagina precedente</source>
+        <translation>Prejšnja stran</translation>
+    </message>
+    <message>
+        <source>Pagina successiva</source>
+        <translation>Naslednja stran</translation>
+    </message>
+    <message>
+        <source>Ingrandisci</source>
+        <translation>Povečaj</translation>
+    </message>
+    <message>
+        <source>Rimpicciolisci</source>
+        <translation>Pomanjšaj</translation>
+    </message>
+    <message>
+        <source>Pagina intera</source>
+        <translation>Cela stran</translation>
+    </message>
+    <message>
+        <source>Stampa su…</source>
+        <translation>Natisni na…</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Zapri</translation>
+    </message>
+</context>
+<context>
     <name>zelmora::PrintAndTell</name>
     <message>
         <source>non è stato stampato nulla</source>
@@ -1914,6 +2103,29 @@ Non si è perso niente: controlla che la stampante sia accesa e collegata, poi r
         <translation>Tiskalnik se ne odziva: %1.
 Nič se ni izgubilo: preveri, ali je tiskalnik prižgan in priključen, nato poskusi znova.</translation>
     </message>
+    <message>
+        <source>Stampa</source>
+        <translation>Natisni</translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::QtDialogs</name>
+    <message>
+        <source>Salva</source>
+        <translation>Shrani</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Prekliči</translation>
+    </message>
+    <message>
+        <source>Nome del file:</source>
+        <translation>Ime datoteke:</translation>
+    </message>
+    <message>
+        <source>Cartella:</source>
+        <translation>Mapa:</translation>
+    </message>
 </context>
 <context>
     <name>zelmora::QtPrinter</name>
@@ -1924,6 +2136,10 @@ Nič se ni izgubilo: preveri, ali je tiskalnik prižgan in priključen, nato pos
     <message>
         <source>non si può mostrare l&apos;anteprima</source>
         <translation>predogleda ni mogoče prikazati</translation>
+    </message>
+    <message>
+        <source>Stampa su</source>
+        <translation>Natisni na</translation>
     </message>
 </context>
 <context>
@@ -1938,6 +2154,15 @@ Nič se ni izgubilo: preveri, ali je tiskalnik prižgan in priključen, nato pos
     </message>
 </context>
 <context>
+    <name>zelmora::SaveFileDialog</name>
+    <message>
+        <source>%1 esiste già.
+Vuoi sostituirlo?</source>
+        <translation>%1 že obstaja.
+Jo želiš zamenjati?</translation>
+    </message>
+</context>
+<context>
     <name>zelmora::SheetOutput</name>
     <message>
         <source>Non ho salvato il file
@@ -1948,6 +2173,191 @@ La stampa di prima non è ancora finita: riprova tra poco.</source>
 %1
 
 Prejšnje tiskanje še ni končano: poskusi znova čez trenutek.</translation>
+    </message>
+    <message>
+        <source>Codice della scheda</source>
+        <translation>Koda lista</translation>
+    </message>
+    <message>
+        <source>Salva PDF</source>
+        <translation>Shrani PDF</translation>
+    </message>
+    <message>
+        <source>Non riesco a salvare il file
+%1
+
+La cartella non si può scrivere o il disco è pieno.
+Scegli un&apos;altra cartella.</source>
+        <translation>Datoteke ne morem shraniti
+%1
+
+V mapo ni mogoče pisati ali pa je disk poln.
+Izberi drugo mapo.</translation>
+    </message>
+    <message>
+        <source>Un carattere di controllo</source>
+        <translation>Krmilni znak</translation>
+    </message>
+    <message>
+        <source>Uno spazio invisibile</source>
+        <translation>Neviden presledek</translation>
+    </message>
+    <message>
+        <source>Un accento da solo</source>
+        <translation>Samostojen naglas</translation>
+    </message>
+    <message>
+        <source>Il carattere «%1»</source>
+        <translation>Znak »%1«</translation>
+    </message>
+    <message>
+        <source>Il codice ha 8 caratteri (9 sulle schede fatte per la classe), lettere e cifre:
+copialo come è stampato in fondo alla scheda.</source>
+        <translation>Koda ima 8 znakov (9 na listih, narejenih za razred), črke in števke:
+prepiši jo tako, kot je natisnjena na dnu lista.</translation>
+    </message>
+    <message>
+        <source>%1 non c&apos;è nei codici delle schede
+(non usano 0, O, 1, I e L).
+Controlla il codice in fondo alla scheda.</source>
+        <translation>%1 se v kodah listov ne pojavi
+(ne uporabljajo 0, O, 1, I in L).
+Preveri kodo na dnu lista.</translation>
+    </message>
+    <message>
+        <source>Questo codice non è giusto: forse un carattere è sbagliato
+o due sono scambiati.
+Controlla il codice in fondo alla scheda.</source>
+        <translation>Ta koda ni pravilna: morda je en znak napačen
+ali pa sta dva zamenjana.
+Preveri kodo na dnu lista.</translation>
+    </message>
+    <message>
+        <source>codice della scheda: %1</source>
+        <translation>koda lista: %1</translation>
+    </message>
+    <message>
+        <source>Questo è il codice di una scheda con i disegni:
+ricreala dalla sua finestra.</source>
+        <translation>To je koda lista s slikami:
+naredi ga znova v njegovem oknu.</translation>
+    </message>
+    <message>
+        <source>Questo è il codice di un&apos;altra scheda:
+ricreala dalla sua finestra.</source>
+        <translation>To je koda drugega lista:
+naredi ga znova v njegovem oknu.</translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::SheetWords</name>
+    <message>
+        <source>COMPONI IL %1</source>
+        <translation>DOPOLNI DO %1</translation>
+    </message>
+    <message>
+        <source>ESEGUI LE ADDIZIONI</source>
+        <translation>SEŠTEJ</translation>
+    </message>
+    <message>
+        <source>ESEGUI LE SOTTRAZIONI</source>
+        <translation>ODŠTEJ</translation>
+    </message>
+    <message>
+        <source>SCRIVI I NUMERI IN CIFRE</source>
+        <translation>NAPIŠI ŠTEVILA S ŠTEVKAMI</translation>
+    </message>
+    <message>
+        <source>INSERISCI I SIMBOLI   &gt;  &lt;  =</source>
+        <translation>VSTAVI ZNAKE   &gt;  &lt;  =</translation>
+    </message>
+    <message>
+        <source>INSERISCI IL NUMERO SUCCESSIVO</source>
+        <translation>NAPIŠI NASLEDNJE ŠTEVILO</translation>
+    </message>
+    <message>
+        <source>INSERISCI IL NUMERO IN MEZZO</source>
+        <translation>NAPIŠI ŠTEVILO NA SREDINI</translation>
+    </message>
+    <message>
+        <source>INSERISCI IL NUMERO PRECEDENTE</source>
+        <translation>NAPIŠI PREJŠNJE ŠTEVILO</translation>
+    </message>
+    <message>
+        <source>Ordina i numeri dal minore al maggiore</source>
+        <translation>Uredi števila od najmanjšega do največjega</translation>
+    </message>
+    <message>
+        <source>Ordina i numeri dal maggiore al minore</source>
+        <translation>Uredi števila od največjega do najmanjšega</translation>
+    </message>
+    <message>
+        <source>CORREZIONE</source>
+        <translation>REŠITVE</translation>
+    </message>
+    <message>
+        <source>codice %1</source>
+        <translation>koda %1</translation>
+    </message>
+    <message>
+        <source>pagina %1 di %2</source>
+        <translation>stran %1 od %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <translation>%1. %2 %3</translation>
+    </message>
+    <message>
+        <source>1º</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>gennaio</source>
+        <translation>januar</translation>
+    </message>
+    <message>
+        <source>febbraio</source>
+        <translation>februar</translation>
+    </message>
+    <message>
+        <source>marzo</source>
+        <translation>marec</translation>
+    </message>
+    <message>
+        <source>aprile</source>
+        <translation>april</translation>
+    </message>
+    <message>
+        <source>maggio</source>
+        <translation>maj</translation>
+    </message>
+    <message>
+        <source>giugno</source>
+        <translation>junij</translation>
+    </message>
+    <message>
+        <source>luglio</source>
+        <translation>julij</translation>
+    </message>
+    <message>
+        <source>agosto</source>
+        <translation>avgust</translation>
+    </message>
+    <message>
+        <source>settembre</source>
+        <translation>september</translation>
+    </message>
+    <message>
+        <source>ottobre</source>
+        <translation>oktober</translation>
+    </message>
+    <message>
+        <source>novembre</source>
+        <translation>november</translation>
+    </message>
+    <message>
+        <source>dicembre</source>
+        <translation>december</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "ui/MessageBox.h"
 #include "ui/SaveFileDialog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -85,10 +86,10 @@ QString QtDialogs::askSaveFile(QWidget* parent, const QString& title, const QStr
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(suffix);
     dialog.selectFile(file.fileName());
-    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Salva"));
-    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Annulla"));
-    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Nome del file:"));
-    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Cartella:"));
+    dialog.setLabelText(QFileDialog::Accept, QCoreApplication::translate("zelmora::QtDialogs", "Salva"));
+    dialog.setLabelText(QFileDialog::Reject, QCoreApplication::translate("zelmora::QtDialogs", "Annulla"));
+    dialog.setLabelText(QFileDialog::FileName, QCoreApplication::translate("zelmora::QtDialogs", "Nome del file:"));
+    dialog.setLabelText(QFileDialog::LookIn, QCoreApplication::translate("zelmora::QtDialogs", "Cartella:"));
     scaleDialog(dialog, parent);
     // Once shown: Qt lays the list out again then, with the widths a former dialog left behind.
     QTimer::singleShot(0, &dialog, [&dialog] { fitColumns(dialog); });

@@ -3,6 +3,7 @@
 
 #include "ui/DialogScale.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
@@ -26,26 +27,32 @@ PreviewWindow::PreviewWindow(QPrinter& printer, QWidget* over, std::function<voi
       column_(new QWidget(this))
 {
     setObjectName(QStringLiteral("FormAnteprima"));
-    setWindowTitle(QStringLiteral("Anteprima di stampa"));
+    setWindowTitle(QCoreApplication::translate("zelmora::PreviewWindow", "Anteprima di stampa"));
     pages_->setObjectName(QStringLiteral("Pagine"));
     connect(pages_, &QPrintPreviewWidget::paintRequested, this, std::move(paint));
 
     // The buttons in a column beside the sheet, which is taller than wide.
     auto* buttons = new QVBoxLayout(column_);
     buttons->setContentsMargins(0, 0, 0, 0);
-    addButton(QStringLiteral("BottonePaginaPrecedente"), QStringLiteral("Pagina precedente"),
+    addButton(QStringLiteral("BottonePaginaPrecedente"),
+              QCoreApplication::translate("zelmora::PreviewWindow", "Pagina precedente"),
               [this] { showPage(pages_->currentPage() - 1); });
-    addButton(QStringLiteral("BottonePaginaSuccessiva"), QStringLiteral("Pagina successiva"),
+    addButton(QStringLiteral("BottonePaginaSuccessiva"),
+              QCoreApplication::translate("zelmora::PreviewWindow", "Pagina successiva"),
               [this] { showPage(pages_->currentPage() + 1); });
-    addButton(QStringLiteral("BottoneIngrandisci"), QStringLiteral("Ingrandisci"),
+    addButton(QStringLiteral("BottoneIngrandisci"),
+              QCoreApplication::translate("zelmora::PreviewWindow", "Ingrandisci"),
               [this] { pages_->zoomIn(kZoomStep); });
-    addButton(QStringLiteral("BottoneRimpicciolisci"), QStringLiteral("Rimpicciolisci"),
+    addButton(QStringLiteral("BottoneRimpicciolisci"),
+              QCoreApplication::translate("zelmora::PreviewWindow", "Rimpicciolisci"),
               [this] { pages_->zoomOut(kZoomStep); });
-    addButton(QStringLiteral("BottonePaginaIntera"), QStringLiteral("Pagina intera"), [this] { pages_->fitInView(); });
+    addButton(QStringLiteral("BottonePaginaIntera"),
+              QCoreApplication::translate("zelmora::PreviewWindow", "Pagina intera"), [this] { pages_->fitInView(); });
     buttons->addStretch(1);
-    addButton(QStringLiteral("BottoneStampa"), QStringLiteral("Stampa su\u2026"),
+    addButton(QStringLiteral("BottoneStampa"), QCoreApplication::translate("zelmora::PreviewWindow", "Stampa su\u2026"),
               [this, print = std::move(print)] { print(this); });
-    addButton(QStringLiteral("BottoneChiudi"), QStringLiteral("Chiudi"), [this] { reject(); });
+    addButton(QStringLiteral("BottoneChiudi"), QCoreApplication::translate("zelmora::PreviewWindow", "Chiudi"),
+              [this] { reject(); });
 
     auto* whole = new QHBoxLayout(this);
     whole->addWidget(pages_, 1);

@@ -10,6 +10,11 @@
 
 namespace zelmora {
 
+QString printTitle()
+{
+    return QCoreApplication::translate("zelmora::PrintAndTell", "Stampa");
+}
+
 QString noAnswerMessage()
 {
     return noAnswerMessage(QCoreApplication::translate("zelmora::PrintAndTell", "non \u00e8 stato stampato nulla"));
@@ -28,7 +33,7 @@ bool printAndTell(Printer& printer, Dialogs& dialogs, QWidget* over, const Print
     const QPointer<QWidget> alive(over);
     const PrintOutcome outcome = printer.print(job, target);
     if (outcome.kind == PrintOutcome::Kind::NoAnswer && (alive || !over))
-        dialogs.inform(alive, QStringLiteral("Stampa"), noAnswerMessage());
+        dialogs.inform(alive, printTitle(), noAnswerMessage());
     return static_cast<bool>(outcome);
 }
 

@@ -15,6 +15,9 @@ class Printer;
 // while it waits): then nothing is said.
 bool printAndTell(Printer& printer, Dialogs& dialogs, QWidget* over, const PrintJob& job, const PrintTarget& target);
 
+// The title of the messages about printing.
+QString printTitle();
+
 // What the teacher reads when the spooler did not answer: nothing was printed, or what else
 // could not be done, and what to do.
 QString noAnswerMessage();

@@ -139,7 +139,7 @@ std::shared_ptr<QPrinter> QtPrinter::readyPrinter(QWidget* parent, const QString
     if (parent && !over) return nullptr;
     if (!done) {
         // Another job is still waited for: the busy cursor says so.
-        if (!busy) dialogs_.inform(over, QStringLiteral("Stampa"), noAnswerMessage(unable));
+        if (!busy) dialogs_.inform(over, printTitle(), noAnswerMessage(unable));
         return nullptr;
     }
     return *made;
@@ -153,7 +153,7 @@ std::optional<PrintTarget> QtPrinter::choosePrinter(QWidget* parent)
     // Qt's print dialog asks the spooler for its printers again as it opens, on the window's
     // thread, and waits for the answer: it opens only now that the spooler has just answered.
     QPrintDialog dialog(printer.get(), parent);
-    dialog.setWindowTitle(QStringLiteral("Stampa su"));
+    dialog.setWindowTitle(QCoreApplication::translate("zelmora::QtPrinter", "Stampa su"));
     // One sheet is printed whole: no page ranges, no selection.
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     scaleDialog(dialog, parent);

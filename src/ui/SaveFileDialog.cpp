@@ -45,7 +45,7 @@ void SaveFileDialog::accept()
     if (file.isDir()) return;
     if (file.exists()
         && !MessageBox(MessageBox::Kind::Question, windowTitle(),
-                       QStringLiteral("%1 esiste gi\u00e0.\nVuoi sostituirlo?").arg(file.fileName()), this)
+                       tr("%1 esiste gi\u00e0.\nVuoi sostituirlo?").arg(file.fileName()), this)
                 .ask())
         return;
     quoted_ = path;

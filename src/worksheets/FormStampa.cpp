@@ -89,7 +89,7 @@ const QList<QRect> kCarattereOptions{{165, 330, 1290, 390}, {1590, 330, 1290, 39
 
 FormStampa::FormStampa(App& app, const ScreenRow& row) : Page(app, QString::fromLatin1(row.name), QSize(12240, 6960))
 {
-    setWindowTitle(QStringLiteral("Stampa scheda"));
+    setWindowTitle(tr("Stampa scheda"));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/stampante.svg")));
     setBackground(QColor(255, 255, 0));
 
@@ -109,8 +109,8 @@ SheetTextBox* FormStampa::addTextBox(const QString& name, const QRect& place)
 {
     auto* box = addControl(new SheetTextBox(kMaxCaratteri), name, place);
     twips().setFont(box, kBoxFont);
-    box->verticalScrollBar()->setAccessibleName(QStringLiteral("scorri in alto e in basso"));
-    box->horizontalScrollBar()->setAccessibleName(QStringLiteral("scorri a destra e a sinistra"));
+    box->verticalScrollBar()->setAccessibleName(tr("scorri in alto e in basso"));
+    box->horizontalScrollBar()->setAccessibleName(tr("scorri a destra e a sinistra"));
     return box;
 }
 
@@ -143,7 +143,7 @@ void FormStampa::addOptions(QGroupBox* frame, const QString& arrayName, const QS
 
 void FormStampa::buildFrames()
 {
-    QGroupBox* frame1 = addFrame(QStringLiteral("Frame1"), QStringLiteral("Righe"), {6360, 120, 3015, 1215});
+    QGroupBox* frame1 = addFrame(QStringLiteral("Frame1"), tr("Righe"), {6360, 120, 3015, 1215});
     addOptions(frame1, QStringLiteral("OptionRighe"),
                {QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("10"), QStringLiteral("15"),
                 QStringLiteral("20"), QStringLiteral("25")},
@@ -152,7 +152,7 @@ void FormStampa::buildFrames()
                    if (!selectingOptions_) NuovaScheda();
                });
 
-    frame2_ = addFrame(QStringLiteral("Frame2"), QStringLiteral("Colonne"), {6360, 1440, 3015, 1215});
+    frame2_ = addFrame(QStringLiteral("Frame2"), tr("Colonne"), {6360, 1440, 3015, 1215});
     addOptions(frame2_, QStringLiteral("OptionColonne"),
                {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
                 QStringLiteral("6")},
@@ -161,9 +161,8 @@ void FormStampa::buildFrames()
                    if (!selectingOptions_) NuovaScheda();
                });
 
-    QGroupBox* frame3 = addFrame(QStringLiteral("Frame3"), QStringLiteral("Carattere"), {6360, 2760, 3015, 1215});
-    addOptions(frame3, QStringLiteral("OptionCarattere"),
-               {QStringLiteral("piccolo"), QStringLiteral("medio"), QStringLiteral("grande")}, kCarattereOptions,
+    QGroupBox* frame3 = addFrame(QStringLiteral("Frame3"), tr("Carattere"), {6360, 2760, 3015, 1215});
+    addOptions(frame3, QStringLiteral("OptionCarattere"), {tr("piccolo"), tr("medio"), tr("grande")}, kCarattereOptions,
                {9.75, 12, 18}, 1, [this](int i) {
                    // Only the look of the sheet changes; its text stays as it is.
                    setDimensioneCarattere(kDimensioni[static_cast<std::size_t>(i)]);
@@ -173,23 +172,20 @@ void FormStampa::buildFrames()
 void FormStampa::buildButtons()
 {
     const FontSpec small{kArial, 8.25, true};
-    Button* stampaScheda =
-        addButton(QStringLiteral("btnCD"), QStringLiteral("Stampa scheda"), {6480, 4440, 1335, 855}, small);
+    Button* stampaScheda = addButton(QStringLiteral("btnCD"), tr("Stampa scheda"), {6480, 4440, 1335, 855}, small);
     stampaScheda->setPicture(QStringLiteral(":/pictures/stampante.svg"));
     connect(stampaScheda, &QPushButton::clicked, this, [this] { stampa(false); });
 
     Button* stampaCorrezione =
-        addButton(QStringLiteral("Command1"), QStringLiteral("Stampa correzione"), {7920, 4440, 1335, 855}, small);
+        addButton(QStringLiteral("Command1"), tr("Stampa correzione"), {7920, 4440, 1335, 855}, small);
     stampaCorrezione->setPicture(QStringLiteral(":/pictures/stampante.svg"));
     connect(stampaCorrezione, &QPushButton::clicked, this, [this] { stampa(true); });
 
-    Button* nuova =
-        addButton(QStringLiteral("Command2"), QStringLiteral("Nuova scheda"), {6510, 5565, 1335, 855}, small);
+    Button* nuova = addButton(QStringLiteral("Command2"), tr("Nuova scheda"), {6510, 5565, 1335, 855}, small);
     nuova->setPicture(QStringLiteral(":/pictures/foglio.svg"));
     connect(nuova, &QPushButton::clicked, this, [this] { NuovaScheda(); });
 
-    Button* esci =
-        addButton(QStringLiteral("BottoneEsci"), QStringLiteral("Esci"), {7980, 5565, 1215, 855}, {kArial, 13.5, true});
+    Button* esci = addButton(QStringLiteral("BottoneEsci"), tr("Esci"), {7980, 5565, 1215, 855}, {kArial, 13.5, true});
     esci->setPicture(QStringLiteral(":/pictures/stop.svg"));
     // The screen underneath comes back and runs its own Activate.
     connect(esci, &QPushButton::clicked, this, [this] { this->app().nav().unload(objectName()); });
@@ -198,10 +194,10 @@ void FormStampa::buildButtons()
 void FormStampa::buildKeepingButtons()
 {
     const FontSpec small{kArial, 8.25, true};
-    addLabel(QStringLiteral("EtichettaScheda"), QStringLiteral("Scheda"), {kKeepLeft, 120, kKeepWidth, 300}, small)
+    addLabel(QStringLiteral("EtichettaScheda"), tr("Scheda"), {kKeepLeft, 120, kKeepWidth, 300}, small)
         ->setAlignment(Qt::AlignCenter);
-    addLabel(QStringLiteral("EtichettaCorrezione"), QStringLiteral("Correzione"),
-             {kKeepLeft + kKeepColumn, 120, kKeepWidth, 300}, small)
+    addLabel(QStringLiteral("EtichettaCorrezione"), tr("Correzione"), {kKeepLeft + kKeepColumn, 120, kKeepWidth, 300},
+             small)
         ->setAlignment(Qt::AlignCenter);
     struct Way {
         const char* name;
@@ -209,10 +205,10 @@ void FormStampa::buildKeepingButtons()
         void (*run)(FormStampa&, bool correction);
     };
     static constexpr std::array<Way, 3> kWays{{
-        {"BottoneAnteprima", "Anteprima", [](FormStampa& w, bool c) { showPreview(w, w.printJob(c)); }},
-        {"BottoneSalvaPdf", "Salva PDF\u2026",
+        {"BottoneAnteprima", QT_TR_NOOP("Anteprima"), [](FormStampa& w, bool c) { showPreview(w, w.printJob(c)); }},
+        {"BottoneSalvaPdf", QT_TR_NOOP("Salva PDF\u2026"),
          [](FormStampa& w, bool c) { savePdf(w, w.printJob(c), pdfFileName(w.recipe_, c)); }},
-        {"BottoneStampaSu", "Stampa su\u2026", [](FormStampa& w, bool c) { printTo(w, w.printJob(c)); }},
+        {"BottoneStampaSu", QT_TR_NOOP("Stampa su\u2026"), [](FormStampa& w, bool c) { printTo(w, w.printJob(c)); }},
     }};
     for (const bool correction : {false, true})
         for (std::size_t i = 0; i < kWays.size(); ++i) {
@@ -220,7 +216,7 @@ void FormStampa::buildKeepingButtons()
             const QString name =
                 QString::fromLatin1(way.name) + (correction ? QStringLiteral("Correzione") : QString());
             Button* button =
-                addButton(name, QString::fromUtf8(way.caption),
+                addButton(name, tr(way.caption),
                           {kKeepLeft + (correction ? kKeepColumn : 0), kKeepTops[i], kKeepWidth, kKeepHeight}, small);
             connect(button, &QPushButton::clicked, this, [this, run = way.run, correction] { run(*this, correction); });
         }
@@ -230,24 +226,22 @@ void FormStampa::buildCodeControls()
 {
     const FontSpec small{kArial, 8.25, true};
     const int width = kKeepColumn + kKeepWidth;
-    addLabel(QStringLiteral("EtichettaTitoloCodice"), QStringLiteral("Codice della scheda"),
-             {kKeepLeft, 2880, width, 300}, small);
+    addLabel(QStringLiteral("EtichettaTitoloCodice"), tr("Codice della scheda"), {kKeepLeft, 2880, width, 300}, small);
     etichettaCodice_ =
         addLabel(QStringLiteral("EtichettaCodice"), QString(), {kKeepLeft, 3210, width, 480}, {kArial, 16, true});
     etichettaCodice_->setAlignment(Qt::AlignCenter);
     etichettaCodice_->setFrameShape(QFrame::Box);
     etichettaCodice_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    addLabel(QStringLiteral("EtichettaRicrea"), QStringLiteral("Ricrea dal codice"), {kKeepLeft, 4020, width, 300},
-             small);
+    addLabel(QStringLiteral("EtichettaRicrea"), tr("Ricrea dal codice"), {kKeepLeft, 4020, width, 300}, small);
     textCodice_ = addControl(new QLineEdit, QStringLiteral("TextCodice"), {kKeepLeft, 4350, width, 480});
     twips().setFont(textCodice_, {kArial, 14, true});
     textCodice_->setAlignment(Qt::AlignCenter);
     // A code has eight characters; room for blanks or dashes typed between them.
     textCodice_->setMaxLength(16);
     connect(textCodice_, &QLineEdit::returnPressed, this, [this] { Ricrea(); });
-    Button* ricrea = addButton(QStringLiteral("BottoneRicrea"), QStringLiteral("Ricrea"),
-                               {kKeepLeft, 4980, kKeepWidth, kKeepHeight}, small);
+    Button* ricrea =
+        addButton(QStringLiteral("BottoneRicrea"), tr("Ricrea"), {kKeepLeft, 4980, kKeepWidth, kKeepHeight}, small);
     ricrea->setPicture(QStringLiteral(":/pictures/foglio.svg"));
     connect(ricrea, &QPushButton::clicked, this, [this] { Ricrea(); });
 }
@@ -294,7 +288,7 @@ void FormStampa::showSheet(const worksheets::SheetRecipe& recipe)
     recipe_ = recipe;
     txtCD_->clear();
     textCor_->clear();
-    const worksheets::Sheet sheet = worksheets::generateSheet(recipe, app().state.lingua);
+    const worksheets::Sheet sheet = worksheets::generateSheet(recipe, app().state.lingua, sheetWords());
     if (sheet.frameColonne == worksheets::ColumnsFrame::Hide) frame2_->hide();
     if (sheet.frameColonne == worksheets::ColumnsFrame::Show) frame2_->show();
     txtCD_->setPlainText(QString::fromStdString(sheet.testo));
@@ -349,7 +343,7 @@ PrintJob FormStampa::printJob(bool correction) const
     const QPlainTextEdit& box = correction ? *textCor_ : *txtCD_;
     const int width = correction ? kLarghezzaCorrezione : kLarghezzaScheda;
     // The correction says what it is beside its heading and at the foot of every page.
-    const QString text = correction ? markedHeading(textWithCrLf(box), kCorrectionMark) : textWithCrLf(box);
+    const QString text = correction ? markedHeading(textWithCrLf(box), correctionMark()) : textWithCrLf(box);
     return PrintJob::ofText(kPrintFont, dimensioneCarattere_, wrapForPrinting(text, width))
         .withFoot(sheetFoot(codice(), correction));
 }

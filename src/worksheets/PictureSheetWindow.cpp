@@ -24,6 +24,8 @@ namespace zelmora {
 namespace {
 
 const QString kArial = QStringLiteral("Arial");
+// Blanks after a command of the menu bar, keeping the commands apart.
+const QString kMenuGap = QStringLiteral("   ");
 const FontSpec kIstruzioneFont{kArial, 15.75, true};
 const FontSpec kCellFont{kArial, 12, true};
 constexpr QSize kText1Size{2175, 495};
@@ -80,13 +82,12 @@ PictureSheetWindow::PictureSheetWindow(App& app, const ScreenRow& row, const Lay
       layout_(layout),
       sheetSize_(sheetSizeOf(layout))
 {
-    setWindowTitle(QStringLiteral("Scheda da stampare"));
+    setWindowTitle(tr("Scheda da stampare"));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/stampante.svg")));
     setBackground(Qt::white);
 
     // The instruction first: where it runs down into the first row, the cells stand over it.
-    text2_ = addControl(new QPlainTextEdit(QString::fromUtf8(layout.testoIstruzione)), QStringLiteral("Text2"),
-                        layout.istruzione);
+    text2_ = addControl(new QPlainTextEdit(tr(layout.testoIstruzione)), QStringLiteral("Text2"), layout.istruzione);
     text2_->setFrameShape(QFrame::NoFrame);
     text2_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     text2_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -102,20 +103,23 @@ PictureSheetWindow::PictureSheetWindow(App& app, const ScreenRow& row, const Lay
 
     buildCodeStrip(sheetSize_.height() + kStripGap);
 
-    addMenuCommand(QStringLiteral("mnustampa"), QStringLiteral("Stampa   "), [this] { Stampa(); });
-    addMenuCommand(QStringLiteral("BottoneAnteprima"), QStringLiteral("Anteprima   "),
+    addMenuCommand(QStringLiteral("mnustampa"), tr("Stampa") + kMenuGap, [this] { Stampa(); });
+    addMenuCommand(QStringLiteral("BottoneAnteprima"), tr("Anteprima") + kMenuGap,
                    [this] { showPreview(*this, printJob()); });
-    addMenuCommand(QStringLiteral("BottoneSalvaPdf"), QStringLiteral("Salva PDF\u2026   "),
+    addMenuCommand(QStringLiteral("BottoneSalvaPdf"), tr("Salva PDF\u2026") + kMenuGap,
                    [this] { savePdf(*this, printJob(), pdfFileName(recipe_, false)); });
-    addMenuCommand(QStringLiteral("BottoneStampaSu"), QStringLiteral("Stampa su\u2026   "),
+    addMenuCommand(QStringLiteral("BottoneStampaSu"), tr("Stampa su\u2026") + kMenuGap,
                    [this] { printTo(*this, printJob()); });
-    addMenuCommand(QStringLiteral("mnuesci"), QStringLiteral("Esci"),
-                   [this] { this->app().nav().unload(objectName()); });
+    addMenuCommand(QStringLiteral("mnuesci"), tr("Esci"), [this] { this->app().nav().unload(objectName()); });
     static constexpr AccessibleRow kSheetNames[] = {
-        {"Text2", "istruzione", "la consegna stampata sulla scheda"},
-        {"Text1(*)", "casella %2", "dove si scrive il numero"},
-        {"TextCodice", "codice della scheda da ricreare", "scrivi il codice e premi Ricrea"},
-        {"BottoneRicrea", "ricrea", "rif\u00e0 la scheda del codice scritto"},
+        {"Text2", QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "istruzione"),
+         QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "la consegna stampata sulla scheda")},
+        {"Text1(*)", QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "casella %2"),
+         QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "dove si scrive il numero")},
+        {"TextCodice", QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "codice della scheda da ricreare"),
+         QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "scrivi il codice e premi Ricrea")},
+        {"BottoneRicrea", QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "ricrea"),
+         QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "rif\u00e0 la scheda del codice scritto")},
     };
     nameControls(*this, kSheetNames);
 }
@@ -160,7 +164,7 @@ void PictureSheetWindow::buildCell(int k)
 
 void PictureSheetWindow::buildCodeStrip(int top)
 {
-    auto* title = addLabel(QStringLiteral("EtichettaTitoloCodice"), QStringLiteral("Codice:"),
+    auto* title = addLabel(QStringLiteral("EtichettaTitoloCodice"), tr("Codice:"),
                            {kCellLefts[0], top, kText1Size.width(), kText1Size.height()}, kCellFont);
     title->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     etichettaCodice_ = addLabel(QStringLiteral("EtichettaCodice"), QString(),
@@ -173,10 +177,10 @@ void PictureSheetWindow::buildCodeStrip(int top)
                              {kCellLefts[2], top, kText1Size.width(), kText1Size.height()});
     twips().setFont(textCodice_, kCellFont);
     textCodice_->setAlignment(Qt::AlignCenter);
-    textCodice_->setPlaceholderText(QStringLiteral("codice"));
+    textCodice_->setPlaceholderText(tr("codice"));
     textCodice_->setMaxLength(16);
     connect(textCodice_, &QLineEdit::returnPressed, this, [this] { Ricrea(); });
-    Button* ricrea = addButton(QStringLiteral("BottoneRicrea"), QStringLiteral("Ricrea"),
+    Button* ricrea = addButton(QStringLiteral("BottoneRicrea"), tr("Ricrea"),
                                {kCellLefts[3], top - kStripGap / 2, kText1Size.width(), kStripHeight}, kCellFont);
     connect(ricrea, &QPushButton::clicked, this, [this] { Ricrea(); });
 }

@@ -23,8 +23,20 @@ namespace zelmora {
 
 namespace {
 
-const QString kCodeTitle = QStringLiteral("Codice della scheda");
-const QString kSaveTitle = QStringLiteral("Salva PDF");
+QString translated(const char* italian)
+{
+    return QCoreApplication::translate("zelmora::SheetOutput", italian);
+}
+
+QString codeTitle()
+{
+    return translated(QT_TRANSLATE_NOOP("zelmora::SheetOutput", "Codice della scheda"));
+}
+
+QString saveTitle()
+{
+    return translated(QT_TRANSLATE_NOOP("zelmora::SheetOutput", "Salva PDF"));
+}
 
 // What each sheet is called in the name of its file.
 QString sheetName(const worksheets::SheetRecipe& recipe)
@@ -56,16 +68,18 @@ QString sheetName(const worksheets::SheetRecipe& recipe)
 
 QString unwritable(const QString& path)
 {
-    return QStringLiteral("Non riesco a salvare il file\n%1\n\nLa cartella non si pu\u00f2 scrivere o il disco \u00e8 "
-                          "pieno.\nScegli un'altra cartella.")
+    return translated(
+               QT_TRANSLATE_NOOP("zelmora::SheetOutput",
+                                 "Non riesco a salvare il file\n%1\n\nLa cartella non si pu\u00f2 scrivere o il disco "
+                                 "\u00e8 pieno.\nScegli un'altra cartella."))
         .arg(QDir::toNativeSeparators(path));
 }
 
 QString notNow(const QString& path)
 {
-    return QCoreApplication::translate("zelmora::SheetOutput",
-                                       "Non ho salvato il file\n%1\n\nLa stampa di prima non \u00e8 ancora finita: "
-                                       "riprova tra poco.")
+    return translated(QT_TRANSLATE_NOOP("zelmora::SheetOutput",
+                                        "Non ho salvato il file\n%1\n\nLa stampa di prima non \u00e8 ancora finita: "
+                                        "riprova tra poco."))
         .arg(QDir::toNativeSeparators(path));
 }
 
@@ -76,15 +90,19 @@ QString typedCharacter(const std::string& typed, std::size_t at)
     const QList<uint> rest = QString::fromUtf8(typed.substr(std::min(at, typed.size()))).toUcs4();
     const char32_t ch = rest.isEmpty() ? U'?' : rest.constFirst();
     switch (QChar::category(ch)) {
-    case QChar::Other_Control: return QStringLiteral("Un carattere di controllo");
+    case QChar::Other_Control:
+        return translated(QT_TRANSLATE_NOOP("zelmora::SheetOutput", "Un carattere di controllo"));
     case QChar::Other_Format:
     case QChar::Separator_Space:
     case QChar::Separator_Line:
-    case QChar::Separator_Paragraph: return QStringLiteral("Uno spazio invisibile");
+    case QChar::Separator_Paragraph:
+        return translated(QT_TRANSLATE_NOOP("zelmora::SheetOutput", "Uno spazio invisibile"));
     case QChar::Mark_NonSpacing:
     case QChar::Mark_SpacingCombining:
-    case QChar::Mark_Enclosing: return QStringLiteral("Un accento da solo");
-    default: return QStringLiteral("Il carattere \u00ab%1\u00bb").arg(QString::fromUcs4(&ch, 1));
+    case QChar::Mark_Enclosing: return translated(QT_TRANSLATE_NOOP("zelmora::SheetOutput", "Un accento da solo"));
+    default:
+        return translated(QT_TRANSLATE_NOOP("zelmora::SheetOutput", "Il carattere \u00ab%1\u00bb"))
+            .arg(QString::fromUcs4(&ch, 1));
     }
 }
 
@@ -92,28 +110,81 @@ QString codeProblem(const worksheets::CodeReading& reading, const std::string& t
 {
     switch (reading.error) {
     case worksheets::CodeError::Length:
-        return QStringLiteral("Il codice ha 8 caratteri (9 sulle schede fatte per la classe), lettere e cifre:\n"
-                              "copialo come \u00e8 stampato in fondo alla scheda.");
+        return translated(QT_TRANSLATE_NOOP(
+            "zelmora::SheetOutput", "Il codice ha 8 caratteri (9 sulle schede fatte per la classe), lettere e cifre:\n"
+                                    "copialo come \u00e8 stampato in fondo alla scheda."));
     case worksheets::CodeError::Character:
-        return QStringLiteral("%1 non c'\u00e8 nei codici delle schede\n(non usano 0, O, 1, "
-                              "I e L).\nControlla il codice in fondo alla scheda.")
+        return translated(QT_TRANSLATE_NOOP("zelmora::SheetOutput",
+                                            "%1 non c'\u00e8 nei codici delle schede\n(non usano 0, "
+                                            "O, 1, I e L).\nControlla il codice in fondo alla scheda."))
             .arg(typedCharacter(typed, reading.wrongAt));
     default:
-        return QStringLiteral("Questo codice non \u00e8 giusto: forse un carattere \u00e8 sbagliato\no due sono "
-                              "scambiati.\nControlla il codice in fondo alla scheda.");
+        return translated(QT_TRANSLATE_NOOP(
+            "zelmora::SheetOutput", "Questo codice non \u00e8 giusto: forse un carattere \u00e8 sbagliato\no due sono "
+                                    "scambiati.\nControlla il codice in fondo alla scheda."));
     }
 }
 
 }   // namespace
 
+worksheets::SheetWords sheetWords()
+{
+    using Words = worksheets::SheetWords;
+    struct Entry {
+        std::string Words::*word;
+        const char* italian;
+    };
+    // The headings as the translators see them: without the blanks that set them in.
+    static constexpr Entry kEntries[] = {
+        {&Words::componi, QT_TRANSLATE_NOOP("zelmora::SheetWords", "COMPONI IL %1")},
+        {&Words::addizioni, QT_TRANSLATE_NOOP("zelmora::SheetWords", "ESEGUI LE ADDIZIONI")},
+        {&Words::sottrazioni, QT_TRANSLATE_NOOP("zelmora::SheetWords", "ESEGUI LE SOTTRAZIONI")},
+        {&Words::inCifre, QT_TRANSLATE_NOOP("zelmora::SheetWords", "SCRIVI I NUMERI IN CIFRE")},
+        {&Words::simboli, QT_TRANSLATE_NOOP("zelmora::SheetWords", "INSERISCI I SIMBOLI   >  <  =")},
+        {&Words::successivo, QT_TRANSLATE_NOOP("zelmora::SheetWords", "INSERISCI IL NUMERO SUCCESSIVO")},
+        {&Words::inMezzo, QT_TRANSLATE_NOOP("zelmora::SheetWords", "INSERISCI IL NUMERO IN MEZZO")},
+        {&Words::precedente, QT_TRANSLATE_NOOP("zelmora::SheetWords", "INSERISCI IL NUMERO PRECEDENTE")},
+        {&Words::ordinaCrescente, QT_TRANSLATE_NOOP("zelmora::SheetWords", "Ordina i numeri dal minore al maggiore")},
+        {&Words::ordinaDecrescente, QT_TRANSLATE_NOOP("zelmora::SheetWords", "Ordina i numeri dal maggiore al minore")},
+        {&Words::correzione, QT_TRANSLATE_NOOP("zelmora::SheetWords", "CORREZIONE")},
+        {&Words::codice, QT_TRANSLATE_NOOP("zelmora::SheetWords", "codice %1")},
+        {&Words::pagina, QT_TRANSLATE_NOOP("zelmora::SheetWords", "pagina %1 di %2")},
+        // The date at the foot of a sheet: %1 the day, %2 the month's name, %3 the year.
+        {&Words::data, QT_TRANSLATE_NOOP("zelmora::SheetWords", "%1 %2 %3")},
+        // The first of the month, as the date at the foot of a sheet writes it in place of "1".
+        {&Words::primoDelMese, QT_TRANSLATE_NOOP("zelmora::SheetWords", "1\u00ba")},
+    };
+    static constexpr const char* kMesi[] = {
+        QT_TRANSLATE_NOOP("zelmora::SheetWords", "gennaio"),   QT_TRANSLATE_NOOP("zelmora::SheetWords", "febbraio"),
+        QT_TRANSLATE_NOOP("zelmora::SheetWords", "marzo"),     QT_TRANSLATE_NOOP("zelmora::SheetWords", "aprile"),
+        QT_TRANSLATE_NOOP("zelmora::SheetWords", "maggio"),    QT_TRANSLATE_NOOP("zelmora::SheetWords", "giugno"),
+        QT_TRANSLATE_NOOP("zelmora::SheetWords", "luglio"),    QT_TRANSLATE_NOOP("zelmora::SheetWords", "agosto"),
+        QT_TRANSLATE_NOOP("zelmora::SheetWords", "settembre"), QT_TRANSLATE_NOOP("zelmora::SheetWords", "ottobre"),
+        QT_TRANSLATE_NOOP("zelmora::SheetWords", "novembre"),  QT_TRANSLATE_NOOP("zelmora::SheetWords", "dicembre"),
+    };
+    const auto translated = [](const char* italian) {
+        return QCoreApplication::translate("zelmora::SheetWords", italian).toStdString();
+    };
+    Words words;
+    for (const Entry& entry : kEntries) words.*entry.word = translated(entry.italian);
+    for (std::size_t m = 0; m < words.mesi.size(); ++m) words.mesi[m] = translated(kMesi[m]);
+    return words;
+}
+
+QString correctionMark()
+{
+    return QString::fromStdString(sheetWords().correzione);
+}
+
 std::function<QString(int page, int pages)> sheetFoot(const QString& code, bool correction)
 {
+    // The words of the language in force as the sheet is printed.
+    const worksheets::SheetWords words = sheetWords();
     const QDate today = QDate::currentDate();
-    const std::string date = worksheets::italianDate(today.day(), today.month(), today.year());
+    const std::string date = worksheets::sheetDate(words, today.day(), today.month(), today.year());
     const std::string sheetCode = code.toStdString();
-    const QString mark = correction ? kCorrectionMark + QStringLiteral("   ") : QString();
-    return [date, sheetCode, mark](int page, int pages) {
-        return mark + QString::fromStdString(worksheets::sheetFooter(date, sheetCode, page, pages));
+    return [words, date, sheetCode, correction](int page, int pages) {
+        return QString::fromStdString(worksheets::sheetFooter(words, date, sheetCode, page, pages, correction));
     };
 }
 
@@ -128,7 +199,8 @@ void showCode(QLabel& label, const QString& code)
     label.setText(code);
     QStringList characters;
     for (const QChar character : code) characters.append(QString(character));
-    label.setAccessibleName(QStringLiteral("codice della scheda: ") + characters.join(QLatin1Char(' ')));
+    label.setAccessibleName(translated(QT_TRANSLATE_NOOP("zelmora::SheetOutput", "codice della scheda: %1"))
+                                .arg(characters.join(QLatin1Char(' '))));
 }
 
 QString pdfFileName(const worksheets::SheetRecipe& recipe, bool correction)
@@ -148,7 +220,7 @@ void savePdf(Page& page, const PrintJob& job, const QString& fileName)
     App& app = page.app();
     Platform& platform = app.platform;
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString path = platform.dialogs.askSavePdf(&page, kSaveTitle, QDir(folder).filePath(fileName));
+    const QString path = platform.dialogs.askSavePdf(&page, saveTitle(), QDir(folder).filePath(fileName));
     if (path.isEmpty()) return;
 
     // The window answers input while the pages are made: it may be closed meanwhile, and what
@@ -158,11 +230,11 @@ void savePdf(Page& page, const PrintJob& job, const QString& fileName)
     if (saved) return;
     QWidget* over = alive ? alive.data() : app.nav().top();
     switch (saved.kind) {
-    case PrintOutcome::Kind::NoAnswer: platform.dialogs.inform(over, kSaveTitle, noAnswerMessage()); break;
+    case PrintOutcome::Kind::NoAnswer: platform.dialogs.inform(over, saveTitle(), noAnswerMessage()); break;
     // Another job is still waited for, and this one did not start: the teacher chose a file, and
     // hears that nothing went into it.
-    case PrintOutcome::Kind::Busy: platform.dialogs.inform(over, kSaveTitle, notNow(path)); break;
-    default: platform.dialogs.inform(over, kSaveTitle, unwritable(path)); break;
+    case PrintOutcome::Kind::Busy: platform.dialogs.inform(over, saveTitle(), notNow(path)); break;
+    default: platform.dialogs.inform(over, saveTitle(), unwritable(path)); break;
     }
 }
 
@@ -247,13 +319,16 @@ std::optional<worksheets::SheetRecipe> recipeFromTyped(Page& page, const QString
     if (!reading.recipe) {
         problem = codeProblem(reading, bytes);
     } else if (reading.recipe->picture != picture) {
-        problem = picture == 0 ? QStringLiteral("Questo \u00e8 il codice di una scheda con i disegni:\nricreala "
-                                                "dalla sua finestra.")
-                               : QStringLiteral("Questo \u00e8 il codice di un'altra scheda:\nricreala dalla sua "
-                                                "finestra.");
+        problem = picture == 0
+                      ? translated(QT_TRANSLATE_NOOP("zelmora::SheetOutput",
+                                                     "Questo \u00e8 il codice di una scheda con i disegni:\nricreala "
+                                                     "dalla sua finestra."))
+                      : translated(QT_TRANSLATE_NOOP("zelmora::SheetOutput",
+                                                     "Questo \u00e8 il codice di un'altra scheda:\nricreala dalla sua "
+                                                     "finestra."));
     }
     if (!problem.isEmpty()) {
-        page.app().platform.dialogs.inform(&page, kCodeTitle, problem);
+        page.app().platform.dialogs.inform(&page, codeTitle(), problem);
         return std::nullopt;
     }
     return reading.recipe;

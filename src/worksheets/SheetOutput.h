@@ -5,6 +5,7 @@
 // code's field, which both windows read the same way.
 #include "ui/PrintJob.h"
 #include "worksheets/generators/SheetCode.h"
+#include "worksheets/generators/SheetWords.h"
 
 #include <QString>
 #include <optional>
@@ -19,12 +20,16 @@ namespace zelmora {
 
 class Page;
 
+// The words the sheets print, in the language of the program's catalogues: the Italian ones when
+// none is installed.
+worksheets::SheetWords sheetWords();
+
 // The line at the foot of each printed page: today's date, the code and the page number; a
 // correction says so first.
 std::function<QString(int page, int pages)> sheetFoot(const QString& code, bool correction = false);
 
 // What a correction says beside its heading and at the foot of its pages.
-inline const QString kCorrectionMark = QStringLiteral("CORREZIONE");
+QString correctionMark();
 
 // The code of a recipe as shown and printed; empty when a code cannot hold the recipe.
 QString codeOf(const worksheets::SheetRecipe& recipe);

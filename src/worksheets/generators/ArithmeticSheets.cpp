@@ -14,8 +14,10 @@ namespace {
 
 using numbers::Str;
 
-constexpr std::string_view kAdditionsHeading = "           ESEGUI LE ADDIZIONI";
-constexpr std::string_view kSubtractionsHeading = "           ESEGUI LE SOTTRAZIONI";
+// Every heading is set in by eleven blanks.
+constexpr std::size_t kHeadingIndent = 11;
+constexpr auto kAdditionsHeading = indentedHeading<kHeadingIndent, &SheetWords::addizioni>;
+constexpr auto kSubtractionsHeading = indentedHeading<kHeadingIndent, &SheetWords::sottrazioni>;
 
 constexpr std::string_view kPlus = " + ";
 constexpr std::string_view kMinus = " - ";
@@ -67,11 +69,20 @@ std::pair<int, int> addendsWithinTen(Random& random, const Percorso& percorso)
     });
 }
 
-// Completing a sum to 20, or to 10 for a class that counts to 10.
+// The sum the items of kind 2 complete: 20, or 10 for a class that counts to 10.
+int composeTarget(const Percorso& percorso)
+{
+    return percorso.limite < kLimiteMassimo ? 10 : 20;
+}
+
+std::string composeHeading(const SheetParams& params)
+{
+    return blanks(kHeadingIndent) + fillIn(params.words->componi, {std::to_string(composeTarget(params.percorso))});
+}
+
 SheetItem composeTwentyItem(Random& random, const SheetParams& params)
 {
-    const Percorso& percorso = params.percorso;
-    const int target = percorso.limite < kLimiteMassimo ? 10 : 20;
+    const int target = composeTarget(params.percorso);
     const int c = draw(random, target + 1);
     return equationItem(kPlus, c, target - c, target, 1, kBlank3);
 }
@@ -112,8 +123,7 @@ SheetItem subtractionAnyTermItem(Random& random, const SheetParams& params)
     return equationItem(kMinus, a + b, b, a, p - 1, p == 1 ? kBlank4 : kBlank3);
 }
 
-constexpr ItemSheetKind kKind2{"           COMPONI IL 20", ColumnsFrame::Unchanged,   kGrid, false,
-                               composeTwentyItem,          "           COMPONI IL 10"};
+constexpr ItemSheetKind kKind2{composeHeading, ColumnsFrame::Unchanged, kGrid, false, composeTwentyItem};
 constexpr ItemSheetKind kKind5{kAdditionsHeading, ColumnsFrame::Unchanged, kGrid, false, sumItem};
 constexpr ItemSheetKind kKind6{kAdditionsHeading, ColumnsFrame::Unchanged, kGrid, false, additionAnyTermItem};
 constexpr ItemSheetKind kKind26{kSubtractionsHeading, ColumnsFrame::Unchanged, kGrid, false, differenceItem};

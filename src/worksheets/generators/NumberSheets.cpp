@@ -14,7 +14,9 @@ namespace {
 using numbers::P;
 using numbers::Str;
 
-constexpr std::string_view kDigitsHeading = "       SCRIVI I NUMERI IN CIFRE";
+// Every heading is set in by seven blanks.
+constexpr std::size_t kHeadingIndent = 7;
+constexpr auto kDigitsHeading = indentedHeading<kHeadingIndent, &SheetWords::inCifre>;
 
 // Items that carry their own trailing blanks, after a four-blank indent in both texts.
 constexpr RowLayout kIndented{"    ", "    ", 0, 0, ""};
@@ -93,13 +95,14 @@ SheetItem previousItem(Random& random, const SheetParams& params)
 constexpr ItemSheetKind kKind7{kDigitsHeading, ColumnsFrame::Hide, kIndented, true, wordsItem};
 // Cells of 27 characters on the sheet and 30 in the correction, with no indent.
 constexpr ItemSheetKind kKind8{kDigitsHeading, ColumnsFrame::Show, {"", "", 27, 30, ""}, false, tensUnitsItem};
-constexpr ItemSheetKind kKind9{"       INSERISCI I SIMBOLI   >  <  =", ColumnsFrame::Show, kIndented, false, signsItem};
-constexpr ItemSheetKind kKind17{"       INSERISCI IL NUMERO SUCCESSIVO", ColumnsFrame::Show, kIndented, false,
-                                nextItem};
-constexpr ItemSheetKind kKind18{"       INSERISCI IL NUMERO IN MEZZO", ColumnsFrame::Show, kIndented, false,
-                                middleItem};
-constexpr ItemSheetKind kKind23{"       INSERISCI IL NUMERO PRECEDENTE", ColumnsFrame::Show, kIndented, false,
-                                previousItem};
+constexpr ItemSheetKind kKind9{indentedHeading<kHeadingIndent, &SheetWords::simboli>, ColumnsFrame::Show, kIndented,
+                               false, signsItem};
+constexpr ItemSheetKind kKind17{indentedHeading<kHeadingIndent, &SheetWords::successivo>, ColumnsFrame::Show, kIndented,
+                                false, nextItem};
+constexpr ItemSheetKind kKind18{indentedHeading<kHeadingIndent, &SheetWords::inMezzo>, ColumnsFrame::Show, kIndented,
+                                false, middleItem};
+constexpr ItemSheetKind kKind23{indentedHeading<kHeadingIndent, &SheetWords::precedente>, ColumnsFrame::Show, kIndented,
+                                false, previousItem};
 
 }   // namespace
 

@@ -24,9 +24,9 @@ std::string field(int value)
 
 Sheet FaiScheda14(Random& random, const SheetParams& params)
 {
-    Sheet sheet = startSheet(params.descendingChecked ? "Ordina i numeri dal maggiore al minore"
-                                                      : "Ordina i numeri dal minore al maggiore",
-                             ColumnsFrame::Hide);
+    const SheetWords& words = *params.words;
+    Sheet sheet =
+        startSheet(params.descendingChecked ? words.ordinaDecrescente : words.ordinaCrescente, ColumnsFrame::Hide);
     std::vector<int> values;
     for (int row = 0; row < params.righe; ++row) {
         values.clear();

@@ -21,8 +21,7 @@ void endRow(std::string& text)
 
 Sheet makeItemSheet(const ItemSheetKind& kind, Random& random, const SheetParams& params)
 {
-    const bool ownHeading = params.percorso.limite < kLimiteMassimo && !kind.headingFinoA10.empty();
-    Sheet sheet = startSheet(ownHeading ? kind.headingFinoA10 : kind.heading, kind.frame);
+    Sheet sheet = startSheet(kind.heading(params), kind.frame);
     const RowLayout& layout = kind.layout;
     const int items = kind.oneItemPerRow ? 1 : params.colonne;
     for (int row = 0; row < params.righe; ++row) {

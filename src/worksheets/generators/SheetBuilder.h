@@ -33,14 +33,20 @@ struct RowLayout {
 
 // A sheet kind whose rows are made of independently drawn items.
 struct ItemSheetKind {
-    std::string_view heading;
+    // The heading, set in from the margin as the sheet prints it.
+    std::string (*heading)(const SheetParams& params);
     ColumnsFrame frame;
     RowLayout layout;
     bool oneItemPerRow;   // true: `colonne` is not read
     ItemDraw draw;
-    // The heading for a class that counts to 10, where it says something else.
-    std::string_view headingFinoA10 = {};
 };
+
+// `indent` blanks, then the heading `words.*text`.
+template <std::size_t indent, std::string SheetWords::*text>
+std::string indentedHeading(const SheetParams& params)
+{
+    return std::string(indent, ' ') + params.words->*text;
+}
 
 // An empty sheet with its frame set and the heading block written: CR LF, heading, CR LF, CR LF.
 Sheet startSheet(std::string_view heading, ColumnsFrame frame);

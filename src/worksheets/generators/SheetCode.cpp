@@ -186,11 +186,12 @@ SheetParams paramsOf(const SheetRecipe& recipe)
     return params;
 }
 
-Sheet generateSheet(const SheetRecipe& recipe, numbers::Language lingua)
+Sheet generateSheet(const SheetRecipe& recipe, numbers::Language lingua, const SheetWords& words)
 {
     SheetRandom random(recipe.seed);
     SheetParams params = paramsOf(recipe);
     params.lingua = lingua;
+    params.words = &words;
     return generateSheet(recipe.tipoScheda, random, params);
 }
 

@@ -61,8 +61,10 @@ struct CodeReading {
 
 // The text sheet of a recipe (picture == 0), its numbers drawn from the recipe's own seed.
 SheetParams paramsOf(const SheetRecipe& recipe);
-// A code holds no language: the sheet made again from it writes its words in the language given.
-Sheet generateSheet(const SheetRecipe& recipe, numbers::Language lingua = numbers::Language::Italian);
+// A code holds no language: the sheet made again from it writes its words in the language given,
+// its headings in `words`.
+Sheet generateSheet(const SheetRecipe& recipe, numbers::Language lingua = numbers::Language::Italian,
+                    const SheetWords& words = italianSheetWords());
 
 // Reads a code as typed: small letters count as capitals; blanks and dashes are ignored.
 CodeReading readSheetCode(std::string_view typed);

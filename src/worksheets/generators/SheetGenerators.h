@@ -5,6 +5,7 @@
 #include "numbers/Language.h"
 #include "numbers/Percorso.h"
 #include "random/Random.h"
+#include "worksheets/generators/SheetWords.h"
 
 #include <span>
 #include <string>
@@ -22,6 +23,8 @@ struct SheetParams {
     Percorso percorso = {};
     // The language of the numbers in words and of the tens-and-units marks (kinds 7 and 8).
     numbers::Language lingua = numbers::Language::Italian;
+    // The headings' words; never null.
+    const SheetWords* words = &italianSheetWords();
 };
 
 // The part of the class's choice a sheet depends on: the facts only matter to the addition and
