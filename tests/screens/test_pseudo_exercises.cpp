@@ -22,11 +22,21 @@ namespace {
 struct PseudoCase {
     const char* screen;
     int limite;
+    bool whiteboard = false;   // the keys on the screen and the whiteboard's own controls
 };
 
 std::ostream& operator<<(std::ostream& out, const PseudoCase& c)
 {
-    return out << c.screen << " to " << c.limite;
+    return out << c.screen << " to " << c.limite << (c.whiteboard ? " on a whiteboard" : "");
+}
+
+// A key of the whiteboard's keyboard writes one capital letter: A..Z or one of the language's own.
+bool letterKey(const QString& text, const numbers::NumberLanguage& language)
+{
+    if (text.size() == 1 && text.at(0) >= QLatin1Char('A') && text.at(0) <= QLatin1Char('Z')) return true;
+    for (const std::string_view letter : language.extraLetters)
+        if (!letter.empty() && text == QString::fromUtf8(letter.data(), qsizetype(letter.size()))) return true;
+    return false;
 }
 
 // The numbers 0..20 as the language writes them on the screens, in words and in tens and units,
@@ -71,6 +81,7 @@ protected:
         AppFixture::SetUp();
         setWaitMode(true);   // the solved state shows the solution
         app->state.percorso.limite = GetParam().limite;
+        app->state.Lavagna = GetParam().whiteboard;
     }
     void TearDown() override
     {
@@ -87,9 +98,12 @@ protected:
     }
     std::string unmarked(QWidget* root)
     {
-        const QStringList words = numberTexts(numbers::numberLanguage(app->state.lingua));
-        QStringList found = unmarkedTexts(
-            root, [&](const QString& text) { return onlyNumbersInWords(text, words) || spoken.contains(text); });
+        const numbers::NumberLanguage& language = numbers::numberLanguage(app->state.lingua);
+        const QStringList words = numberTexts(language);
+        QStringList found = unmarkedTexts(root, [&](const QString& text) {
+            return onlyNumbersInWords(text, words) || spoken.contains(text)
+                   || (GetParam().whiteboard && letterKey(text, language));
+        });
         found += unmarkedMenuTexts(root);
         // The speaker button's tooltip belongs to the voice of the screens, translated with it.
         found.removeAll(QStringLiteral("BottoneAscolta tooltip: Ascolta"));
@@ -135,11 +149,14 @@ std::vector<PseudoCase> everyScreen()
     for (const int limite : {20, 10})
         for (const ScreenRow& row : screenRegistry())
             if (row.menu) cases.push_back({row.name, limite});
+    // On a whiteboard: the keys for digits and for words, and the abacus's "togli" buttons.
+    for (const char* screen : {"Form7", "Form8", "Form4", "Form1"}) cases.push_back({screen, 20, true});
     return cases;
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PseudoExercisesTest, ::testing::ValuesIn(everyScreen()), [](const auto& info) {
-    return std::string(info.param.screen) + "_" + std::to_string(info.param.limite);
+    return std::string(info.param.screen) + "_" + std::to_string(info.param.limite)
+           + (info.param.whiteboard ? "_whiteboard" : "");
 });
 
 }   // namespace
