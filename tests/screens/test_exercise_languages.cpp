@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QTest>
 
@@ -271,6 +272,9 @@ TEST_P(ExerciseLayoutTest, EveryScreenFitsAtEverySize)
             QCoreApplication::processEvents();
             EXPECT_EQ(layoutProblems(page, designedOverlaps(name)), "");
             EXPECT_EQ(cutTexts(page), "") << "solved";
+            for (const QGroupBox* box : page->findChildren<QGroupBox*>())
+                EXPECT_LE(box->fontMetrics().horizontalAdvance(box->title()), box->width())
+                    << box->title().toStdString();
             app->nav().unload(name);
             settle();
         }
