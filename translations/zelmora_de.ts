@@ -1726,7 +1726,7 @@ Ohne PIN bleibt das Klassentagebuch geschlossen.</translation>
     </message>
     <message>
         <source>Scegli quanti numeri vuoi ordinare</source>
-        <translation>Wähle, wie viele Zahlen du ordnen willst</translation>
+        <translation>Wie viele Zahlen willst du ordnen?</translation>
     </message>
     <message>
         <source>Scegli quanti numeri da ordinare        </source>

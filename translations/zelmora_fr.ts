@@ -1726,7 +1726,7 @@ Sans code PIN, le journal de classe reste fermé.</translation>
     </message>
     <message>
         <source>Scegli quanti numeri vuoi ordinare</source>
-        <translation>Choisis combien de nombres tu veux ranger</translation>
+        <translation>Combien de nombres veux-tu ranger ?</translation>
     </message>
     <message>
         <source>Scegli quanti numeri da ordinare        </source>

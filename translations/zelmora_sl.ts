@@ -1726,7 +1726,7 @@ Brez PIN-a ostane razredni dnevnik zaprt.</translation>
     </message>
     <message>
         <source>Scegli quanti numeri vuoi ordinare</source>
-        <translation>Izberi, koliko števil želiš urediti</translation>
+        <translation>Koliko števil želiš urediti?</translation>
     </message>
     <message>
         <source>Scegli quanti numeri da ordinare        </source>
