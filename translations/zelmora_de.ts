@@ -1035,6 +1035,37 @@ Die Kinder können weiter üben: Ihre Antworten bleiben auf diesem Computer und 
     </message>
 </context>
 <context>
+    <name>zelmora::ArithmeticDrill</name>
+    <message>
+        <source>Scegli il tipo di esercizio        </source>
+        <translation>Wähle die Art der Übung        </translation>
+    </message>
+    <message>
+        <source>Stampa scheda        </source>
+        <translation>Arbeitsblatt drucken        </translation>
+    </message>
+    <message>
+        <source>trova la somma</source>
+        <translation>finde die Summe</translation>
+    </message>
+    <message>
+        <source>trova un addendo</source>
+        <translation>finde einen Summanden</translation>
+    </message>
+    <message>
+        <source>misti</source>
+        <translation>gemischt</translation>
+    </message>
+    <message>
+        <source>trova il resto</source>
+        <translation>finde die Differenz</translation>
+    </message>
+    <message>
+        <source>trova un numero </source>
+        <translation>finde eine Zahl </translation>
+    </message>
+</context>
+<context>
     <name>zelmora::CommandLine</name>
     <message>
         <source>Esercizi con i numeri entro il 20 per la prima classe.</source>
@@ -1063,6 +1094,20 @@ Die Kinder können weiter üben: Ihre Antworten bleiben auf diesem Computer und 
     <message>
         <source>Modo lavagna interattiva (LIM): tasti sullo schermo, colori per l&apos;aula.</source>
         <translation>Modus für die interaktive Tafel: Tasten auf dem Bildschirm, Farben für das Klassenzimmer.</translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::ComparisonScreen</name>
+    <message>
+        <source>Stampa scheda        </source>
+        <translation>Arbeitsblatt drucken        </translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::Compose20Screen</name>
+    <message>
+        <source>Stampa scheda        </source>
+        <translation>Arbeitsblatt drucken        </translation>
     </message>
 </context>
 <context>
@@ -1143,6 +1188,46 @@ Die Wahl gilt nur, bis das Programm geschlossen wird.</translation>
     <message>
         <source>Errati</source>
         <translation>Falsch</translation>
+    </message>
+    <message>
+        <source>giusto!</source>
+        <translation>richtig!</translation>
+    </message>
+    <message>
+        <source>sbagliato, riprova</source>
+        <translation>falsch, versuch es noch einmal</translation>
+    </message>
+    <message>
+        <source>Vuoi tornare al menù?</source>
+        <translation>Möchtest du zum Menü zurück?</translation>
+    </message>
+    <message>
+        <source>avanti</source>
+        <translation>weiter</translation>
+    </message>
+    <message>
+        <source>Riepilogo</source>
+        <translation>Übersicht</translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Azzera conteggio        </source>
+        <translation>Zähler auf null        </translation>
+    </message>
+    <message>
+        <source>Informazioni          </source>
+        <translation>Informationen          </translation>
+    </message>
+    <message>
+        <source>Informazioni           </source>
+        <translation>Informationen           </translation>
+    </message>
+    <message>
+        <source>Informazioni         </source>
+        <translation>Informationen         </translation>
     </message>
 </context>
 <context>
@@ -2002,6 +2087,149 @@ Ohne PIN bleibt das Klassentagebuch geschlossen.</translation>
     </message>
 </context>
 <context>
+    <name>zelmora::NeighbourScreen</name>
+    <message>
+        <source>Scrivi il numero in mezzo</source>
+        <translation>Schreib die Zahl in der Mitte</translation>
+    </message>
+    <message>
+        <source>Scrivi il numero seguente</source>
+        <translation>Schreib die Zahl, die danach kommt</translation>
+    </message>
+    <message>
+        <source>Scrivi il numero precedente</source>
+        <translation>Schreib die Zahl, die davor kommt</translation>
+    </message>
+    <message>
+        <source>Stampa scheda        </source>
+        <translation>Arbeitsblatt drucken        </translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::OnScreenKeys</name>
+    <message>
+        <source>cancella</source>
+        <translation>löschen</translation>
+    </message>
+    <message>
+        <source>invio</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>spazio</source>
+        <translation>Leertaste</translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::OrderingScreen</name>
+    <message>
+        <source>Ricomincia</source>
+        <translation>Von vorn</translation>
+    </message>
+    <message>
+        <source>Scegli quanti numeri vuoi ordinare</source>
+        <translation>Wie viele Zahlen willst du ordnen?</translation>
+    </message>
+    <message>
+        <source>Scegli quanti numeri da ordinare        </source>
+        <translation>Wie viele Zahlen ordnen        </translation>
+    </message>
+    <message>
+        <source>Tipo di ordinamento        </source>
+        <translation>Reihenfolge        </translation>
+    </message>
+    <message>
+        <source>Dal minore al maggiore</source>
+        <translation>Von der kleinsten zur größten</translation>
+    </message>
+    <message>
+        <source>Dal maggiore al minore</source>
+        <translation>Von der größten zur kleinsten</translation>
+    </message>
+    <message>
+        <source>Stampa scheda        </source>
+        <translation>Arbeitsblatt drucken        </translation>
+    </message>
+    <message>
+        <source>ordina dal minore al maggiore: </source>
+        <translation>ordne von der kleinsten zur größten: </translation>
+    </message>
+    <message>
+        <source>ordina dal maggiore al minore: </source>
+        <translation>ordne von der größten zur kleinsten: </translation>
+    </message>
+    <message>
+        <source>Ordina i numeri dal minore al maggiore </source>
+        <translation>Ordne die Zahlen von der kleinsten zur größten </translation>
+    </message>
+    <message>
+        <source>Ordina i numeri dal maggiore al minore</source>
+        <translation>Ordne die Zahlen von der größten zur kleinsten</translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::PictureBuildScreen</name>
+    <message>
+        <source>Ricomincia</source>
+        <translation>Von vorn</translation>
+    </message>
+    <message>
+        <source>Conferma</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Unità</source>
+        <translation>Einer</translation>
+    </message>
+    <message>
+        <source>Decine</source>
+        <translation>Zehner</translation>
+    </message>
+    <message>
+        <source>togli</source>
+        <translation>weg</translation>
+    </message>
+    <message>
+        <source>hai formato: %1</source>
+        <translation>du hast gelegt: %1</translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::PictureScreen</name>
+    <message>
+        <source>Stampa una scheda        </source>
+        <translation>Ein Arbeitsblatt drucken        </translation>
+    </message>
+    <message>
+        <source>disegna tu</source>
+        <translation>zeichne selbst</translation>
+    </message>
+    <message>
+        <source>scrivi il numero</source>
+        <translation>schreib die Zahl</translation>
+    </message>
+    <message>
+        <source>Stampa scheda        </source>
+        <translation>Arbeitsblatt drucken        </translation>
+    </message>
+    <message>
+        <source>Scrivi il numero</source>
+        <translation>Schreib die Zahl</translation>
+    </message>
+    <message>
+        <source>Metti le palline</source>
+        <translation>Setze die Kugeln</translation>
+    </message>
+    <message>
+        <source>abaco: %1</source>
+        <translation>Abakus: %1</translation>
+    </message>
+    <message>
+        <source>lunghi e unità: %1</source>
+        <translation>Stangen und Würfel: %1</translation>
+    </message>
+</context>
+<context>
     <name>zelmora::PictureSheetWindow</name>
     <message>
         <source>Scheda da stampare</source>
@@ -2054,6 +2282,85 @@ Ohne PIN bleibt das Klassentagebuch geschlossen.</translation>
 </source>
         <translation>Schreibe die Zahl in Worten und mit Ziffern
 </translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::PictureWords</name>
+    <message>
+        <source>pallina rossa delle decine</source>
+        <translation>rote Zehnerkugel</translation>
+    </message>
+    <message>
+        <source>pallina blu delle unità</source>
+        <translation>blaue Einerkugel</translation>
+    </message>
+    <message>
+        <source>asta delle decine</source>
+        <translation>Zehnerstange</translation>
+    </message>
+    <message>
+        <source>asta delle unità</source>
+        <translation>Einerstange</translation>
+    </message>
+    <message>
+        <source>da</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>u</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>abaco: nelle decine %1, nelle unità %2</source>
+        <translation>Abakus: bei den Zehnern %1, bei den Einern %2</translation>
+    </message>
+    <message>
+        <source>nessuna pallina</source>
+        <translation>keine Kugel</translation>
+    </message>
+    <message>
+        <source>una pallina</source>
+        <translation>eine Kugel</translation>
+    </message>
+    <message>
+        <source>%1 palline</source>
+        <translation>%1 Kugeln</translation>
+    </message>
+    <message>
+        <source>nessun lungo</source>
+        <translation>keine Stange</translation>
+    </message>
+    <message>
+        <source>un lungo</source>
+        <translation>eine Stange</translation>
+    </message>
+    <message>
+        <source>%1 lunghi</source>
+        <translation>%1 Stangen</translation>
+    </message>
+    <message>
+        <source>nessun quadratino</source>
+        <translation>kein Würfelchen</translation>
+    </message>
+    <message>
+        <source>un quadratino</source>
+        <translation>ein Würfelchen</translation>
+    </message>
+    <message>
+        <source>%1 quadratini</source>
+        <translation>%1 Würfelchen</translation>
+    </message>
+    <message>
+        <source>lungo rosso</source>
+        <translation>rote Stange</translation>
+    </message>
+    <message>
+        <source>quadratino blu</source>
+        <translation>blaues Würfelchen</translation>
+    </message>
+    <message>
+        <source>disegno: %1 e %2</source>
+        <translation>Bild: %1 und %2</translation>
     </message>
 </context>
 <context>
@@ -2361,6 +2668,85 @@ Mach es in seinem eigenen Fenster neu.</translation>
     </message>
 </context>
 <context>
+    <name>zelmora::SummaryWindow</name>
+    <message>
+        <source>Riepilogo</source>
+        <translation>Übersicht</translation>
+    </message>
+    <message>
+        <source>Riepilogo - %1</source>
+        <translation>Übersicht - %1</translation>
+    </message>
+    <message>
+        <source>Giuste: %1     Sbagliate: %2</source>
+        <translation>Richtig: %1     Falsch: %2</translation>
+    </message>
+    <message>
+        <source>risposta data: </source>
+        <translation>gegebene Antwort: </translation>
+    </message>
+    <message>
+        <source>risposte date: </source>
+        <translation>gegebene Antworten: </translation>
+    </message>
+    <message>
+        <source>(vuoto)</source>
+        <translation>(leer)</translation>
+    </message>
+    <message>
+        <source>(e altre %1)</source>
+        <translation>(und %1 weitere)</translation>
+    </message>
+    <message>
+        <source>risposta giusta: </source>
+        <translation>richtige Antwort: </translation>
+    </message>
+    <message>
+        <source>... e un&apos;altra domanda.</source>
+        <translation>... und eine weitere Frage.</translation>
+    </message>
+    <message>
+        <source>... e altre %1 domande.</source>
+        <translation>... und %1 weitere Fragen.</translation>
+    </message>
+    <message>
+        <source>Da ripassare:</source>
+        <translation>Zu wiederholen:</translation>
+    </message>
+    <message>
+        <source>Ancora nessuna risposta.</source>
+        <translation>Noch keine Antwort.</translation>
+    </message>
+    <message>
+        <source>Nessuna risposta sbagliata.</source>
+        <translation>Keine falsche Antwort.</translation>
+    </message>
+    <message>
+        <source>pagina %1 di %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>domande sbagliate</source>
+        <translation>falsch beantwortete Fragen</translation>
+    </message>
+    <message>
+        <source>Stampa</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>stampa il riepilogo</source>
+        <translation>druckt die Übersicht</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>chiudi il riepilogo</source>
+        <translation>schließt die Übersicht</translation>
+    </message>
+</context>
+<context>
     <name>zelmora::TeacherGate</name>
     <message>
         <source>chiude la domanda senza aprire le scelte dell&apos;insegnante</source>
@@ -2387,6 +2773,90 @@ Um %1 kann man wieder antworten.</translation>
     <message>
         <source>Non è giusto: ancora %1 tentativi.</source>
         <translation>Das stimmt nicht: noch %1 Versuche.</translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::WrittenNumberScreen</name>
+    <message>
+        <source>Stampa scheda        </source>
+        <translation>Arbeitsblatt drucken        </translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::models::NumberBarsScreen</name>
+    <message>
+        <source>barra gialla: %1</source>
+        <translation>gelber Streifen: %1</translation>
+    </message>
+    <message>
+        <source>barra verde: %1</source>
+        <translation>grüner Streifen: %1</translation>
+    </message>
+    <message>
+        <source>barra rossa: %1</source>
+        <translation>roter Streifen: %1</translation>
+    </message>
+    <message>
+        <source>Aiuto</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>da trovare</source>
+        <translation>gesucht</translation>
+    </message>
+    <message>
+        <source>barre: %1 + %2 = %3</source>
+        <translation>Streifen: %1 + %2 = %3</translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::models::NumberLineScreen</name>
+    <message>
+        <source>linea graduata da %1: tacca del %2</source>
+        <translation>Zahlenstrahl ab %1: Strich der %2</translation>
+    </message>
+    <message>
+        <source>sulla tacca %1 il %2</source>
+        <translation>am Strich %1 die %2</translation>
+    </message>
+    <message>
+        <source>linea graduata di %1 tacche, contate da sinistra; numeri scritti: %2. La tacca rossa è la tacca %3. %4</source>
+        <translation>Zahlenstrahl mit %1 Strichen, von links gezählt; geschriebene Zahlen: %2. Der rote Strich ist der Strich %3. %4</translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::representation</name>
+    <message>
+        <source>Forma il numero</source>
+        <translation>Bilde die Zahl</translation>
+    </message>
+    <message>
+        <source>Click sinistro per inserire le palline, click destro per toglierle.</source>
+        <translation>Linksklick legt eine Kugel dazu, Rechtsklick nimmt sie weg.</translation>
+    </message>
+    <message>
+        <source>Tocca sotto le aste per inserire le palline, &quot;togli&quot; per toglierle.</source>
+        <translation>Tippe unter die Stangen, um Kugeln dazuzulegen, „weg“, um sie wegzunehmen.</translation>
+    </message>
+    <message>
+        <source>Scrivi il numero in lettere </source>
+        <translation>Schreib die Zahl in Buchstaben </translation>
+    </message>
+    <message>
+        <source>Scrivi il numero in cifre </source>
+        <translation>Schreib die Zahl in Ziffern </translation>
+    </message>
+    <message>
+        <source>Scrivi il numero  in cifre</source>
+        <translation>Schreib die Zahl  in Ziffern</translation>
+    </message>
+    <message>
+        <source>Scrivi il numero in cifre</source>
+        <translation>Schreib die Zahl in Ziffern</translation>
+    </message>
+    <message>
+        <source>Scrivi il numero in lettere</source>
+        <translation>Schreib die Zahl in Buchstaben</translation>
     </message>
 </context>
 </TS>

@@ -1035,6 +1035,37 @@ Les élèves peuvent s&apos;exercer : leurs réponses restent sur cet ordinateur
     </message>
 </context>
 <context>
+    <name>zelmora::ArithmeticDrill</name>
+    <message>
+        <source>Scegli il tipo di esercizio        </source>
+        <translation>Choisis le type d&apos;exercice        </translation>
+    </message>
+    <message>
+        <source>Stampa scheda        </source>
+        <translation>Imprimer une feuille        </translation>
+    </message>
+    <message>
+        <source>trova la somma</source>
+        <translation>trouve la somme</translation>
+    </message>
+    <message>
+        <source>trova un addendo</source>
+        <translation>trouve un terme de l&apos;addition</translation>
+    </message>
+    <message>
+        <source>misti</source>
+        <translation>mélangés</translation>
+    </message>
+    <message>
+        <source>trova il resto</source>
+        <translation>trouve la différence</translation>
+    </message>
+    <message>
+        <source>trova un numero </source>
+        <translation>trouve un nombre </translation>
+    </message>
+</context>
+<context>
     <name>zelmora::CommandLine</name>
     <message>
         <source>Esercizi con i numeri entro il 20 per la prima classe.</source>
@@ -1063,6 +1094,20 @@ Les élèves peuvent s&apos;exercer : leurs réponses restent sur cet ordinateur
     <message>
         <source>Modo lavagna interattiva (LIM): tasti sullo schermo, colori per l&apos;aula.</source>
         <translation>Mode tableau interactif (TBI) : touches à l&apos;écran, couleurs pour la classe.</translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::ComparisonScreen</name>
+    <message>
+        <source>Stampa scheda        </source>
+        <translation>Imprimer une feuille        </translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::Compose20Screen</name>
+    <message>
+        <source>Stampa scheda        </source>
+        <translation>Imprimer une feuille        </translation>
     </message>
 </context>
 <context>
@@ -1143,6 +1188,46 @@ Le choix ne vaut que jusqu&apos;à la fermeture du programme.</translation>
     <message>
         <source>Errati</source>
         <translation>Faux</translation>
+    </message>
+    <message>
+        <source>giusto!</source>
+        <translation>c&apos;est juste !</translation>
+    </message>
+    <message>
+        <source>sbagliato, riprova</source>
+        <translation>faux, essaie encore</translation>
+    </message>
+    <message>
+        <source>Vuoi tornare al menù?</source>
+        <translation>Tu veux revenir au menu ?</translation>
+    </message>
+    <message>
+        <source>avanti</source>
+        <translation>suivant</translation>
+    </message>
+    <message>
+        <source>Riepilogo</source>
+        <translation>Résumé</translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Azzera conteggio        </source>
+        <translation>Remettre les compteurs à zéro        </translation>
+    </message>
+    <message>
+        <source>Informazioni          </source>
+        <translation>Informations          </translation>
+    </message>
+    <message>
+        <source>Informazioni           </source>
+        <translation>Informations           </translation>
+    </message>
+    <message>
+        <source>Informazioni         </source>
+        <translation>Informations         </translation>
     </message>
 </context>
 <context>
@@ -2002,6 +2087,149 @@ Sans code PIN, le journal de classe reste fermé.</translation>
     </message>
 </context>
 <context>
+    <name>zelmora::NeighbourScreen</name>
+    <message>
+        <source>Scrivi il numero in mezzo</source>
+        <translation>Écris le nombre du milieu</translation>
+    </message>
+    <message>
+        <source>Scrivi il numero seguente</source>
+        <translation>Écris le nombre qui vient après</translation>
+    </message>
+    <message>
+        <source>Scrivi il numero precedente</source>
+        <translation>Écris le nombre qui vient avant</translation>
+    </message>
+    <message>
+        <source>Stampa scheda        </source>
+        <translation>Imprimer une feuille        </translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::OnScreenKeys</name>
+    <message>
+        <source>cancella</source>
+        <translation>effacer</translation>
+    </message>
+    <message>
+        <source>invio</source>
+        <translation>entrée</translation>
+    </message>
+    <message>
+        <source>spazio</source>
+        <translation>espace</translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::OrderingScreen</name>
+    <message>
+        <source>Ricomincia</source>
+        <translation>Recommencer</translation>
+    </message>
+    <message>
+        <source>Scegli quanti numeri vuoi ordinare</source>
+        <translation>Combien de nombres veux-tu ranger ?</translation>
+    </message>
+    <message>
+        <source>Scegli quanti numeri da ordinare        </source>
+        <translation>Combien de nombres ranger        </translation>
+    </message>
+    <message>
+        <source>Tipo di ordinamento        </source>
+        <translation>Ordre        </translation>
+    </message>
+    <message>
+        <source>Dal minore al maggiore</source>
+        <translation>Du plus petit au plus grand</translation>
+    </message>
+    <message>
+        <source>Dal maggiore al minore</source>
+        <translation>Du plus grand au plus petit</translation>
+    </message>
+    <message>
+        <source>Stampa scheda        </source>
+        <translation>Imprimer une feuille        </translation>
+    </message>
+    <message>
+        <source>ordina dal minore al maggiore: </source>
+        <translation>range du plus petit au plus grand : </translation>
+    </message>
+    <message>
+        <source>ordina dal maggiore al minore: </source>
+        <translation>range du plus grand au plus petit : </translation>
+    </message>
+    <message>
+        <source>Ordina i numeri dal minore al maggiore </source>
+        <translation>Range les nombres du plus petit au plus grand </translation>
+    </message>
+    <message>
+        <source>Ordina i numeri dal maggiore al minore</source>
+        <translation>Range les nombres du plus grand au plus petit</translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::PictureBuildScreen</name>
+    <message>
+        <source>Ricomincia</source>
+        <translation>Recommencer</translation>
+    </message>
+    <message>
+        <source>Conferma</source>
+        <translation>Valider</translation>
+    </message>
+    <message>
+        <source>Unità</source>
+        <translation>Unités</translation>
+    </message>
+    <message>
+        <source>Decine</source>
+        <translation>Dizaines</translation>
+    </message>
+    <message>
+        <source>togli</source>
+        <translation>enlève</translation>
+    </message>
+    <message>
+        <source>hai formato: %1</source>
+        <translation>tu as formé : %1</translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::PictureScreen</name>
+    <message>
+        <source>Stampa una scheda        </source>
+        <translation>Imprimer une feuille        </translation>
+    </message>
+    <message>
+        <source>disegna tu</source>
+        <translation>dessine toi-même</translation>
+    </message>
+    <message>
+        <source>scrivi il numero</source>
+        <translation>écris le nombre</translation>
+    </message>
+    <message>
+        <source>Stampa scheda        </source>
+        <translation>Imprimer une feuille        </translation>
+    </message>
+    <message>
+        <source>Scrivi il numero</source>
+        <translation>Écris le nombre</translation>
+    </message>
+    <message>
+        <source>Metti le palline</source>
+        <translation>Place les boules</translation>
+    </message>
+    <message>
+        <source>abaco: %1</source>
+        <translation>boulier : %1</translation>
+    </message>
+    <message>
+        <source>lunghi e unità: %1</source>
+        <translation>barres et cubes : %1</translation>
+    </message>
+</context>
+<context>
     <name>zelmora::PictureSheetWindow</name>
     <message>
         <source>Scheda da stampare</source>
@@ -2054,6 +2282,85 @@ Sans code PIN, le journal de classe reste fermé.</translation>
 </source>
         <translation>Écris le nombre en lettres et en chiffres
 </translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::PictureWords</name>
+    <message>
+        <source>pallina rossa delle decine</source>
+        <translation>boule rouge des dizaines</translation>
+    </message>
+    <message>
+        <source>pallina blu delle unità</source>
+        <translation>boule bleue des unités</translation>
+    </message>
+    <message>
+        <source>asta delle decine</source>
+        <translation>tige des dizaines</translation>
+    </message>
+    <message>
+        <source>asta delle unità</source>
+        <translation>tige des unités</translation>
+    </message>
+    <message>
+        <source>da</source>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>u</source>
+        <translation>u</translation>
+    </message>
+    <message>
+        <source>abaco: nelle decine %1, nelle unità %2</source>
+        <translation>boulier : dans les dizaines %1, dans les unités %2</translation>
+    </message>
+    <message>
+        <source>nessuna pallina</source>
+        <translation>aucune boule</translation>
+    </message>
+    <message>
+        <source>una pallina</source>
+        <translation>une boule</translation>
+    </message>
+    <message>
+        <source>%1 palline</source>
+        <translation>%1 boules</translation>
+    </message>
+    <message>
+        <source>nessun lungo</source>
+        <translation>aucune barre</translation>
+    </message>
+    <message>
+        <source>un lungo</source>
+        <translation>une barre</translation>
+    </message>
+    <message>
+        <source>%1 lunghi</source>
+        <translation>%1 barres</translation>
+    </message>
+    <message>
+        <source>nessun quadratino</source>
+        <translation>aucun petit cube</translation>
+    </message>
+    <message>
+        <source>un quadratino</source>
+        <translation>un petit cube</translation>
+    </message>
+    <message>
+        <source>%1 quadratini</source>
+        <translation>%1 petits cubes</translation>
+    </message>
+    <message>
+        <source>lungo rosso</source>
+        <translation>barre rouge</translation>
+    </message>
+    <message>
+        <source>quadratino blu</source>
+        <translation>petit cube bleu</translation>
+    </message>
+    <message>
+        <source>disegno: %1 e %2</source>
+        <translation>dessin : %1 et %2</translation>
     </message>
 </context>
 <context>
@@ -2361,6 +2668,85 @@ refais-la depuis sa propre fenêtre.</translation>
     </message>
 </context>
 <context>
+    <name>zelmora::SummaryWindow</name>
+    <message>
+        <source>Riepilogo</source>
+        <translation>Résumé</translation>
+    </message>
+    <message>
+        <source>Riepilogo - %1</source>
+        <translation>Résumé - %1</translation>
+    </message>
+    <message>
+        <source>Giuste: %1     Sbagliate: %2</source>
+        <translation>Justes : %1     Fausses : %2</translation>
+    </message>
+    <message>
+        <source>risposta data: </source>
+        <translation>réponse donnée : </translation>
+    </message>
+    <message>
+        <source>risposte date: </source>
+        <translation>réponses données : </translation>
+    </message>
+    <message>
+        <source>(vuoto)</source>
+        <translation>(vide)</translation>
+    </message>
+    <message>
+        <source>(e altre %1)</source>
+        <translation>(et %1 autres)</translation>
+    </message>
+    <message>
+        <source>risposta giusta: </source>
+        <translation>bonne réponse : </translation>
+    </message>
+    <message>
+        <source>... e un&apos;altra domanda.</source>
+        <translation>... et une autre question.</translation>
+    </message>
+    <message>
+        <source>... e altre %1 domande.</source>
+        <translation>... et %1 autres questions.</translation>
+    </message>
+    <message>
+        <source>Da ripassare:</source>
+        <translation>À revoir :</translation>
+    </message>
+    <message>
+        <source>Ancora nessuna risposta.</source>
+        <translation>Encore aucune réponse.</translation>
+    </message>
+    <message>
+        <source>Nessuna risposta sbagliata.</source>
+        <translation>Aucune réponse fausse.</translation>
+    </message>
+    <message>
+        <source>pagina %1 di %2</source>
+        <translation>page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>domande sbagliate</source>
+        <translation>questions ratées</translation>
+    </message>
+    <message>
+        <source>Stampa</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>stampa il riepilogo</source>
+        <translation>imprime le résumé</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>chiudi il riepilogo</source>
+        <translation>ferme le résumé</translation>
+    </message>
+</context>
+<context>
     <name>zelmora::TeacherGate</name>
     <message>
         <source>chiude la domanda senza aprire le scelte dell&apos;insegnante</source>
@@ -2387,6 +2773,90 @@ On pourra répondre de nouveau à %1.</translation>
     <message>
         <source>Non è giusto: ancora %1 tentativi.</source>
         <translation>Ce n&apos;est pas juste : encore %1 essais.</translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::WrittenNumberScreen</name>
+    <message>
+        <source>Stampa scheda        </source>
+        <translation>Imprimer une feuille        </translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::models::NumberBarsScreen</name>
+    <message>
+        <source>barra gialla: %1</source>
+        <translation>barre jaune : %1</translation>
+    </message>
+    <message>
+        <source>barra verde: %1</source>
+        <translation>barre verte : %1</translation>
+    </message>
+    <message>
+        <source>barra rossa: %1</source>
+        <translation>barre rouge : %1</translation>
+    </message>
+    <message>
+        <source>Aiuto</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>da trovare</source>
+        <translation>à trouver</translation>
+    </message>
+    <message>
+        <source>barre: %1 + %2 = %3</source>
+        <translation>barres : %1 + %2 = %3</translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::models::NumberLineScreen</name>
+    <message>
+        <source>linea graduata da %1: tacca del %2</source>
+        <translation>droite graduée depuis %1 : trait du %2</translation>
+    </message>
+    <message>
+        <source>sulla tacca %1 il %2</source>
+        <translation>sur le trait %1 le %2</translation>
+    </message>
+    <message>
+        <source>linea graduata di %1 tacche, contate da sinistra; numeri scritti: %2. La tacca rossa è la tacca %3. %4</source>
+        <translation>droite graduée de %1 traits, comptés depuis la gauche ; nombres écrits : %2. Le trait rouge est le trait %3. %4</translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::representation</name>
+    <message>
+        <source>Forma il numero</source>
+        <translation>Forme le nombre</translation>
+    </message>
+    <message>
+        <source>Click sinistro per inserire le palline, click destro per toglierle.</source>
+        <translation>Clic gauche pour mettre les boules, clic droit pour les enlever.</translation>
+    </message>
+    <message>
+        <source>Tocca sotto le aste per inserire le palline, &quot;togli&quot; per toglierle.</source>
+        <translation>Touche sous les tiges pour mettre les boules, « enlève » pour les enlever.</translation>
+    </message>
+    <message>
+        <source>Scrivi il numero in lettere </source>
+        <translation>Écris le nombre en lettres </translation>
+    </message>
+    <message>
+        <source>Scrivi il numero in cifre </source>
+        <translation>Écris le nombre en chiffres </translation>
+    </message>
+    <message>
+        <source>Scrivi il numero  in cifre</source>
+        <translation>Écris le nombre  en chiffres</translation>
+    </message>
+    <message>
+        <source>Scrivi il numero in cifre</source>
+        <translation>Écris le nombre en chiffres</translation>
+    </message>
+    <message>
+        <source>Scrivi il numero in lettere</source>
+        <translation>Écris le nombre en lettres</translation>
     </message>
 </context>
 </TS>

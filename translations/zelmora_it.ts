@@ -1022,6 +1022,37 @@ Gli alunni possono esercitarsi: le loro risposte restano su questo computer e pa
     </message>
 </context>
 <context>
+    <name>zelmora::ArithmeticDrill</name>
+    <message>
+        <source>Scegli il tipo di esercizio        </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stampa scheda        </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>trova la somma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>trova un addendo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>misti</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>trova il resto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>trova un numero </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>zelmora::CommandLine</name>
     <message>
         <source>Esercizi con i numeri entro il 20 per la prima classe.</source>
@@ -1049,6 +1080,20 @@ Gli alunni possono esercitarsi: le loro risposte restano su questo computer e pa
     </message>
     <message>
         <source>Modo lavagna interattiva (LIM): tasti sullo schermo, colori per l&apos;aula.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::ComparisonScreen</name>
+    <message>
+        <source>Stampa scheda        </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::Compose20Screen</name>
+    <message>
+        <source>Stampa scheda        </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1126,6 +1171,46 @@ La scelta vale solo fino alla chiusura del programma.</source>
     </message>
     <message>
         <source>Errati</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>giusto!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sbagliato, riprova</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vuoi tornare al menù?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>avanti</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Riepilogo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Azzera conteggio        </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Informazioni          </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Informazioni           </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Informazioni         </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1963,6 +2048,149 @@ Senza PIN il diario della classe resta chiuso.</source>
     </message>
 </context>
 <context>
+    <name>zelmora::NeighbourScreen</name>
+    <message>
+        <source>Scrivi il numero in mezzo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scrivi il numero seguente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scrivi il numero precedente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stampa scheda        </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::OnScreenKeys</name>
+    <message>
+        <source>cancella</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>spazio</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::OrderingScreen</name>
+    <message>
+        <source>Ricomincia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scegli quanti numeri vuoi ordinare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scegli quanti numeri da ordinare        </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tipo di ordinamento        </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dal minore al maggiore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dal maggiore al minore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stampa scheda        </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ordina dal minore al maggiore: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ordina dal maggiore al minore: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ordina i numeri dal minore al maggiore </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ordina i numeri dal maggiore al minore</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::PictureBuildScreen</name>
+    <message>
+        <source>Ricomincia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conferma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unità</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>togli</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hai formato: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::PictureScreen</name>
+    <message>
+        <source>Stampa una scheda        </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>disegna tu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>scrivi il numero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stampa scheda        </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scrivi il numero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metti le palline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>abaco: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lunghi e unità: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>zelmora::PictureSheetWindow</name>
     <message>
         <source>Scheda da stampare</source>
@@ -2012,6 +2240,85 @@ Senza PIN il diario della classe resta chiuso.</source>
     <message>
         <source>Scrivi il numero in parola e in cifre
 </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::PictureWords</name>
+    <message>
+        <source>pallina rossa delle decine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pallina blu delle unità</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>asta delle decine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>asta delle unità</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>da</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>u</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>abaco: nelle decine %1, nelle unità %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nessuna pallina</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>una pallina</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 palline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nessun lungo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>un lungo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 lunghi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nessun quadratino</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>un quadratino</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 quadratini</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lungo rosso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quadratino blu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>disegno: %1 e %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2304,6 +2611,85 @@ ricreala dalla sua finestra.</source>
     </message>
 </context>
 <context>
+    <name>zelmora::SummaryWindow</name>
+    <message>
+        <source>Riepilogo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Riepilogo - %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Giuste: %1     Sbagliate: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>risposta data: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>risposte date: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(vuoto)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(e altre %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>risposta giusta: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>... e un&apos;altra domanda.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>... e altre %1 domande.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Da ripassare:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ancora nessuna risposta.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nessuna risposta sbagliata.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pagina %1 di %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>domande sbagliate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stampa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stampa il riepilogo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>chiudi il riepilogo</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>zelmora::TeacherGate</name>
     <message>
         <source>chiude la domanda senza aprire le scelte dell&apos;insegnante</source>
@@ -2328,6 +2714,90 @@ Si potrà rispondere di nuovo alle %1.</source>
     </message>
     <message>
         <source>Non è giusto: ancora %1 tentativi.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::WrittenNumberScreen</name>
+    <message>
+        <source>Stampa scheda        </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::models::NumberBarsScreen</name>
+    <message>
+        <source>barra gialla: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>barra verde: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>barra rossa: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aiuto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>da trovare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>barre: %1 + %2 = %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::models::NumberLineScreen</name>
+    <message>
+        <source>linea graduata da %1: tacca del %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sulla tacca %1 il %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>linea graduata di %1 tacche, contate da sinistra; numeri scritti: %2. La tacca rossa è la tacca %3. %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::representation</name>
+    <message>
+        <source>Forma il numero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click sinistro per inserire le palline, click destro per toglierle.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tocca sotto le aste per inserire le palline, &quot;togli&quot; per toglierle.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scrivi il numero in lettere </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scrivi il numero in cifre </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scrivi il numero  in cifre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scrivi il numero in cifre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scrivi il numero in lettere</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

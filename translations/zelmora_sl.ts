@@ -1035,6 +1035,37 @@ Učenci lahko vadijo: njihovi odgovori ostanejo na tem računalniku in bodo posl
     </message>
 </context>
 <context>
+    <name>zelmora::ArithmeticDrill</name>
+    <message>
+        <source>Scegli il tipo di esercizio        </source>
+        <translation>Izberi vrsto vaje        </translation>
+    </message>
+    <message>
+        <source>Stampa scheda        </source>
+        <translation>Natisni delovni list        </translation>
+    </message>
+    <message>
+        <source>trova la somma</source>
+        <translation>poišči vsoto</translation>
+    </message>
+    <message>
+        <source>trova un addendo</source>
+        <translation>poišči seštevanec</translation>
+    </message>
+    <message>
+        <source>misti</source>
+        <translation>mešano</translation>
+    </message>
+    <message>
+        <source>trova il resto</source>
+        <translation>poišči razliko</translation>
+    </message>
+    <message>
+        <source>trova un numero </source>
+        <translation>poišči število </translation>
+    </message>
+</context>
+<context>
     <name>zelmora::CommandLine</name>
     <message>
         <source>Esercizi con i numeri entro il 20 per la prima classe.</source>
@@ -1063,6 +1094,20 @@ Učenci lahko vadijo: njihovi odgovori ostanejo na tem računalniku in bodo posl
     <message>
         <source>Modo lavagna interattiva (LIM): tasti sullo schermo, colori per l&apos;aula.</source>
         <translation>Način interaktivne table: tipke na zaslonu, barve za učilnico.</translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::ComparisonScreen</name>
+    <message>
+        <source>Stampa scheda        </source>
+        <translation>Natisni delovni list        </translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::Compose20Screen</name>
+    <message>
+        <source>Stampa scheda        </source>
+        <translation>Natisni delovni list        </translation>
     </message>
 </context>
 <context>
@@ -1143,6 +1188,46 @@ Izbira velja le do zaprtja programa.</translation>
     <message>
         <source>Errati</source>
         <translation>Narobe</translation>
+    </message>
+    <message>
+        <source>giusto!</source>
+        <translation>pravilno!</translation>
+    </message>
+    <message>
+        <source>sbagliato, riprova</source>
+        <translation>narobe, poskusi znova</translation>
+    </message>
+    <message>
+        <source>Vuoi tornare al menù?</source>
+        <translation>Se želiš vrniti v meni?</translation>
+    </message>
+    <message>
+        <source>avanti</source>
+        <translation>naprej</translation>
+    </message>
+    <message>
+        <source>Riepilogo</source>
+        <translation>Povzetek</translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <translation>Izhod</translation>
+    </message>
+    <message>
+        <source>Azzera conteggio        </source>
+        <translation>Ponastavi števce        </translation>
+    </message>
+    <message>
+        <source>Informazioni          </source>
+        <translation>Informacije          </translation>
+    </message>
+    <message>
+        <source>Informazioni           </source>
+        <translation>Informacije           </translation>
+    </message>
+    <message>
+        <source>Informazioni         </source>
+        <translation>Informacije         </translation>
     </message>
 </context>
 <context>
@@ -2002,6 +2087,149 @@ Brez PIN-a ostane razredni dnevnik zaprt.</translation>
     </message>
 </context>
 <context>
+    <name>zelmora::NeighbourScreen</name>
+    <message>
+        <source>Scrivi il numero in mezzo</source>
+        <translation>Napiši število na sredini</translation>
+    </message>
+    <message>
+        <source>Scrivi il numero seguente</source>
+        <translation>Napiši število, ki sledi</translation>
+    </message>
+    <message>
+        <source>Scrivi il numero precedente</source>
+        <translation>Napiši število, ki je pred njim</translation>
+    </message>
+    <message>
+        <source>Stampa scheda        </source>
+        <translation>Natisni delovni list        </translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::OnScreenKeys</name>
+    <message>
+        <source>cancella</source>
+        <translation>briši</translation>
+    </message>
+    <message>
+        <source>invio</source>
+        <translation>potrdi</translation>
+    </message>
+    <message>
+        <source>spazio</source>
+        <translation>presledek</translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::OrderingScreen</name>
+    <message>
+        <source>Ricomincia</source>
+        <translation>Znova</translation>
+    </message>
+    <message>
+        <source>Scegli quanti numeri vuoi ordinare</source>
+        <translation>Koliko števil želiš urediti?</translation>
+    </message>
+    <message>
+        <source>Scegli quanti numeri da ordinare        </source>
+        <translation>Koliko števil urediti        </translation>
+    </message>
+    <message>
+        <source>Tipo di ordinamento        </source>
+        <translation>Vrstni red        </translation>
+    </message>
+    <message>
+        <source>Dal minore al maggiore</source>
+        <translation>Od najmanjšega do največjega</translation>
+    </message>
+    <message>
+        <source>Dal maggiore al minore</source>
+        <translation>Od največjega do najmanjšega</translation>
+    </message>
+    <message>
+        <source>Stampa scheda        </source>
+        <translation>Natisni delovni list        </translation>
+    </message>
+    <message>
+        <source>ordina dal minore al maggiore: </source>
+        <translation>uredi od najmanjšega do največjega: </translation>
+    </message>
+    <message>
+        <source>ordina dal maggiore al minore: </source>
+        <translation>uredi od največjega do najmanjšega: </translation>
+    </message>
+    <message>
+        <source>Ordina i numeri dal minore al maggiore </source>
+        <translation>Uredi števila od najmanjšega do največjega </translation>
+    </message>
+    <message>
+        <source>Ordina i numeri dal maggiore al minore</source>
+        <translation>Uredi števila od največjega do najmanjšega</translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::PictureBuildScreen</name>
+    <message>
+        <source>Ricomincia</source>
+        <translation>Znova</translation>
+    </message>
+    <message>
+        <source>Conferma</source>
+        <translation>Potrdi</translation>
+    </message>
+    <message>
+        <source>Unità</source>
+        <translation>Enice</translation>
+    </message>
+    <message>
+        <source>Decine</source>
+        <translation>Desetice</translation>
+    </message>
+    <message>
+        <source>togli</source>
+        <translation>odvzemi</translation>
+    </message>
+    <message>
+        <source>hai formato: %1</source>
+        <translation>sestavil si: %1</translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::PictureScreen</name>
+    <message>
+        <source>Stampa una scheda        </source>
+        <translation>Natisni delovni list        </translation>
+    </message>
+    <message>
+        <source>disegna tu</source>
+        <translation>nariši sam</translation>
+    </message>
+    <message>
+        <source>scrivi il numero</source>
+        <translation>napiši število</translation>
+    </message>
+    <message>
+        <source>Stampa scheda        </source>
+        <translation>Natisni delovni list        </translation>
+    </message>
+    <message>
+        <source>Scrivi il numero</source>
+        <translation>Napiši število</translation>
+    </message>
+    <message>
+        <source>Metti le palline</source>
+        <translation>Postavi kroglice</translation>
+    </message>
+    <message>
+        <source>abaco: %1</source>
+        <translation>abak: %1</translation>
+    </message>
+    <message>
+        <source>lunghi e unità: %1</source>
+        <translation>stolpci in kocke: %1</translation>
+    </message>
+</context>
+<context>
     <name>zelmora::PictureSheetWindow</name>
     <message>
         <source>Scheda da stampare</source>
@@ -2054,6 +2282,85 @@ Brez PIN-a ostane razredni dnevnik zaprt.</translation>
 </source>
         <translation>Napiši število z besedo in s števkami
 </translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::PictureWords</name>
+    <message>
+        <source>pallina rossa delle decine</source>
+        <translation>rdeča kroglica desetic</translation>
+    </message>
+    <message>
+        <source>pallina blu delle unità</source>
+        <translation>modra kroglica enic</translation>
+    </message>
+    <message>
+        <source>asta delle decine</source>
+        <translation>palica desetic</translation>
+    </message>
+    <message>
+        <source>asta delle unità</source>
+        <translation>palica enic</translation>
+    </message>
+    <message>
+        <source>da</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>u</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>abaco: nelle decine %1, nelle unità %2</source>
+        <translation>abak: pri deseticah %1, pri enicah %2</translation>
+    </message>
+    <message>
+        <source>nessuna pallina</source>
+        <translation>nobene kroglice</translation>
+    </message>
+    <message>
+        <source>una pallina</source>
+        <translation>ena kroglica</translation>
+    </message>
+    <message>
+        <source>%1 palline</source>
+        <translation>kroglice: %1</translation>
+    </message>
+    <message>
+        <source>nessun lungo</source>
+        <translation>noben stolpec</translation>
+    </message>
+    <message>
+        <source>un lungo</source>
+        <translation>en stolpec</translation>
+    </message>
+    <message>
+        <source>%1 lunghi</source>
+        <translation>stolpci: %1</translation>
+    </message>
+    <message>
+        <source>nessun quadratino</source>
+        <translation>nobena kocka</translation>
+    </message>
+    <message>
+        <source>un quadratino</source>
+        <translation>ena kocka</translation>
+    </message>
+    <message>
+        <source>%1 quadratini</source>
+        <translation>kocke: %1</translation>
+    </message>
+    <message>
+        <source>lungo rosso</source>
+        <translation>rdeč stolpec</translation>
+    </message>
+    <message>
+        <source>quadratino blu</source>
+        <translation>modra kocka</translation>
+    </message>
+    <message>
+        <source>disegno: %1 e %2</source>
+        <translation>slika: %1 in %2</translation>
     </message>
 </context>
 <context>
@@ -2361,6 +2668,85 @@ naredi ga znova v njegovem oknu.</translation>
     </message>
 </context>
 <context>
+    <name>zelmora::SummaryWindow</name>
+    <message>
+        <source>Riepilogo</source>
+        <translation>Povzetek</translation>
+    </message>
+    <message>
+        <source>Riepilogo - %1</source>
+        <translation>Povzetek - %1</translation>
+    </message>
+    <message>
+        <source>Giuste: %1     Sbagliate: %2</source>
+        <translation>Pravilni: %1     Napačni: %2</translation>
+    </message>
+    <message>
+        <source>risposta data: </source>
+        <translation>dani odgovor: </translation>
+    </message>
+    <message>
+        <source>risposte date: </source>
+        <translation>dani odgovori: </translation>
+    </message>
+    <message>
+        <source>(vuoto)</source>
+        <translation>(prazno)</translation>
+    </message>
+    <message>
+        <source>(e altre %1)</source>
+        <translation>(in še %1)</translation>
+    </message>
+    <message>
+        <source>risposta giusta: </source>
+        <translation>pravilni odgovor: </translation>
+    </message>
+    <message>
+        <source>... e un&apos;altra domanda.</source>
+        <translation>... in še eno vprašanje.</translation>
+    </message>
+    <message>
+        <source>... e altre %1 domande.</source>
+        <translation>... in še %1 vprašanj.</translation>
+    </message>
+    <message>
+        <source>Da ripassare:</source>
+        <translation>Za ponovitev:</translation>
+    </message>
+    <message>
+        <source>Ancora nessuna risposta.</source>
+        <translation>Še noben odgovor.</translation>
+    </message>
+    <message>
+        <source>Nessuna risposta sbagliata.</source>
+        <translation>Noben napačen odgovor.</translation>
+    </message>
+    <message>
+        <source>pagina %1 di %2</source>
+        <translation>stran %1 od %2</translation>
+    </message>
+    <message>
+        <source>domande sbagliate</source>
+        <translation>napačno odgovorjena vprašanja</translation>
+    </message>
+    <message>
+        <source>Stampa</source>
+        <translation>Natisni</translation>
+    </message>
+    <message>
+        <source>stampa il riepilogo</source>
+        <translation>natisne povzetek</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Zapri</translation>
+    </message>
+    <message>
+        <source>chiudi il riepilogo</source>
+        <translation>zapre povzetek</translation>
+    </message>
+</context>
+<context>
     <name>zelmora::TeacherGate</name>
     <message>
         <source>chiude la domanda senza aprire le scelte dell&apos;insegnante</source>
@@ -2387,6 +2773,90 @@ Ponovno bo mogoče odgovoriti ob %1.</translation>
     <message>
         <source>Non è giusto: ancora %1 tentativi.</source>
         <translation>Ni pravilno: preostali poskusi: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::WrittenNumberScreen</name>
+    <message>
+        <source>Stampa scheda        </source>
+        <translation>Natisni delovni list        </translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::models::NumberBarsScreen</name>
+    <message>
+        <source>barra gialla: %1</source>
+        <translation>rumeni trak: %1</translation>
+    </message>
+    <message>
+        <source>barra verde: %1</source>
+        <translation>zeleni trak: %1</translation>
+    </message>
+    <message>
+        <source>barra rossa: %1</source>
+        <translation>rdeči trak: %1</translation>
+    </message>
+    <message>
+        <source>Aiuto</source>
+        <translation>Pomoč</translation>
+    </message>
+    <message>
+        <source>da trovare</source>
+        <translation>iščemo</translation>
+    </message>
+    <message>
+        <source>barre: %1 + %2 = %3</source>
+        <translation>trakovi: %1 + %2 = %3</translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::models::NumberLineScreen</name>
+    <message>
+        <source>linea graduata da %1: tacca del %2</source>
+        <translation>številska premica od %1: oznaka za %2</translation>
+    </message>
+    <message>
+        <source>sulla tacca %1 il %2</source>
+        <translation>na oznaki %1 število %2</translation>
+    </message>
+    <message>
+        <source>linea graduata di %1 tacche, contate da sinistra; numeri scritti: %2. La tacca rossa è la tacca %3. %4</source>
+        <translation>številska premica z oznakami (%1), štetimi z leve; napisana števila: %2. Rdeča oznaka je oznaka %3. %4</translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::representation</name>
+    <message>
+        <source>Forma il numero</source>
+        <translation>Sestavi število</translation>
+    </message>
+    <message>
+        <source>Click sinistro per inserire le palline, click destro per toglierle.</source>
+        <translation>Levi klik doda kroglico, desni klik jo odvzame.</translation>
+    </message>
+    <message>
+        <source>Tocca sotto le aste per inserire le palline, &quot;togli&quot; per toglierle.</source>
+        <translation>Tapni pod palicama, da dodaš kroglice, »odvzemi«, da jih odvzameš.</translation>
+    </message>
+    <message>
+        <source>Scrivi il numero in lettere </source>
+        <translation>Napiši število z besedo </translation>
+    </message>
+    <message>
+        <source>Scrivi il numero in cifre </source>
+        <translation>Napiši število s števkami </translation>
+    </message>
+    <message>
+        <source>Scrivi il numero  in cifre</source>
+        <translation>Napiši število  s števkami</translation>
+    </message>
+    <message>
+        <source>Scrivi il numero in cifre</source>
+        <translation>Napiši število s števkami</translation>
+    </message>
+    <message>
+        <source>Scrivi il numero in lettere</source>
+        <translation>Napiši število z besedo</translation>
     </message>
 </context>
 </TS>

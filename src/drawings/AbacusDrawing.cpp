@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "drawings/AbacusDrawing.h"
 
+#include "base/App.h"
 #include "base/Page.h"
 #include "drawings/PictureWords.h"
 #include "ui/AccessibleNames.h"
@@ -36,6 +37,11 @@ constexpr AccessibleRow kRodNames[] = {
      QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "le palline blu contano le unit\u00e0")},
 };
 
+const char* const kTensBead = QT_TRANSLATE_NOOP("zelmora::PictureWords", "pallina rossa delle decine");
+const char* const kUnitsBead = QT_TRANSLATE_NOOP("zelmora::PictureWords", "pallina blu delle unit\u00e0");
+const char* const kTensRod = QT_TRANSLATE_NOOP("zelmora::PictureWords", "asta delle decine");
+const char* const kUnitsRod = QT_TRANSLATE_NOOP("zelmora::PictureWords", "asta delle unit\u00e0");
+
 }   // namespace
 
 AbacusDrawing::AbacusDrawing(Page& page, const AbacusGeometry& geometry, const TwipsFrame& frame)
@@ -52,23 +58,25 @@ AbacusDrawing::AbacusDrawing(Page& page, const AbacusGeometry& geometry, const T
     const FontSpec font{kButtonFont.family, frame.points(kButtonFont.points), kButtonFont.bold};
     if (geometry.tensButton)
         tensButton_ =
-            page.addButton(QStringLiteral("Bot_da"), QStringLiteral("da"), frame.map(*geometry.tensButton), font);
+            page.addButton(QStringLiteral("Bot_da"), QCoreApplication::translate("zelmora::PictureWords", "da"),
+                           frame.map(*geometry.tensButton), font);
     if (geometry.unitsButton)
         unitsButton_ =
-            page.addButton(QStringLiteral("Bot_u"), QStringLiteral("u"), frame.map(*geometry.unitsButton), font);
+            page.addButton(QStringLiteral("Bot_u"), QCoreApplication::translate("zelmora::PictureWords", "u"),
+                           frame.map(*geometry.unitsButton), font);
     for (Button* button : {tensButton_, unitsButton_})
         if (button) nameControls(*button->parentWidget(), kRodNames);
-    for (int i = 0; i < tens_.capacity(); ++i) nameControl(tens_.at(i), QStringLiteral("pallina rossa delle decine"));
-    for (int i = 0; i < units_.capacity(); ++i)
-        nameControl(units_.at(i), QStringLiteral("pallina blu delle unit\u00e0"));
-    rods_[0]->setAccessibleName(QStringLiteral("asta delle decine"));
-    rods_[1]->setAccessibleName(QStringLiteral("asta delle unit\u00e0"));
+    for (int i = 0; i < tens_.capacity(); ++i) nameControl(tens_.at(i), drawingText(kTensBead));
+    for (int i = 0; i < units_.capacity(); ++i) nameControl(units_.at(i), drawingText(kUnitsBead));
+    rods_[0]->setAccessibleName(drawingText(kTensRod));
+    rods_[1]->setAccessibleName(drawingText(kUnitsRod));
+    language_ = page.app().state.lingua;
 }
 
 QString AbacusDrawing::description() const
 {
-    return QStringLiteral("abaco: nelle decine %1, nelle unit\u00e0 %2")
-        .arg(counted(tens_.shown(), kBead), counted(units_.shown(), kBead));
+    return QCoreApplication::translate("zelmora::PictureWords", "abaco: nelle decine %1, nelle unit\u00e0 %2")
+        .arg(counted(tens_.shown(), kBead, language_), counted(units_.shown(), kBead, language_));
 }
 
 }   // namespace zelmora

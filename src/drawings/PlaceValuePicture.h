@@ -6,6 +6,8 @@
 // The same pictures serve the exercise screens and the printed worksheets, at any place and size.
 #include "ui/Shapes.h"
 
+#include "numbers/Language.h"
+
 #include <QList>
 #include <QPoint>
 #include <QRect>
@@ -83,6 +85,8 @@ public:
 protected:
     ShapeArray tens_;
     ShapeArray units_;
+    // The language the description is written in: the program's when the picture was made.
+    numbers::Language language_ = numbers::Language::Italian;
 };
 
 }   // namespace zelmora

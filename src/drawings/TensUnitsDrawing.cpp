@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "drawings/TensUnitsDrawing.h"
 
+#include "base/App.h"
+#include "base/Page.h"
 #include "drawings/PictureWords.h"
 #include "ui/AccessibleNames.h"
 
@@ -15,13 +17,17 @@ TensUnitsDrawing::TensUnitsDrawing(Page& page, const TensUnitsGeometry& geometry
                        geometry.bars);
     units_ = ShapeArray(page, frame, geometry.squareName, geometry.firstIndex, {Shape::Kind::Rectangle, kSquareColour},
                         geometry.squares);
-    for (int i = 0; i < tens_.capacity(); ++i) nameControl(tens_.at(i), QStringLiteral("lungo rosso"));
-    for (int i = 0; i < units_.capacity(); ++i) nameControl(units_.at(i), QStringLiteral("quadratino blu"));
+    for (int i = 0; i < tens_.capacity(); ++i)
+        nameControl(tens_.at(i), drawingText(QT_TRANSLATE_NOOP("zelmora::PictureWords", "lungo rosso")));
+    for (int i = 0; i < units_.capacity(); ++i)
+        nameControl(units_.at(i), drawingText(QT_TRANSLATE_NOOP("zelmora::PictureWords", "quadratino blu")));
+    language_ = page.app().state.lingua;
 }
 
 QString TensUnitsDrawing::description() const
 {
-    return QStringLiteral("disegno: %1 e %2").arg(counted(tens_.shown(), kLong), counted(units_.shown(), kSquare));
+    return QCoreApplication::translate("zelmora::PictureWords", "disegno: %1 e %2")
+        .arg(counted(tens_.shown(), kLong, language_), counted(units_.shown(), kSquare, language_));
 }
 
 }   // namespace zelmora

@@ -56,9 +56,6 @@ constexpr int kPupilMargin = 60;
 constexpr int kPupilStep = 60;
 const FontSpec kPupilFont{QStringLiteral("Arial"), 12, true};
 
-const QString kRightNews = QStringLiteral("giusto!");
-const QString kWrongNews = QStringLiteral("sbagliato, riprova");
-
 }   // namespace
 
 ExerciseScreen::ExerciseScreen(App& app, const ScreenRow& row, QSize designTwips)
@@ -230,7 +227,7 @@ void ExerciseScreen::showScore(bool right)
     if (iconaSi_) iconaSi_->setVisible(right);
     if (iconaNo_) iconaNo_->setVisible(!right);
     // The face that shows is news: the screen reader says it as it appears.
-    announceName(right ? iconaSi_ : iconaNo_, right ? kRightNews : kWrongNews);
+    announceName(right ? iconaSi_ : iconaNo_, right ? tr("giusto!") : tr("sbagliato, riprova"));
     qint16& counter = right ? contaEsatti() : contaErrati();
     increaseCounter(counter);
     showCounter(right ? etichettaEsatti_ : etichettaErrati_, counter);
@@ -305,7 +302,7 @@ void ExerciseScreen::Riepilogo()
 
 void ExerciseScreen::Esci()
 {
-    if (!app().platform.dialogs.askYesNo(this, App::boxTitle(), QStringLiteral("Vuoi tornare al men\u00f9?"))) return;
+    if (!app().platform.dialogs.askYesNo(this, App::boxTitle(), tr("Vuoi tornare al men\u00f9?"))) return;
     // The counters live beyond this page, so they can be cleared after it is gone.
     qint16& esatti = contaEsatti();
     qint16& errati = contaErrati();
@@ -438,7 +435,7 @@ void ExerciseScreen::buildCounters(const CounterLayout& layout)
 
 void ExerciseScreen::buildAvanti(const QPoint& topLeft, QSize size)
 {
-    avanti_ = addButton(QStringLiteral("BottoneAvanti"), QStringLiteral("avanti"), QRect(topLeft, size),
+    avanti_ = addButton(QStringLiteral("BottoneAvanti"), tr("avanti"), QRect(topLeft, size),
                         {QStringLiteral("Arial"), 14.25, true});
     avanti_->setPicture(QStringLiteral(":/pictures/freccia_avanti.svg"));
     avanti_->hide();
@@ -471,7 +468,7 @@ void ExerciseScreen::buildAnswerBox(const QRect& text1, double answerPoints, con
 
 void ExerciseScreen::addMenuAzzera(const MenuCaptions& captions)
 {
-    addMenuCommand(QStringLiteral("MenuAzzera"), captions.azzera, [this] { Azzera(); });
+    addMenuCommand(QStringLiteral("MenuAzzera"), tr(captions.azzera), [this] { Azzera(); });
 }
 
 QMenu* ExerciseScreen::addOwnMenu(const QString& name, const QString& caption)
@@ -532,9 +529,9 @@ QAction* ExerciseScreen::addPictureSheetItem(QMenu* menu, const QString& name, c
 
 void ExerciseScreen::addInfoAndExit(const MenuCaptions& captions)
 {
-    addMenuCommand(QStringLiteral("MenuRiepilogo"), QStringLiteral("Riepilogo"), [this] { Riepilogo(); });
-    addMenuCommand(QStringLiteral("MenuInformazioni"), captions.informazioni, [this] { Informazioni(); });
-    addMenuCommand(QStringLiteral("mnuEsci"), QStringLiteral("Esci"), [this] { Esci(); });
+    addMenuCommand(QStringLiteral("MenuRiepilogo"), tr("Riepilogo"), [this] { Riepilogo(); });
+    addMenuCommand(QStringLiteral("MenuInformazioni"), tr(captions.informazioni), [this] { Informazioni(); });
+    addMenuCommand(QStringLiteral("mnuEsci"), tr("Esci"), [this] { Esci(); });
 }
 
 }   // namespace zelmora

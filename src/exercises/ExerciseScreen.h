@@ -37,9 +37,10 @@ struct CounterLayout {
 };
 
 // The menu captions that vary a little from screen to screen.
+// Italian, translated where the menu is built (context zelmora::ExerciseScreen).
 struct MenuCaptions {
-    QString azzera = QStringLiteral("Azzera conteggio        ");
-    QString informazioni = QStringLiteral("Informazioni          ");
+    const char* azzera = QT_TRANSLATE_NOOP("zelmora::ExerciseScreen", "Azzera conteggio        ");
+    const char* informazioni = QT_TRANSLATE_NOOP("zelmora::ExerciseScreen", "Informazioni          ");
 };
 
 class ExerciseScreen : public Page {

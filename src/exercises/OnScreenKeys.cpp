@@ -111,8 +111,10 @@ void OnScreenKeys::placeDigits(int left, int top, int side)
         addKey(Page::indexed(QStringLiteral("Tasto"), digit), QString::number(digit),
                at((digit - 1) % 3, (digit - 1) / 3), Qt::Key_0 + digit, QString::number(digit));
     addKey(Page::indexed(QStringLiteral("Tasto"), 0), QStringLiteral("0"), at(0, 3, 3), Qt::Key_0, QStringLiteral("0"));
-    addKey(QStringLiteral("TastoCancella"), QStringLiteral("cancella"), at(0, 4, 3), Qt::Key_Backspace, QString());
-    addKey(QStringLiteral("TastoInvio"), QStringLiteral("invio"), at(0, 5, 3), Qt::Key_Return, QStringLiteral("\r"));
+    addKey(QStringLiteral("TastoCancella"), QCoreApplication::translate("zelmora::OnScreenKeys", "cancella"),
+           at(0, 4, 3), Qt::Key_Backspace, QString());
+    addKey(QStringLiteral("TastoInvio"), QCoreApplication::translate("zelmora::OnScreenKeys", "invio"), at(0, 5, 3),
+           Qt::Key_Return, QStringLiteral("\r"));
 }
 
 void OnScreenKeys::placeLetters(int left, int top, int side, numbers::Language language)
@@ -141,11 +143,12 @@ void OnScreenKeys::placeLetters(int left, int top, int side, numbers::Language l
     if (index > 26) ++row;
     // After Y and Z a wide space bar; then "cancella" and "invio", half a row each.
     const int half = kLetterColumns / 2;
-    addKey(QStringLiteral("TastoSpazio"), QStringLiteral("spazio"), at(2, 4, kLetterColumns - 2), Qt::Key_Space,
-           QStringLiteral(" "));
-    addKey(QStringLiteral("TastoCancella"), QStringLiteral("cancella"), at(0, row, half), Qt::Key_Backspace, QString());
-    addKey(QStringLiteral("TastoInvio"), QStringLiteral("invio"), at(half, row, half), Qt::Key_Return,
-           QStringLiteral("\r"));
+    addKey(QStringLiteral("TastoSpazio"), QCoreApplication::translate("zelmora::OnScreenKeys", "spazio"),
+           at(2, 4, kLetterColumns - 2), Qt::Key_Space, QStringLiteral(" "));
+    addKey(QStringLiteral("TastoCancella"), QCoreApplication::translate("zelmora::OnScreenKeys", "cancella"),
+           at(0, row, half), Qt::Key_Backspace, QString());
+    addKey(QStringLiteral("TastoInvio"), QCoreApplication::translate("zelmora::OnScreenKeys", "invio"),
+           at(half, row, half), Qt::Key_Return, QStringLiteral("\r"));
 }
 
 void OnScreenKeys::joinTabOrder()

@@ -49,18 +49,38 @@ QString joined(const std::vector<std::string>& lines)
 }   // namespace
 
 SummaryWindow::SummaryWindow(Page& over, const QString& exercise, const record::Summary& summary)
-    : PageDialog(over, QStringLiteral("FormRiepilogo"), kDesign)
+    : PageDialog(over, QStringLiteral("FormRiepilogo"), kDesign),
+      words_(words())
 {
-    setWindowTitle(exercise.isEmpty() ? QStringLiteral("Riepilogo") : QStringLiteral("Riepilogo - ") + exercise);
-    printed_ = record::printedText(windowTitle().toStdString(), summary);
+    setWindowTitle(exercise.isEmpty() ? tr("Riepilogo") : tr("Riepilogo - %1").arg(exercise));
+    printed_ = record::printedText(windowTitle().toStdString(), summary, words_);
     listed_ = summary.missed.size();
     missed_ = summary.missedCount;
     build(summary);
 }
 
+record::SummaryWords SummaryWindow::words()
+{
+    const auto text = [](const QString& translated) { return translated.toStdString(); };
+    record::SummaryWords words;
+    words.counts = text(tr("Giuste: %1     Sbagliate: %2"));
+    words.givenOne = text(tr("risposta data: "));
+    words.givenMany = text(tr("risposte date: "));
+    words.empty = text(tr("(vuoto)"));
+    words.moreAnswers = text(tr("(e altre %1)"));
+    words.right = text(tr("risposta giusta: "));
+    words.oneMoreQuestion = text(tr("... e un'altra domanda."));
+    words.moreQuestions = text(tr("... e altre %1 domande."));
+    words.toReview = text(tr("Da ripassare:"));
+    words.noAnswer = text(tr("Ancora nessuna risposta."));
+    words.noneWrong = text(tr("Nessuna risposta sbagliata."));
+    words.page = text(tr("pagina %1 di %2"));
+    return words;
+}
+
 void SummaryWindow::build(const record::Summary& summary)
 {
-    auto* counts = new QLabel(QString::fromStdString(record::countsLine(summary)), this);
+    auto* counts = new QLabel(QString::fromStdString(record::countsLine(summary, words_)), this);
     counts->setObjectName(QStringLiteral("EtichettaConteggio"));
     counts->setAlignment(Qt::AlignCenter);
     counts->setWordWrap(true);
@@ -73,27 +93,27 @@ void SummaryWindow::build(const record::Summary& summary)
     list->setObjectName(QStringLiteral("TestoRiepilogo"));
     list->setReadOnly(true);
     list->setFocusPolicy(Qt::NoFocus);
-    list->setAccessibleName(QStringLiteral("domande sbagliate"));
+    list->setAccessibleName(tr("domande sbagliate"));
     list->setPalette(QApplication::palette());
     list->setAutoFillBackground(true);
-    list->setPlainText(joined(record::missedLines(summary)));
+    list->setPlainText(joined(record::missedLines(summary, words_)));
     twips().place(list, kList);
     twips().setFont(list, kListFont);
 
-    auto* stampa = new Button(QStringLiteral("Stampa"), this);
+    auto* stampa = new Button(tr("Stampa"), this);
     stampa->setObjectName(QStringLiteral("BottoneStampa"));
     stampa->setPicture(QStringLiteral(":/pictures/stampante.svg"));
     stampa->setAutoDefault(false);
     twips().place(stampa, kStampa);
     twips().setFont(stampa, kButtonFont);
     connect(stampa, &QPushButton::clicked, this, [this] { Stampa(); });
-    stampa->setAccessibleName(QStringLiteral("stampa il riepilogo"));
+    stampa->setAccessibleName(tr("stampa il riepilogo"));
 
     // Enter and Escape close the window, as "Chiudi" does.
-    auto* chiudi = new Button(QStringLiteral("Chiudi"), this);
+    auto* chiudi = new Button(tr("Chiudi"), this);
     chiudi->setObjectName(QStringLiteral("BottoneChiudi"));
     chiudi->setDefault(true);
-    chiudi->setAccessibleName(QStringLiteral("chiudi il riepilogo"));
+    chiudi->setAccessibleName(tr("chiudi il riepilogo"));
     twips().place(chiudi, kChiudi);
     twips().setFont(chiudi, kButtonFont);
     connect(chiudi, &QPushButton::clicked, this, [this] { accept(); });
@@ -111,13 +131,15 @@ void SummaryWindow::Stampa()
     job.rowPerLine = true;
     job.nameLine = true;
     job.countedRows = static_cast<int>(listed_);
-    job.closingLine = [missed = missed_](int shown) {
+    job.closingLine = [missed = missed_, words = words_](int shown) {
         const auto printed = static_cast<std::size_t>(shown);
-        return printed < missed ? QString::fromStdString(record::moreQuestions(missed - printed)) : QString();
+        return printed < missed ? QString::fromStdString(record::moreQuestions(missed - printed, words)) : QString();
     };
     const QDate today = QDate::currentDate();
     const std::string date = worksheets::italianDate(today.day(), today.month(), today.year());
-    job.foot = [date](int page, int pages) { return QString::fromStdString(record::printedFoot(date, page, pages)); };
+    job.foot = [date, words = words_](int page, int pages) {
+        return QString::fromStdString(record::printedFoot(date, page, pages, words));
+    };
     // As with the text worksheets, a print that fails goes on silently: the window stays. A
     // spooler that does not answer is reported.
     Platform& platform = page().app().platform;

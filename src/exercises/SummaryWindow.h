@@ -10,6 +10,7 @@
 // that opened it (or a test) goes on and can reach its controls by name.
 #include "base/PageDialog.h"
 #include "exercises/AnswerRecord.h"
+#include "exercises/SummaryText.h"
 
 #include <cstddef>
 #include <string>
@@ -35,6 +36,10 @@ private:
     void build(const record::Summary& summary);
 
     // The page "Stampa" sends: its text, the questions it lists and how many were missed.
+    // The summary's words in the program's language.
+    static record::SummaryWords words();
+
+    record::SummaryWords words_;
     std::string printed_;
     std::size_t listed_ = 0;
     std::size_t missed_ = 0;

@@ -24,11 +24,12 @@ ArithmeticDrill::ArithmeticDrill(App& app, const ScreenRow& screen, const DrillR
     buildAvanti(row.avanti);
 
     addMenuAzzera(family.captions);
-    QMenu* tipo = addOwnMenu(QStringLiteral("mnuTipo"), QStringLiteral("Scegli il tipo di esercizio        "));
-    typeItems_ = addChoiceItems(tipo, family.typeItems, 0, [this](int type) { chooseType(type); });
+    QMenu* tipo = addOwnMenu(QStringLiteral("mnuTipo"), tr("Scegli il tipo di esercizio        "));
+    QList<std::pair<QString, QString>> typeItems;
+    for (const auto& [name, caption] : family.typeItems) typeItems.append({QString::fromLatin1(name), tr(caption)});
+    typeItems_ = addChoiceItems(tipo, typeItems, 0, [this](int type) { chooseType(type); });
     if (row.printable)
-        addTextSheetItem(QStringLiteral("mnustampa"), QStringLiteral("Stampa scheda        "),
-                         [this] { return sheetKind(); });
+        addTextSheetItem(QStringLiteral("mnustampa"), tr("Stampa scheda        "), [this] { return sheetKind(); });
     addInfoAndExit(family.captions);
 }
 

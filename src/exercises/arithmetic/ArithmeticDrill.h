@@ -20,8 +20,9 @@ struct DrillFamily {
     int questionLeft;   // x of EtichettaNumero
     CounterLayout counters;
     MenuCaptions captions;
-    QList<std::pair<QString, QString>> typeItems;   // names and captions of the exercise types
-    int (*sheetKind)(int type);                     // TipoScheda for the chosen type
+    // Names and captions (Italian, translated in context zelmora::ArithmeticDrill) of the exercise types.
+    QList<std::pair<const char*, const char*>> typeItems;
+    int (*sheetKind)(int type);   // TipoScheda for the chosen type
 };
 
 struct DrillRow {

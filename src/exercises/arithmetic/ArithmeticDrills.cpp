@@ -31,9 +31,9 @@ const DrillFamily kAdditions{
     420,
     CounterLayout{},
     MenuCaptions{},
-    {{QStringLiteral("mnusomma"), QStringLiteral("trova la somma")},
-     {QStringLiteral("mnuaddendo"), QStringLiteral("trova un addendo")},
-     {QStringLiteral("mnuMisti"), QStringLiteral("misti")}},
+    {{"mnusomma", QT_TRANSLATE_NOOP("zelmora::ArithmeticDrill", "trova la somma")},
+     {"mnuaddendo", QT_TRANSLATE_NOOP("zelmora::ArithmeticDrill", "trova un addendo")},
+     {"mnuMisti", QT_TRANSLATE_NOOP("zelmora::ArithmeticDrill", "misti")}},
     [](int type) { return arithmetic::additionSheetKind(type + 1); },
 };
 
@@ -41,9 +41,10 @@ const DrillFamily kSubtractions{
     QSize(9495, 6885),
     210,
     CounterLayout{{465, 360}, {1305, 240}, {2865, 360}, {3705, 240}, {5880, 210}},
-    MenuCaptions{QStringLiteral("Azzera conteggio        "), QStringLiteral("Informazioni           ")},
-    {{QStringLiteral("mnusomma"), QStringLiteral("trova il resto")},
-     {QStringLiteral("mnuaddendo"), QStringLiteral("trova un numero ")}},
+    MenuCaptions{QT_TRANSLATE_NOOP("zelmora::ExerciseScreen", "Azzera conteggio        "),
+                 QT_TRANSLATE_NOOP("zelmora::ExerciseScreen", "Informazioni           ")},
+    {{"mnusomma", QT_TRANSLATE_NOOP("zelmora::ArithmeticDrill", "trova il resto")},
+     {"mnuaddendo", QT_TRANSLATE_NOOP("zelmora::ArithmeticDrill", "trova un numero ")}},
     [](int type) { return arithmetic::subtractionSheetKind(type == 0); },
 };
 

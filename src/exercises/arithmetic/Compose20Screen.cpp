@@ -58,7 +58,7 @@ Compose20Screen::Compose20Screen(App& app, const ScreenRow& row)
 
     addMenuAzzera();
     // Its worksheet is always "COMPONI IL 20" ("IL 10" for a class that counts to 10).
-    addTextSheetItem(QStringLiteral("mnuStampa"), QStringLiteral("Stampa scheda        "), [] { return 2; });
+    addTextSheetItem(QStringLiteral("mnuStampa"), tr("Stampa scheda        "), [] { return 2; });
     addInfoAndExit();
     nameControls(*this, kComposeNames);
 }

@@ -63,7 +63,9 @@ constexpr AccessibleRow kBarsNames[] = {
     {"Label3", "", QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "l'operazione risolta")},
 };
 // How the bars are named to a screen reader, in the order of kBars.
-const char* const kBarWords[] = {"barra gialla", "barra verde", "barra rossa"};
+const char* const kBarWords[] = {QT_TRANSLATE_NOOP("zelmora::models::NumberBarsScreen", "barra gialla: %1"),
+                                 QT_TRANSLATE_NOOP("zelmora::models::NumberBarsScreen", "barra verde: %1"),
+                                 QT_TRANSLATE_NOOP("zelmora::models::NumberBarsScreen", "barra rossa: %1")};
 
 int squareSide(int array, int index)
 {
@@ -89,8 +91,7 @@ NumberBarsScreen::NumberBarsScreen(App& app, const ScreenRow& row, const NumberB
     buildHelpSquares();
     buildNumberButtons();
 
-    Button* aiuto =
-        addButton(QStringLiteral("Command3D1"), QStringLiteral("Aiuto"), QRect(7980, 240, 1380, 855), kLargeFont);
+    Button* aiuto = addButton(QStringLiteral("Command3D1"), tr("Aiuto"), QRect(7980, 240, 1380, 855), kLargeFont);
     aiuto->setPicture(QStringLiteral(":/pictures/lampada.svg"));
     connect(aiuto, &QPushButton::clicked, this, [this] { Aiuto(); });
 
@@ -170,9 +171,8 @@ void NumberBarsScreen::showExercise()
     bars_[2]->setText(text(exercise_.n3));
     // A bar reads as its colour and its number; "?" is the one to find.
     for (std::size_t i = 0; i < bars_.size(); ++i) {
-        const QString caption =
-            bars_[i]->text() == QLatin1String("?") ? QStringLiteral("da trovare") : bars_[i]->text();
-        bars_[i]->setAccessibleName(QString::fromLatin1(kBarWords[i]) + QStringLiteral(": ") + caption);
+        const QString caption = bars_[i]->text() == QLatin1String("?") ? tr("da trovare") : bars_[i]->text();
+        bars_[i]->setAccessibleName(tr(kBarWords[i]).arg(caption));
     }
 }
 
@@ -207,7 +207,7 @@ void NumberBarsScreen::Bottone(int index)
 QString NumberBarsScreen::shownQuestion() const
 {
     // The bars as their captions read, the yellow and the green end to end over the red.
-    return QStringLiteral("barre: %1 + %2 = %3").arg(text(exercise_.n1), text(exercise_.n2), text(exercise_.n3));
+    return tr("barre: %1 + %2 = %3").arg(text(exercise_.n1), text(exercise_.n2), text(exercise_.n3));
 }
 
 void NumberBarsScreen::Aiuto()

@@ -159,7 +159,7 @@ void NumberLineScreen::ColoraLinea()
 QString NumberLineScreen::shownQuestion() const
 {
     // The red tick asked, by the number it stands for, on the line as numbered now.
-    return QStringLiteral("linea graduata da %1: tacca del %2").arg(series_.numberOf(0)).arg(series_.expected());
+    return tr("linea graduata da %1: tacca del %2").arg(series_.numberOf(0)).arg(series_.expected());
 }
 
 QString NumberLineScreen::spokenQuestion() const
@@ -177,9 +177,9 @@ QString NumberLineScreen::accessibleQuestion() const
     QStringList written;
     for (int i = 0; i < series_.ticks(); ++i)
         if (!numbers_[i]->isHidden() && !numbers_[i]->text().isEmpty())
-            written.append(QStringLiteral("sulla tacca %1 il %2").arg(i + 1).arg(numbers_[i]->text().trimmed()));
-    return QStringLiteral("linea graduata di %1 tacche, contate da sinistra; numeri scritti: %2. La tacca rossa "
-                          "\u00e8 la tacca %3. %4")
+            written.append(tr("sulla tacca %1 il %2").arg(i + 1).arg(numbers_[i]->text().trimmed()));
+    return tr("linea graduata di %1 tacche, contate da sinistra; numeri scritti: %2. La tacca rossa "
+              "\u00e8 la tacca %3. %4")
         .arg(series_.ticks())
         .arg(written.join(QStringLiteral(", ")))
         .arg(series_.tacca() + 1)

@@ -21,7 +21,9 @@ constexpr int kComandoTop = 4320;
 constexpr QSize kComandoSize{1695, 1170};
 
 // The signs by their meaning, in the order of Comando.
-const char* const kSignWords[] = {"maggiore", "minore", "uguale"};
+const char* const kSignWords[] = {QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "maggiore"),
+                                  QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "minore"),
+                                  QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "uguale")};
 constexpr AccessibleRow kComparisonNames[] = {
     {"Comando(0)", QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "maggiore"),
      QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "il numero a sinistra \u00e8 maggiore di quello a destra")},
@@ -55,7 +57,7 @@ ComparisonScreen::ComparisonScreen(App& app, const ScreenRow& row) : ExerciseScr
     buildAvanti({7200, 4478});
 
     addMenuAzzera();
-    addTextSheetItem(QStringLiteral("mnuStampa"), QStringLiteral("Stampa scheda        "), [] { return 9; });
+    addTextSheetItem(QStringLiteral("mnuStampa"), tr("Stampa scheda        "), [] { return 9; });
     addInfoAndExit();
     nameControls(*this, kComparisonNames);
 }
@@ -104,7 +106,7 @@ void ComparisonScreen::mostraSoluzione()
 {
     // The solved relation reads left to right, for example 7 < 12.
     label3_->setText(comando_[segnoCliccato_]->text());
-    label3_->setAccessibleName(QString::fromLatin1(kSignWords[segnoCliccato_]));
+    label3_->setAccessibleName(QCoreApplication::translate("zelmora::AccessibleNames", kSignWords[segnoCliccato_]));
     label3_->show();
 }
 

@@ -10,25 +10,37 @@ namespace zelmora {
 
 using order::Vicino;
 
-const NeighbourVariant kForm12Variant{Vicino::InMezzo,         "Scrivi il numero in mezzo", 18, true,
-                                      {105, 1155, 8940, 1275}, {2310, 2730, 3135, 2175}};
-const NeighbourVariant kForm13Variant{Vicino::Successivo,      "Scrivi il numero seguente", 17, false,
-                                      {315, 1155, 8940, 1275}, {2520, 2760, 3135, 2175}};
-const NeighbourVariant kForm14Variant{Vicino::Precedente,      "Scrivi il numero precedente", 23, false,
-                                      {105, 1155, 8940, 1275}, {2310, 2730, 3135, 2175}};
+const NeighbourVariant kForm12Variant{Vicino::InMezzo,
+                                      QT_TRANSLATE_NOOP("zelmora::NeighbourScreen", "Scrivi il numero in mezzo"),
+                                      18,
+                                      true,
+                                      {105, 1155, 8940, 1275},
+                                      {2310, 2730, 3135, 2175}};
+const NeighbourVariant kForm13Variant{Vicino::Successivo,
+                                      QT_TRANSLATE_NOOP("zelmora::NeighbourScreen", "Scrivi il numero seguente"),
+                                      17,
+                                      false,
+                                      {315, 1155, 8940, 1275},
+                                      {2520, 2760, 3135, 2175}};
+const NeighbourVariant kForm14Variant{Vicino::Precedente,
+                                      QT_TRANSLATE_NOOP("zelmora::NeighbourScreen", "Scrivi il numero precedente"),
+                                      23,
+                                      false,
+                                      {105, 1155, 8940, 1275},
+                                      {2310, 2730, 3135, 2175}};
 
 NeighbourScreen::NeighbourScreen(App& app, const ScreenRow& row, const NeighbourVariant& variant)
     : ExerciseScreen(app, row, kOrderDesign),
       variant_(variant)
 {
-    setWindowTitle(QString::fromLatin1(variant.title));
+    setWindowTitle(tr(variant.title));
     buildCounters();
     buildTypedAnswer(variant.etichettaNumero, variant.text1);
     buildAvanti({6480, 3390});
 
     addMenuAzzera();
     const int kind = variant.sheetKind;
-    addTextSheetItem(QStringLiteral("mnuStampa"), QStringLiteral("Stampa scheda        "), [kind] { return kind; });
+    addTextSheetItem(QStringLiteral("mnuStampa"), tr("Stampa scheda        "), [kind] { return kind; });
     addInfoAndExit();
 }
 

@@ -9,7 +9,7 @@ namespace zelmora {
 
 struct NeighbourVariant {
     order::Vicino kind;
-    const char* title;
+    const char* title;      // Italian, translated in context zelmora::NeighbourScreen
     int sheetKind;          // TipoScheda of "Stampa scheda"
     bool backgroundFirst;   // the new background comes before the draw, not after it
     QRect etichettaNumero;

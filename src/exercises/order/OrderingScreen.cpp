@@ -32,7 +32,6 @@ constexpr int kOptionTops[] = {1680, 2415, 3045, 3675, 4305, 4935};
 // Wider and taller than 855x465, so that the caption in the page's large font fits beside the
 // round indicator instead of being cut.
 constexpr QSize kOptionSize{1800, 600};
-const QString kTitoloCrescente = QStringLiteral("Ordina i numeri dal minore al maggiore ");
 constexpr AccessibleRow kOrderingNames[] = {
     {"ComandoNumero(*)", QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "numero {caption}"),
      QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "lo mette nel primo posto libero della colonna ordinata")},
@@ -43,7 +42,6 @@ constexpr AccessibleRow kOrderingNames[] = {
      QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "quanti numeri ordinare")},
     {"EtNumeri", QT_TRANSLATE_NOOP("zelmora::AccessibleNames", "scegli quanti numeri vuoi ordinare"), ""},
 };
-const QString kTitoloDecrescente = QStringLiteral("Ordina i numeri dal maggiore al minore");
 
 QRect comandoNumeroPlace(int i)
 {
@@ -69,8 +67,8 @@ OrderingScreen::OrderingScreen(App& app, const ScreenRow& row) : ExerciseScreen(
 {
     buildCounters(rightHandCounters());
     buildNumberColumns();
-    Button* ricomincia = addButton(QStringLiteral("BottoneRicomincia"), QStringLiteral("Ricomincia"),
-                                   {7035, 3675, 1905, 750}, {QStringLiteral("Arial"), 14.25, true});
+    Button* ricomincia = addButton(QStringLiteral("BottoneRicomincia"), tr("Ricomincia"), {7035, 3675, 1905, 750},
+                                   {QStringLiteral("Arial"), 14.25, true});
     ricomincia->setPicture(QStringLiteral(":/pictures/cestino.svg"));
     connect(ricomincia, &QPushButton::clicked, this, [this] { ricominciaClick(); });
     buildAvanti({7035, 4680});
@@ -96,8 +94,7 @@ void OrderingScreen::buildQuantiPanel()
 {
     // The panel covers the whole exercise, in the desktop's colours whatever the background.
     const QRect whole(QPoint(0, 0), kOrderDesign);
-    etNumeri_ = addControl(new QGroupBox(QStringLiteral("Scegli quanti numeri vuoi ordinare")),
-                           QStringLiteral("EtNumeri"), whole);
+    etNumeri_ = addControl(new QGroupBox(tr("Scegli quanti numeri vuoi ordinare")), QStringLiteral("EtNumeri"), whole);
     twips().setFont(etNumeri_, kFormFont);
     const QPalette system = QApplication::palette();
     setFill(etNumeri_, system.color(QPalette::Window), system.color(QPalette::WindowText));
@@ -120,18 +117,18 @@ void OrderingScreen::buildQuantiPanel()
 void OrderingScreen::buildMenus()
 {
     addMenuAzzera();
-    addMenuCommand(QStringLiteral("MenuQuantiNumeri"), QStringLiteral("Scegli quanti numeri da ordinare        "),
+    addMenuCommand(QStringLiteral("MenuQuantiNumeri"), tr("Scegli quanti numeri da ordinare        "),
                    [this] { mostraPannello(); });
 
-    QMenu* ordinamento = addOwnMenu(QStringLiteral("MenuOrdinamento"), QStringLiteral("Tipo di ordinamento        "));
-    QAction* su = addItem(ordinamento, QStringLiteral("MenuSu"), QStringLiteral("Dal minore al maggiore"));
+    QMenu* ordinamento = addOwnMenu(QStringLiteral("MenuOrdinamento"), tr("Tipo di ordinamento        "));
+    QAction* su = addItem(ordinamento, QStringLiteral("MenuSu"), tr("Dal minore al maggiore"));
     connect(su, &QAction::triggered, this, [this] { scegliOrdine(true); });
-    menuGiu_ = addItem(ordinamento, QStringLiteral("MenuGiu"), QStringLiteral("Dal maggiore al minore"), true);
+    menuGiu_ = addItem(ordinamento, QStringLiteral("MenuGiu"), tr("Dal maggiore al minore"), true);
     connect(menuGiu_, &QAction::triggered, this, [this] { scegliOrdine(false); });
 
-    addTextSheetItem(QStringLiteral("mnustampa"), QStringLiteral("Stampa scheda        "), [] { return 14; });
+    addTextSheetItem(QStringLiteral("mnustampa"), tr("Stampa scheda        "), [] { return 14; });
     MenuCaptions captions;
-    captions.informazioni = QStringLiteral("Informazioni         ");
+    captions.informazioni = QT_TRANSLATE_NOOP("zelmora::ExerciseScreen", "Informazioni         ");
     addInfoAndExit(captions);
 }
 
@@ -161,9 +158,9 @@ QString sequence(std::span<const int> numbers)
 
 QString OrderingScreen::shownQuestion() const
 {
-    const QString order = app().state.OrdineCrescente ? QStringLiteral("dal minore al maggiore")
-                                                      : QStringLiteral("dal maggiore al minore");
-    return QStringLiteral("ordina %1: ").arg(order) + sequence(std::span(numeriEstratti_.data(), quanti()));
+    const QString question =
+        app().state.OrdineCrescente ? tr("ordina dal minore al maggiore: ") : tr("ordina dal maggiore al minore: ");
+    return question + sequence(std::span(numeriEstratti_.data(), quanti()));
 }
 
 QString OrderingScreen::givenAnswer() const
@@ -207,7 +204,8 @@ void OrderingScreen::sceltaQuanti(int index)
 void OrderingScreen::scegliOrdine(bool crescente)
 {
     // The check mark of MenuGiu shows exactly while the descending order is in force.
-    setWindowTitle(crescente ? kTitoloCrescente : kTitoloDecrescente);
+    setWindowTitle(crescente ? tr("Ordina i numeri dal minore al maggiore ")
+                             : tr("Ordina i numeri dal maggiore al minore"));
     app().state.OrdineCrescente = crescente;
     menuGiu_->setChecked(!crescente);
 }

@@ -65,11 +65,11 @@ PictureBuildScreen::PictureBuildScreen(App& app, const ScreenRow& row, const Bui
                                       whiteboard ? *layout.whiteboardHint : *layout.hint);
     }
 
-    Button* ricomincia = addButton(QString::fromLatin1(layout.ricominciaName), QStringLiteral("Ricomincia"),
-                                   layout.ricomincia, kButtonFont);
+    Button* ricomincia =
+        addButton(QString::fromLatin1(layout.ricominciaName), tr("Ricomincia"), layout.ricomincia, kButtonFont);
     ricomincia->setPicture(QStringLiteral(":/pictures/cestino.svg"));
     connect(ricomincia, &QPushButton::clicked, this, [this] { Ricomincia(); });
-    conferma_ = addButton(QStringLiteral("BottoneConferma"), QStringLiteral("Conferma"), layout.conferma, kButtonFont);
+    conferma_ = addButton(QStringLiteral("BottoneConferma"), tr("Conferma"), layout.conferma, kButtonFont);
     conferma_->setPicture(QStringLiteral(":/pictures/spunta.svg"));
     connect(conferma_, &QPushButton::clicked, this, [this] { Conferma(); });
 
@@ -86,13 +86,13 @@ PictureBuildScreen::PictureBuildScreen(App& app, const ScreenRow& row, const Bui
 
 void PictureBuildScreen::buildWithClicks(const QRect& unita, const QRect& decine)
 {
-    Button* addUnit = addButton(QStringLiteral("BottoneUnita"), QStringLiteral("Unit\u00e0"), unita, kButtonFont);
+    Button* addUnit = addButton(QStringLiteral("BottoneUnita"), tr("Unit\u00e0"), unita, kButtonFont);
     paintFace(addUnit, QColor(0, 0, 255), app().state.contrastColours());
     connect(addUnit, &QPushButton::clicked, this, [this] {
         picture().units().add();
         pictureChanged();
     });
-    Button* addTen = addButton(QStringLiteral("BottoneDecine"), QStringLiteral("Decine"), decine, kButtonFont);
+    Button* addTen = addButton(QStringLiteral("BottoneDecine"), tr("Decine"), decine, kButtonFont);
     paintFace(addTen, QColor(255, 0, 0), app().state.contrastColours());
     connect(addTen, &QPushButton::clicked, this, [this] {
         picture().tens().add();
@@ -122,13 +122,12 @@ void PictureBuildScreen::buildTakeOffButtons()
     };
     const QRect tens = under(pressTens_);
     twips().setDesignSize(QSize(design.width(), std::max(design.height(), tens.bottom() + 1 + kTakeOffGap)));
-    Button* takeTen = addButton(QStringLiteral("Bot_da_togli"), QStringLiteral("togli"), tens, kButtonFont);
+    Button* takeTen = addButton(QStringLiteral("Bot_da_togli"), tr("togli"), tens, kButtonFont);
     connect(takeTen, &QPushButton::clicked, this, [this] {
         picture().tens().takeOff();
         pictureChanged();
     });
-    Button* takeUnit =
-        addButton(QStringLiteral("Bot_u_togli"), QStringLiteral("togli"), under(pressUnits_), kButtonFont);
+    Button* takeUnit = addButton(QStringLiteral("Bot_u_togli"), tr("togli"), under(pressUnits_), kButtonFont);
     connect(takeUnit, &QPushButton::clicked, this, [this] {
         picture().units().takeOff();
         pictureChanged();
@@ -137,7 +136,7 @@ void PictureBuildScreen::buildTakeOffButtons()
 
 void PictureBuildScreen::pictureChanged()
 {
-    const QString seen = QStringLiteral("hai formato: ") + picture().description();
+    const QString seen = tr("hai formato: %1").arg(picture().description());
     for (const auto& [button, own] : building_)
         announceDescription(button, own.isEmpty() ? seen : seen + QStringLiteral(". ") + own);
 }
@@ -269,7 +268,9 @@ const BuildScreenLayout kForm1Layout{
     {kTensUnitsCounters, QRect(7200, 5040, 1900, 735),
      [](Page& page) { return std::make_unique<TensUnitsDrawing>(page, form1Drawing()); }, &kTensUnitsSheets},
     representation::kBuildDrawingRange,
-    {QStringLiteral("Forma il numero"), QRect(210, 1470, 4935, 375), {QStringLiteral("Arial"), 15.75, true}},
+    {QT_TRANSLATE_NOOP("zelmora::representation", "Forma il numero"),
+     QRect(210, 1470, 4935, 375),
+     {QStringLiteral("Arial"), 15.75, true}},
     std::nullopt,
     "BottoneRicomincia",
     QRect(7245, 1500, 1905, 750),
@@ -284,8 +285,10 @@ const BuildScreenLayout kForm4Layout{
      [](Page& page) { return std::make_unique<AbacusDrawing>(page, form4Abacus()); },
      &kAbacusSheets},
     representation::kBuildAbacusRange,
-    {QStringLiteral("Forma il numero"), QRect(240, 240, 6135, 615), representation::sansSerif(18)},
-    representation::LabelSpec{QStringLiteral("Click sinistro per inserire le palline, click destro per toglierle."),
+    {QT_TRANSLATE_NOOP("zelmora::representation", "Forma il numero"), QRect(240, 240, 6135, 615),
+     representation::sansSerif(18)},
+    representation::LabelSpec{QT_TRANSLATE_NOOP("zelmora::representation",
+                                                "Click sinistro per inserire le palline, click destro per toglierle."),
                               QRect(120, 5520, 2175, 615), representation::sansSerif(8.25)},
     "Bot_ricomincia",
     QRect(7245, 3210, 1905, 990),
@@ -293,8 +296,10 @@ const BuildScreenLayout kForm4Layout{
     std::nullopt,
     std::nullopt,
     // The whole height left of the abacus, down to the "togli" buttons.
-    representation::LabelSpec{QStringLiteral("Tocca sotto le aste per inserire le palline, \"togli\" per toglierle."),
-                              QRect(120, 4320, 2430, 3000), representation::sansSerif(14)},
+    representation::LabelSpec{
+        QT_TRANSLATE_NOOP("zelmora::representation",
+                          "Tocca sotto le aste per inserire le palline, \"togli\" per toglierle."),
+        QRect(120, 4320, 2430, 3000), representation::sansSerif(14)},
 };
 
 }   // namespace zelmora

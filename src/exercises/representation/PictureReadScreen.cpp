@@ -91,7 +91,8 @@ const ReadScreenLayout kForm2Layout{
      tensUnits(blockDrawing(525, 1245, {5775, 6510, 7245}, {1140, 1770, 2400}, 2415)), &kTensUnitsSheets},
     QRect(30, 3360, 5895, 855),
     26.25,
-    {QStringLiteral("Scrivi il numero in lettere "), QRect(30, 3045, 5895, 315), kPromptFont, kCentred},
+    {QT_TRANSLATE_NOOP("zelmora::representation", "Scrivi il numero in lettere "), QRect(30, 3045, 5895, 315),
+     kPromptFont, kCentred},
 };
 
 const ReadScreenLayout kForm3Layout{
@@ -99,7 +100,8 @@ const ReadScreenLayout kForm3Layout{
      tensUnits(blockDrawing(315, 1155, {5565, 6300, 7035}, {1050, 1680, 2310}, 2325)), &kTensUnitsSheets},
     QRect(795, 3000, 2250, 1575),
     48,
-    {QStringLiteral("Scrivi il numero in cifre "), QRect(3120, 3600, 2340, 690), kPromptFont, kCentred},
+    {QT_TRANSLATE_NOOP("zelmora::representation", "Scrivi il numero in cifre "), QRect(3120, 3600, 2340, 690),
+     kPromptFont, kCentred},
 };
 
 const ReadScreenLayout kForm5Layout{
@@ -109,7 +111,8 @@ const ReadScreenLayout kForm5Layout{
      &kAbacusSheets},
     QRect(3030, 2760, 5895, 855),
     26.25,
-    {QStringLiteral("Scrivi il numero in lettere "), QRect(3030, 2445, 5895, 315), kPromptFont, kCentred},
+    {QT_TRANSLATE_NOOP("zelmora::representation", "Scrivi il numero in lettere "), QRect(3030, 2445, 5895, 315),
+     kPromptFont, kCentred},
 };
 
 const ReadScreenLayout kForm6Layout{
@@ -119,7 +122,8 @@ const ReadScreenLayout kForm6Layout{
      &kAbacusSheets},
     QRect(3765, 3225, 2535, 1530),
     48,
-    {QStringLiteral("Scrivi il numero  in cifre"), QRect(3120, 2760, 3825, 330), kPromptFont, kCentred},
+    {QT_TRANSLATE_NOOP("zelmora::representation", "Scrivi il numero  in cifre"), QRect(3120, 2760, 3825, 330),
+     kPromptFont, kCentred},
 };
 
 }   // namespace zelmora

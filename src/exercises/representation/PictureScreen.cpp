@@ -7,10 +7,19 @@
 
 namespace zelmora {
 
-const PictureSheetMenu kTensUnitsSheets{"mnuStampa",   "Stampa una scheda        ", "disegna tu",
-                                        "formStampa1", "scrivi il numero",          "formStampa4"};
-const PictureSheetMenu kAbacusSheets{"mnustampa",   "Stampa scheda        ", "Scrivi il numero",
-                                     "formStampa3", "Metti le palline",      "formStampa2"};
+// The captions are Italian, translated when the menu is made.
+const PictureSheetMenu kTensUnitsSheets{"mnuStampa",
+                                        QT_TRANSLATE_NOOP("zelmora::PictureScreen", "Stampa una scheda        "),
+                                        QT_TRANSLATE_NOOP("zelmora::PictureScreen", "disegna tu"),
+                                        "formStampa1",
+                                        QT_TRANSLATE_NOOP("zelmora::PictureScreen", "scrivi il numero"),
+                                        "formStampa4"};
+const PictureSheetMenu kAbacusSheets{"mnustampa",
+                                     QT_TRANSLATE_NOOP("zelmora::PictureScreen", "Stampa scheda        "),
+                                     QT_TRANSLATE_NOOP("zelmora::PictureScreen", "Scrivi il numero"),
+                                     "formStampa3",
+                                     QT_TRANSLATE_NOOP("zelmora::PictureScreen", "Metti le palline"),
+                                     "formStampa2"};
 
 PictureScreen::PictureScreen(App& app, const ScreenRow& row, const PictureScreenLayout& layout)
     : ExerciseScreen(app, row, representation::kDesignSize)
@@ -24,7 +33,7 @@ PictureScreen::PictureScreen(App& app, const ScreenRow& row, const PictureScreen
 QString PictureScreen::drawingOf(int number) const
 {
     const bool abacus = dynamic_cast<const AbacusDrawing*>(picture_.get()) != nullptr;
-    return (abacus ? QStringLiteral("abaco: ") : QStringLiteral("lunghi e unit\u00e0: ")) + QString::number(number);
+    return (abacus ? tr("abaco: %1") : tr("lunghi e unit\u00e0: %1")).arg(number);
 }
 
 QString PictureScreen::shownQuestion() const
@@ -40,10 +49,10 @@ QString PictureScreen::accessibleQuestion() const
 void PictureScreen::addMenus(const PictureSheetMenu& sheets)
 {
     addMenuAzzera();
-    QMenu* print = addPictureSheetMenu(QString::fromLatin1(sheets.name), QString::fromLatin1(sheets.caption));
-    addPictureSheetItem(print, QStringLiteral("stampa1"), QString::fromLatin1(sheets.stampa1Caption),
+    QMenu* print = addPictureSheetMenu(QString::fromLatin1(sheets.name), tr(sheets.caption));
+    addPictureSheetItem(print, QStringLiteral("stampa1"), tr(sheets.stampa1Caption),
                         QString::fromLatin1(sheets.stampa1Window));
-    addPictureSheetItem(print, QStringLiteral("stampa2"), QString::fromLatin1(sheets.stampa2Caption),
+    addPictureSheetItem(print, QStringLiteral("stampa2"), tr(sheets.stampa2Caption),
                         QString::fromLatin1(sheets.stampa2Window));
     addInfoAndExit();
 }

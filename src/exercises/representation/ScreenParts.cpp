@@ -5,11 +5,14 @@
 
 #include <QLabel>
 
+#include <QCoreApplication>
+
 namespace zelmora::representation {
 
 QLabel* addFixedLabel(Page& page, const QString& name, const LabelSpec& spec)
 {
-    QLabel* label = page.addLabel(name, spec.text, spec.twips, spec.font);
+    QLabel* label =
+        page.addLabel(name, QCoreApplication::translate("zelmora::representation", spec.text), spec.twips, spec.font);
     label->setAlignment(spec.alignment);
     label->setWordWrap(true);
     return label;

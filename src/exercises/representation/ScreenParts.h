@@ -27,9 +27,10 @@ inline FontSpec sansSerif(double points)
     return {QStringLiteral("Arial"), points, true};
 }
 
-// A fixed text on a transparent label.
+// A fixed text on a transparent label: Italian, translated when the label is made (context
+// zelmora::representation).
 struct LabelSpec {
-    QString text;
+    const char* text;
     QRect twips;
     FontSpec font;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;

@@ -21,7 +21,7 @@ WrittenNumberScreen::WrittenNumberScreen(App& app, const ScreenRow& row, const W
 
     addMenuAzzera();
     const int kind = layout.sheetKind;
-    addTextSheetItem(QStringLiteral("mnustampa"), QStringLiteral("Stampa scheda        "), [kind] { return kind; });
+    addTextSheetItem(QStringLiteral("mnustampa"), tr("Stampa scheda        "), [kind] { return kind; });
     addInfoAndExit();
 }
 
@@ -76,8 +76,8 @@ const WrittenScreenLayout kForm7Layout{
     CounterLayout{{675, 360}, {1515, 240}, {3075, 360}, {3915, 240}, {6120, 240}},
     QRect(210, 945, 8940, 1275),
     QRect(1320, 2220, 3135, 2175),
-    representation::LabelSpec{QStringLiteral("Scrivi il numero in cifre"), QRect(1215, 4530, 3345, 330), kPromptFont,
-                              Qt::AlignCenter},
+    representation::LabelSpec{QT_TRANSLATE_NOOP("zelmora::representation", "Scrivi il numero in cifre"),
+                              QRect(1215, 4530, 3345, 330), kPromptFont, Qt::AlignCenter},
     QPoint(5280, 3600),
 };
 
@@ -88,7 +88,8 @@ const WrittenScreenLayout kForm8Layout{
     CounterLayout{{675, 360}, {1515, 240}, {3075, 360}, {3915, 240}, {5985, 105}},
     QRect(210, 945, 8940, 1275),
     QRect(240, 2280, 7020, 1440),
-    representation::LabelSpec{QStringLiteral("Scrivi il numero in lettere"), QRect(360, 1920, 4500, 330), kPromptFont},
+    representation::LabelSpec{QT_TRANSLATE_NOOP("zelmora::representation", "Scrivi il numero in lettere"),
+                              QRect(360, 1920, 4500, 330), kPromptFont},
     QPoint(5280, 3840),
 };
 
