@@ -2087,6 +2087,21 @@ Ohne PIN bleibt das Klassentagebuch geschlossen.</translation>
     </message>
 </context>
 <context>
+    <name>zelmora::MessageBox</name>
+    <message>
+        <source>Sì</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>zelmora::NeighbourScreen</name>
     <message>
         <source>Scrivi il numero in mezzo</source>

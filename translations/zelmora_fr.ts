@@ -2087,6 +2087,21 @@ Sans code PIN, le journal de classe reste fermé.</translation>
     </message>
 </context>
 <context>
+    <name>zelmora::MessageBox</name>
+    <message>
+        <source>Sì</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>zelmora::NeighbourScreen</name>
     <message>
         <source>Scrivi il numero in mezzo</source>

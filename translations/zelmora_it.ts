@@ -2048,6 +2048,21 @@ Senza PIN il diario della classe resta chiuso.</source>
     </message>
 </context>
 <context>
+    <name>zelmora::MessageBox</name>
+    <message>
+        <source>Sì</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>zelmora::NeighbourScreen</name>
     <message>
         <source>Scrivi il numero in mezzo</source>

@@ -2087,6 +2087,21 @@ Brez PIN-a ostane razredni dnevnik zaprt.</translation>
     </message>
 </context>
 <context>
+    <name>zelmora::MessageBox</name>
+    <message>
+        <source>Sì</source>
+        <translation>Da</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ne</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>V redu</translation>
+    </message>
+</context>
+<context>
     <name>zelmora::NeighbourScreen</name>
     <message>
         <source>Scrivi il numero in mezzo</source>

@@ -579,7 +579,7 @@ PrintJob FormDiario::pageJob()
 
     PrintJob job = PrintJob::ofWidget(paper, paper.rect());
     const QDate today = QDate::currentDate();
-    const std::string date = worksheets::italianDate(today.day(), today.month(), today.year());
+    const std::string date = worksheets::sheetDate(sheetWords(), today.day(), today.month(), today.year());
     job.foot = [date](int page, int pages) { return QString::fromStdString(record::printedFoot(date, page, pages)); };
     return job;
 }

@@ -9,6 +9,7 @@
 #include "ui/FocusFrame.h"
 #include "ui/PrintAndTell.h"
 #include "ui/TwipsLayout.h"
+#include "worksheets/SheetOutput.h"
 #include "worksheets/generators/SheetFooter.h"
 
 #include <QApplication>
@@ -136,7 +137,7 @@ void SummaryWindow::Stampa()
         return printed < missed ? QString::fromStdString(record::moreQuestions(missed - printed, words)) : QString();
     };
     const QDate today = QDate::currentDate();
-    const std::string date = worksheets::italianDate(today.day(), today.month(), today.year());
+    const std::string date = worksheets::sheetDate(sheetWords(), today.day(), today.month(), today.year());
     job.foot = [date, words = words_](int page, int pages) {
         return QString::fromStdString(record::printedFoot(date, page, pages, words));
     };

@@ -20,6 +20,11 @@ std::string spokenOperation(Term left, Operation operation, Term right, Term res
     return fillPhrase(left && right ? phrases.givesResult : phrases.asksResult, {sum, spokenNumber(*result, phrases)});
 }
 
+std::string spokenOperation(const SpokenSum& sum, const SpokenPhrases& phrases)
+{
+    return spokenOperation(sum.left, sum.operation, sum.right, sum.result, phrases);
+}
+
 std::string spokenCompose20(int addendo, bool solved, int target, const SpokenPhrases& phrases)
 {
     const int missing = target - addendo;

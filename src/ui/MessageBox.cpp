@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -95,11 +96,14 @@ MessageBox::MessageBox(Kind kind, const QString& title, const QString& text, QWi
     buttons->setCenterButtons(style()->styleHint(QStyle::SH_MessageBox_CenterButtons, nullptr, this));
     QPushButton* answer = nullptr;
     if (kind == Kind::Question) {
-        answer = buttons->addButton(QStringLiteral("S\u00ec"), QDialogButtonBox::YesRole);
+        answer = buttons->addButton(QCoreApplication::translate("zelmora::MessageBox", "S\u00ec"),
+                                    QDialogButtonBox::YesRole);
         answer->setObjectName(kYesName);
-        buttons->addButton(QStringLiteral("No"), QDialogButtonBox::NoRole)->setObjectName(kNoName);
+        buttons->addButton(QCoreApplication::translate("zelmora::MessageBox", "No"), QDialogButtonBox::NoRole)
+            ->setObjectName(kNoName);
     } else {
-        answer = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+        answer =
+            buttons->addButton(QCoreApplication::translate("zelmora::MessageBox", "OK"), QDialogButtonBox::AcceptRole);
         answer->setObjectName(kOkName);
     }
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

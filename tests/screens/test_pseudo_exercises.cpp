@@ -11,7 +11,6 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDialog>
-#include <QSet>
 
 #include <algorithm>
 #include <vector>
@@ -88,29 +87,17 @@ protected:
         AppFixture::TearDown();
         QCoreApplication::removeTranslator(&marking);
     }
-    // The spoken questions come from the language's own sentences, not from the catalogue: the
-    // answer's description that reads them out is left as it is.
-    void hearQuestions(ExerciseScreen* screen)
-    {
-        spoken.insert(screen->spokenQuestion());
-        QObject::connect(screen, &ExerciseScreen::questionPosed, screen,
-                         [this, screen] { spoken.insert(screen->spokenQuestion()); });
-    }
     std::string unmarked(QWidget* root)
     {
         const numbers::NumberLanguage& language = numbers::numberLanguage(app->state.lingua);
         const QStringList words = numberTexts(language);
         QStringList found = unmarkedTexts(root, [&](const QString& text) {
-            return onlyNumbersInWords(text, words) || spoken.contains(text)
-                   || (GetParam().whiteboard && letterKey(text, language));
+            return onlyNumbersInWords(text, words) || (GetParam().whiteboard && letterKey(text, language));
         });
         found += unmarkedMenuTexts(root);
-        // The speaker button's tooltip belongs to the voice of the screens, translated with it.
-        found.removeAll(QStringLiteral("BottoneAscolta tooltip: Ascolta"));
         return found.join(QLatin1Char('\n')).toStdString();
     }
     MarkingTranslator marking;
-    QSet<QString> spoken;
 };
 
 TEST_P(PseudoExercisesTest, EveryTextOfTheScreenIsTranslatable)
@@ -120,7 +107,6 @@ TEST_P(PseudoExercisesTest, EveryTextOfTheScreenIsTranslatable)
     withAnyDraws([&] { page = open(name); });
     auto* screen = qobject_cast<ExerciseScreen*>(page);
     ASSERT_NE(screen, nullptr) << GetParam().screen;
-    hearQuestions(screen);
     QCoreApplication::processEvents();
     EXPECT_EQ(unmarked(page), "") << "asking";
 

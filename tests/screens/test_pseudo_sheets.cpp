@@ -163,12 +163,7 @@ TEST_F(PseudoSheetsTest, ThePictureSheetWindowsAndTheirPrintedFoot)
         Page* page = nullptr;
         withAnyDraws([&] { page = open(QString::fromLatin1(name)); });
         ASSERT_NE(page, nullptr);
-        // The names and descriptions of the abacus and the tens-and-units drawings are the drawings'
-        // own (drawings/), and so are left to them.
-        static const QRegularExpression drawings(
-            QStringLiteral("^(Line1|Shape1|Shape2)\\(\\d+\\) |^Text1\\(\\d+\\) description: "));
-        QStringList unmarked = unmarkedOnWindow(page);
-        unmarked.removeIf([](const QString& found) { return drawings.match(found).hasMatch(); });
+        const QStringList unmarked = unmarkedOnWindow(page);
         EXPECT_EQ(joined(unmarked), "");
         EXPECT_EQ(joined(unmarkedOthers(page)), "");
         // The instruction printed on the sheet.

@@ -52,7 +52,7 @@ using zelmora::test_support::fnv1a;
 std::string shown(const ArithmeticExercise& e)
 {
     return e.question + "|" + std::to_string(e.risultato) + "|" + e.soluzione + "|" + std::to_string(e.numero) + "|"
-           + e.spoken + "|" + e.spokenSolved + "\n";
+           + numbers::spokenOperation(e.spoken) + "|" + numbers::spokenOperation(e.spokenSolved) + "\n";
 }
 
 std::string lineSeries(models::NumberLineSeries& series, Random& random, int limite)

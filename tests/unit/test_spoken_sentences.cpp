@@ -151,7 +151,9 @@ TEST(SpokenArithmeticTest, EveryFormOfTheDrillsAndTheBars)
     using zelmora::models::barExercise;
     using zelmora::models::BarKind;
     using zelmora::models::spokenBars;
-    const auto both = [](const ArithmeticExercise& e) { return e.spoken + " / " + e.spokenSolved; };
+    const auto both = [](const ArithmeticExercise& e) {
+        return spokenOperation(e.spoken) + " / " + spokenOperation(e.spokenSolved);
+    };
     expectAll({
         {both(additionExercise({7, 8}, AdditionForm::Sum)), "sette pi\u00f9 otto / sette pi\u00f9 otto fa quindici"},
         {both(additionExercise({0, 0}, AdditionForm::Sum)), "zero pi\u00f9 zero / zero pi\u00f9 zero fa zero"},

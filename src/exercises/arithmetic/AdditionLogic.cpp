@@ -87,19 +87,19 @@ AdditionForm drawAdditionForm(Random& random, int tipoEsercizio)
 namespace {
 
 // The blank of the written question is the term the voice asks for.
-std::string spokenAddition(Addends addends, AdditionForm form, bool solved)
+numbers::SpokenSum spokenAddition(Addends addends, AdditionForm form, bool solved)
 {
     using numbers::Operation;
     const int a = addends.a, b = addends.b, s = addends.sum();
     if (solved)
-        return form == AdditionForm::FirstMissing ? numbers::spokenOperation(b, Operation::Plus, a, s)
-                                                  : numbers::spokenOperation(a, Operation::Plus, b, s);
+        return form == AdditionForm::FirstMissing ? numbers::SpokenSum{b, Operation::Plus, a, s}
+                                                  : numbers::SpokenSum{a, Operation::Plus, b, s};
     switch (form) {
-    case AdditionForm::SecondMissing: return numbers::spokenOperation(a, Operation::Plus, std::nullopt, s);
-    case AdditionForm::FirstMissing: return numbers::spokenOperation(std::nullopt, Operation::Plus, a, s);
+    case AdditionForm::SecondMissing: return numbers::SpokenSum{a, Operation::Plus, std::nullopt, s};
+    case AdditionForm::FirstMissing: return numbers::SpokenSum{std::nullopt, Operation::Plus, a, s};
     case AdditionForm::Sum: break;
     }
-    return numbers::spokenOperation(a, Operation::Plus, b, std::nullopt);
+    return numbers::SpokenSum{a, Operation::Plus, b, std::nullopt};
 }
 
 ArithmeticExercise writtenAddition(Addends addends, AdditionForm form)

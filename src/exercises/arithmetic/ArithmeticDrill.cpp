@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/arithmetic/ArithmeticDrill.h"
 
+#include "exercises/SpokenLanguage.h"
+
 #include "base/App.h"
 #include "exercises/FactKeyLogic.h"
 
@@ -56,7 +58,8 @@ void ArithmeticDrill::NuovoEsercizio()
 
 QString ArithmeticDrill::spokenQuestion() const
 {
-    return QString::fromStdString(solutionOnScreen() ? exercise_.spokenSolved : exercise_.spoken);
+    return QString::fromStdString(numbers::spokenOperation(
+        solutionOnScreen() ? exercise_.spokenSolved : exercise_.spoken, spokenPhrases(app().state.lingua)));
 }
 
 std::string ArithmeticDrill::factKey() const

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/arithmetic/Compose20Screen.h"
 
+#include "exercises/SpokenLanguage.h"
+
 #include "base/App.h"
 #include "exercises/FactKeyLogic.h"
 #include "exercises/arithmetic/Compose20Logic.h"
@@ -88,7 +90,8 @@ void Compose20Screen::NuovoEsercizio()
 
 QString Compose20Screen::spokenQuestion() const
 {
-    return QString::fromStdString(numbers::spokenCompose20(values_.addendo, solutionOnScreen(), target_));
+    return QString::fromStdString(
+        numbers::spokenCompose20(values_.addendo, solutionOnScreen(), target_, spokenPhrases(app().state.lingua)));
 }
 
 std::string Compose20Screen::factKey() const

@@ -71,24 +71,21 @@ SubtractionForm drawSubtractionForm(Random& random, bool trovaResto)
 namespace {
 
 // As written: the difference after the minus sign in the last two forms, the blank asked.
-std::string spokenSubtraction(Subtraction numbers, SubtractionForm form, bool solved)
+numbers::SpokenSum spokenSubtraction(Subtraction numbers, SubtractionForm form, bool solved)
 {
     using numbers::Operation;
-    using numbers::spokenOperation;
+    using Sum = numbers::SpokenSum;
     const int m = numbers.m, s = numbers.s, d = numbers.d();
     switch (form) {
     case SubtractionForm::SubtrahendMissing:
-        return solved ? spokenOperation(m, Operation::Minus, s, d)
-                      : spokenOperation(m, Operation::Minus, std::nullopt, d);
+        return solved ? Sum{m, Operation::Minus, s, d} : Sum{m, Operation::Minus, std::nullopt, d};
     case SubtractionForm::SubtrahendLast:
-        return solved ? spokenOperation(m, Operation::Minus, d, s)
-                      : spokenOperation(m, Operation::Minus, d, std::nullopt);
+        return solved ? Sum{m, Operation::Minus, d, s} : Sum{m, Operation::Minus, d, std::nullopt};
     case SubtractionForm::MinuendMissing:
-        return solved ? spokenOperation(m, Operation::Minus, d, s)
-                      : spokenOperation(std::nullopt, Operation::Minus, d, s);
+        return solved ? Sum{m, Operation::Minus, d, s} : Sum{std::nullopt, Operation::Minus, d, s};
     case SubtractionForm::Difference: break;
     }
-    return solved ? spokenOperation(m, Operation::Minus, s, d) : spokenOperation(m, Operation::Minus, s, std::nullopt);
+    return solved ? Sum{m, Operation::Minus, s, d} : Sum{m, Operation::Minus, s, std::nullopt};
 }
 
 ArithmeticExercise writtenSubtraction(Subtraction numbers, SubtractionForm form)

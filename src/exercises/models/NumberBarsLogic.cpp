@@ -49,20 +49,20 @@ BarExercise barExercise(int totale, int primaParte, BarKind kind)
     return e;
 }
 
-std::string spokenBars(const BarExercise& e, bool solved)
+std::string spokenBars(const BarExercise& e, bool solved, const numbers::SpokenPhrases& phrases)
 {
     using numbers::Operation;
     switch (e.kind) {
     case BarKind::FindSecondPart:
         return numbers::spokenOperation(e.totale, Operation::Minus, e.primaParte,
-                                        solved ? numbers::Term(e.secondaParte) : std::nullopt);
+                                        solved ? numbers::Term(e.secondaParte) : std::nullopt, phrases);
     case BarKind::FindFirstPart:
         return numbers::spokenOperation(e.totale, Operation::Minus, e.secondaParte,
-                                        solved ? numbers::Term(e.primaParte) : std::nullopt);
+                                        solved ? numbers::Term(e.primaParte) : std::nullopt, phrases);
     case BarKind::FindWhole: break;
     }
     return numbers::spokenOperation(e.primaParte, Operation::Plus, e.secondaParte,
-                                    solved ? numbers::Term(e.totale) : std::nullopt);
+                                    solved ? numbers::Term(e.totale) : std::nullopt, phrases);
 }
 
 BarExercise drawBarExercise(Random& random, BarKindDraw kinds, const Percorso& percorso)

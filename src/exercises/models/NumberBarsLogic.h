@@ -3,6 +3,7 @@
 // The exercises of the number-bar screens: a whole split into two parts, one of the three shown as
 // "?". Plain C++: drawing, the captions of the bars, the expected answer and the solved line.
 #include "numbers/Percorso.h"
+#include "numbers/SpokenPhrases.h"
 
 #include <string>
 
@@ -39,7 +40,8 @@ constexpr int kLargestWhole = 20;
 BarExercise barExercise(int totale, int primaParte, BarKind kind);
 
 // The operation of the bars as the voice reads it: "cinque più sette"; solved with its result.
-std::string spokenBars(const BarExercise& exercise, bool solved);
+std::string spokenBars(const BarExercise& exercise, bool solved,
+                       const numbers::SpokenPhrases& phrases = numbers::italianPhrases());
 
 // Draws the whole, then the first part, then the kind. With a choice of range or facts, the whole
 // and its parts come from one draw among the splits of a whole up to the limite that the facts

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/models/NumberBarsScreen.h"
 
+#include "exercises/SpokenLanguage.h"
+
 #include "base/App.h"
 #include "exercises/FactKeyLogic.h"
 #include "exercises/models/Bar.h"
@@ -184,7 +186,7 @@ void NumberBarsScreen::Azzera()
 
 QString NumberBarsScreen::spokenQuestion() const
 {
-    return QString::fromStdString(spokenBars(exercise_, solutionOnScreen()));
+    return QString::fromStdString(spokenBars(exercise_, solutionOnScreen(), spokenPhrases(app().state.lingua)));
 }
 
 std::string NumberBarsScreen::factKey() const

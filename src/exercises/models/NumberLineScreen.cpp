@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/models/NumberLineScreen.h"
 
+#include "exercises/SpokenLanguage.h"
+
 #include "base/App.h"
 #include "exercises/FactKeyLogic.h"
 #include "numbers/NumberText.h"
@@ -164,7 +166,8 @@ QString NumberLineScreen::shownQuestion() const
 
 QString NumberLineScreen::spokenQuestion() const
 {
-    return QString::fromStdString(numbers::spokenNumberLine(series_.expected(), solutionOnScreen()));
+    return QString::fromStdString(
+        numbers::spokenNumberLine(series_.expected(), solutionOnScreen(), spokenPhrases(app().state.lingua)));
 }
 
 std::string NumberLineScreen::factKey() const

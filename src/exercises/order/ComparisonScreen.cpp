@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/order/ComparisonScreen.h"
 
+#include "exercises/SpokenLanguage.h"
+
 #include "base/App.h"
 #include "exercises/FactKeyLogic.h"
 #include "exercises/order/OrderScreenParts.h"
@@ -72,8 +74,8 @@ void ComparisonScreen::NuovoEsercizio()
 
 QString ComparisonScreen::spokenQuestion() const
 {
-    return QString::fromStdString(
-        numbers::spokenComparison(confronto_.primoNumero, confronto_.secondoNumero, solutionOnScreen()));
+    return QString::fromStdString(numbers::spokenComparison(confronto_.primoNumero, confronto_.secondoNumero,
+                                                            solutionOnScreen(), spokenPhrases(app().state.lingua)));
 }
 
 std::string ComparisonScreen::factKey() const

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/order/NeighbourScreen.h"
 
+#include "exercises/SpokenLanguage.h"
+
 #include "base/App.h"
 #include "exercises/FactKeyLogic.h"
 #include "exercises/order/OrderScreenParts.h"
@@ -60,7 +62,8 @@ QString NeighbourScreen::spokenQuestion() const
     const Neighbour kind = variant_.kind == Vicino::InMezzo      ? Neighbour::Between
                            : variant_.kind == Vicino::Successivo ? Neighbour::After
                                                                  : Neighbour::Before;
-    return QString::fromStdString(numbers::spokenNeighbour(kind, app().state.Numero, solutionOnScreen()));
+    return QString::fromStdString(
+        numbers::spokenNeighbour(kind, app().state.Numero, solutionOnScreen(), spokenPhrases(app().state.lingua)));
 }
 
 std::string NeighbourScreen::factKey() const

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/order/OrderingScreen.h"
 
+#include "exercises/SpokenLanguage.h"
+
 #include "base/App.h"
 #include "exercises/FactKeyLogic.h"
 #include "exercises/order/OrderLogic.h"
@@ -231,7 +233,8 @@ void OrderingScreen::NuovoEsercizio()
 QString OrderingScreen::spokenQuestion() const
 {
     const std::vector<int> drawn(numeriEstratti_.begin(), numeriEstratti_.begin() + quanti());
-    return QString::fromStdString(numbers::spokenOrdering(drawn, app().state.OrdineCrescente, solutionOnScreen()));
+    return QString::fromStdString(numbers::spokenOrdering(drawn, app().state.OrdineCrescente, solutionOnScreen(),
+                                                          spokenPhrases(app().state.lingua)));
 }
 
 std::string OrderingScreen::factKey() const

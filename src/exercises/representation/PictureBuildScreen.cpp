@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/representation/PictureBuildScreen.h"
 
+#include "exercises/SpokenLanguage.h"
+
 #include "base/App.h"
 #include "drawings/AbacusDrawing.h"
 #include "drawings/TensUnitsDrawing.h"
@@ -197,7 +199,8 @@ void PictureBuildScreen::NuovoEsercizio()
 QString PictureBuildScreen::spokenQuestion() const
 {
     return QString::fromStdString(numbers::spokenNumberExercise(app().state.Numero, numbers::NumberForm::Words,
-                                                                pictureForm(), solutionOnScreen()));
+                                                                pictureForm(), solutionOnScreen(),
+                                                                spokenPhrases(app().state.lingua)));
 }
 
 std::string PictureBuildScreen::factKey() const

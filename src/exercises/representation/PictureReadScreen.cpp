@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/representation/PictureReadScreen.h"
 
+#include "exercises/SpokenLanguage.h"
+
 #include "base/App.h"
 #include "drawings/AbacusDrawing.h"
 #include "drawings/TensUnitsDrawing.h"
@@ -31,8 +33,8 @@ void PictureReadScreen::NuovoEsercizio()
 QString PictureReadScreen::spokenQuestion() const
 {
     const auto asked = profile().check == AnswerCheck::Words ? numbers::NumberForm::Words : numbers::NumberForm::Digits;
-    return QString::fromStdString(
-        numbers::spokenNumberExercise(app().state.Numero, pictureForm(), asked, solutionOnScreen()));
+    return QString::fromStdString(numbers::spokenNumberExercise(app().state.Numero, pictureForm(), asked,
+                                                                solutionOnScreen(), spokenPhrases(app().state.lingua)));
 }
 
 std::string PictureReadScreen::factKey() const

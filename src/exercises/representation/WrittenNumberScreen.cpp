@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercises/representation/WrittenNumberScreen.h"
 
+#include "exercises/SpokenLanguage.h"
+
 #include "base/App.h"
 #include "exercises/FactKeyLogic.h"
 #include "numbers/SpokenRepresentation.h"
@@ -52,8 +54,9 @@ numbers::NumberForm spokenForm(WrittenForm form)
 
 QString WrittenNumberScreen::spokenQuestion() const
 {
-    return QString::fromStdString(
-        numbers::spokenNumberExercise(app().state.Numero, spokenForm(shown_), spokenForm(asked_), solutionOnScreen()));
+    return QString::fromStdString(numbers::spokenNumberExercise(app().state.Numero, spokenForm(shown_),
+                                                                spokenForm(asked_), solutionOnScreen(),
+                                                                spokenPhrases(app().state.lingua)));
 }
 
 std::string WrittenNumberScreen::factKey() const
