@@ -2474,6 +2474,14 @@ Es ist nichts verloren: Prüfe, ob der Drucker eingeschaltet und angeschlossen i
         <source>controlla la risposta</source>
         <translation>prüft die Antwort</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>annulla</source>
+        <translation>abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>zelmora::SaveFileDialog</name>

@@ -2474,6 +2474,14 @@ Rien n&apos;est perdu : vérifie que l&apos;imprimante est allumée et branchée
         <source>controlla la risposta</source>
         <translation>vérifie la réponse</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>annulla</source>
+        <translation>annuler</translation>
+    </message>
 </context>
 <context>
     <name>zelmora::SaveFileDialog</name>

@@ -2432,6 +2432,14 @@ Non si è perso niente: controlla che la stampante sia accesa e collegata, poi r
         <source>controlla la risposta</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>annulla</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>zelmora::SaveFileDialog</name>

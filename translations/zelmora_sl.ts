@@ -2474,6 +2474,14 @@ Nič se ni izgubilo: preveri, ali je tiskalnik prižgan in priključen, nato pos
         <source>controlla la risposta</source>
         <translation>preveri odgovor</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>V redu</translation>
+    </message>
+    <message>
+        <source>annulla</source>
+        <translation>prekliči</translation>
+    </message>
 </context>
 <context>
     <name>zelmora::SaveFileDialog</name>

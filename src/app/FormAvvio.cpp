@@ -21,7 +21,7 @@ FormAvvio::FormAvvio(App& app, const ScreenRow& row) : Page(app, QString::fromLa
     addLabel(indexed(QStringLiteral("Label2"), 0), QStringLiteral("  Zelmora"), {1440, 1200, 6975, 3615},
              {QStringLiteral("Arial"), 72, true});
 
-    Button* avvio = addButton(QStringLiteral("Command1"), QStringLiteral("Avvio"), {2730, 5355, 4425, 1065},
+    Button* avvio = addButton(QStringLiteral("Command1"), tr("Avvio"), {2730, 5355, 4425, 1065},
                               {QStringLiteral("Arial"), 24, true});
     avvio->setPicture(QStringLiteral(":/pictures/animale.svg"));
     nameControl(avvio, tr("Avvio"), tr("apre il men\u00f9 degli esercizi"));

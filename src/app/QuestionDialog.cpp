@@ -33,12 +33,11 @@ QuestionDialog::QuestionDialog(Page& over, const QString& name, const Places& pl
     });
     message_ = addLabel(QStringLiteral("EtichettaMessaggio"), QString(), places.message, kMessageFont);
 
-    ok_ = addButton(QStringLiteral("BottoneOK"), QStringLiteral("OK"), places.ok, kButtonFont);
+    ok_ = addButton(QStringLiteral("BottoneOK"), tr("OK"), places.ok, kButtonFont);
     connect(ok_, &QPushButton::clicked, this, [this] {
         if (!answer().isEmpty()) check();
     });
-    Button* annulla =
-        addButton(QStringLiteral("BottoneAnnulla"), QStringLiteral("annulla"), places.annulla, kButtonFont);
+    Button* annulla = addButton(QStringLiteral("BottoneAnnulla"), tr("annulla"), places.annulla, kButtonFont);
     connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
 
     // On a whiteboard the answer is tapped on digits beside the question.
