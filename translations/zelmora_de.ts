@@ -1351,7 +1351,7 @@ Du kannst die Übungen als Gast machen.</translation>
     </message>
     <message>
         <source>Nome dell&apos;alunno (senza cognome)</source>
-        <translation>Name des Kindes (ohne Nachnamen)</translation>
+        <translation>Vorname des Kindes</translation>
     </message>
     <message>
         <source>nome dell&apos;alunno</source>
@@ -1460,7 +1460,7 @@ Auch alle Antworten im Tagebuch werden gelöscht und können nicht wiederhergest
     </message>
     <message>
         <source>I fatti della classe</source>
-        <translation>Die Rechnungen der Klasse</translation>
+        <translation>Alle Rechnungen</translation>
     </message>
     <message>
         <source>classe mostrata</source>

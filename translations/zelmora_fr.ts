@@ -1351,7 +1351,7 @@ Tu peux faire les exercices comme invité.</translation>
     </message>
     <message>
         <source>Nome dell&apos;alunno (senza cognome)</source>
-        <translation>Prénom de l&apos;élève (sans nom de famille)</translation>
+        <translation>Prénom de l&apos;élève</translation>
     </message>
     <message>
         <source>nome dell&apos;alunno</source>
@@ -1460,7 +1460,7 @@ Toutes ses réponses dans le journal sont aussi effacées et ne peuvent pas êtr
     </message>
     <message>
         <source>I fatti della classe</source>
-        <translation>Les calculs de la classe</translation>
+        <translation>Tous les calculs</translation>
     </message>
     <message>
         <source>classe mostrata</source>

@@ -4,6 +4,7 @@
 // the back of a classroom (25 mm on an 86-inch 4K board, about 50 pixels). The class diary's pages
 // and corner fit at every size too.
 #include "app/ScreenRegistry.h"
+#include "base/Translations.h"
 #include "exercises/ExerciseScreen.h"
 #include "screens/DiaryPagesFixture.h"
 #include "support/AppFixture.h"
@@ -238,10 +239,24 @@ TEST_F(WhiteboardLayoutTest, EveryPupilOfAFullClassHasABigButton)
 }
 
 // The teacher's pages of the class diary, at the desk and on a whiteboard, at each size, in every
-// view: no control sticks out of its window or overlaps another, and no text is cut.
-using DiaryPagesLayoutTest = DiaryPagesFixture;
+// view and every language: no control sticks out of its window or overlaps another, and no text is
+// cut.
+class DiaryPagesLayoutTest : public DiaryPagesFixture, public ::testing::WithParamInterface<numbers::Language> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(installTranslations(*QCoreApplication::instance(), GetParam()));
+        DiaryPagesFixture::SetUp();
+        app->state.lingua = GetParam();
+    }
+    void TearDown() override
+    {
+        DiaryPagesFixture::TearDown();
+        installItalianTranslations(*QCoreApplication::instance());
+    }
+};
 
-TEST_F(DiaryPagesLayoutTest, TheDiaryPagesFitEverySize)
+TEST_P(DiaryPagesLayoutTest, TheDiaryPagesFitEverySize)
 {
     const qint64 classId = addClass(QStringLiteral("1A"));
     const qint64 anna = addPupil(classId, QStringLiteral("Anna"), 0);
@@ -276,6 +291,9 @@ TEST_F(DiaryPagesLayoutTest, TheDiaryPagesFitEverySize)
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, DiaryPagesLayoutTest, ::testing::ValuesIn(numbers::kLanguages),
+                         [](const auto& info) { return std::string(numbers::languageCode(info.param)); });
 
 }   // namespace
 }   // namespace zelmora::testing
