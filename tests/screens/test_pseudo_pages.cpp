@@ -5,6 +5,8 @@
 // translation never saw.
 #include "DiaryPagesFixture.h"
 #include "TeacherFixture.h"
+#include "app/TeacherPin.h"
+#include "base/Settings.h"
 #include "support/PseudoLanguage.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +69,25 @@ TEST_F(MarkedTeacherTest, TheStartPageTheTeachersQuestionAndTheProgramsBoxes)
     app->MostraInformazioni(&window());
     ASSERT_EQ(dialogs.shown.size(), 2);
     EXPECT_EQ(unmarkedBoxes().join(QLatin1Char('\n')).toStdString(), "");
+}
+
+TEST_F(MarkedTeacherTest, ThePinWindow)
+{
+    // The diary on with a PIN, as a teacher leaves it: "insegnante" asks for the PIN.
+    ASSERT_TRUE(app->settings.storeValue(Settings::kDiario, true));
+    ASSERT_TRUE(TeacherPin(app->settings, clock).choose(QStringLiteral("4711")));
+    openMenu();
+    click(QStringLiteral("CommandInsegnante"));
+    settle();
+    QDialog* pin = pinWindow();
+    ASSERT_NE(pin, nullptr);
+    EXPECT_EQ(unmarkedTexts(pin).join(QLatin1Char('\n')).toStdString(), "");
+    typeInto(pin, QStringLiteral("1234"));   // wrong: the window says how many tries are left
+    settle();
+    ASSERT_NE(pinWindow(), nullptr);
+    EXPECT_EQ(unmarkedTexts(pinWindow()).join(QLatin1Char('\n')).toStdString(), "") << "after a wrong PIN";
+    pinWindow()->reject();
+    settle();
 }
 
 TEST_F(MarkedDiaryPagesTest, TheClassDiarysPages)
