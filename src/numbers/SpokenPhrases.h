@@ -6,6 +6,7 @@
 // every language is the Italian table's translation. Each phrase is a template: %1, %2, %3 stand
 // for numbers already in words. No Qt.
 #include "numbers/NumberLanguage.h"
+#include "numbers/Phrase.h"
 
 #include <initializer_list>
 #include <string>
@@ -68,9 +69,6 @@ inline constexpr std::string SpokenPhrases::*kEveryPhrase[] = {
 inline constexpr const char* kSpokenContext = "Voce";
 
 const SpokenPhrases& italianPhrases();
-
-// `pattern` with %1, %2, %3 replaced by the words given, in one pass.
-std::string fillPhrase(std::string_view pattern, std::initializer_list<std::string_view> words);
 
 // n in words as the phrases' language reads it.
 std::string spokenNumber(int n, const SpokenPhrases& phrases);

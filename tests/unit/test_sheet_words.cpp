@@ -3,6 +3,7 @@
 // marked, no word of a heading, a correction or a page's foot is left unmarked, and every word of the
 // table shows up somewhere.
 #include "numbers/NumberLanguage.h"
+#include "numbers/Phrase.h"
 #include "worksheets/generators/SheetCode.h"
 #include "worksheets/generators/SheetFooter.h"
 #include "worksheets/generators/SheetWords.h"
@@ -187,10 +188,10 @@ TEST(SheetWords, PlaceholdersAreFilledInTheirOrderWhereverTheWordsPutThem)
     for (const auto& c : cases) {
         std::string filled;
         switch (c.arguments.size()) {
-        case 0: filled = fillIn(c.pattern, {}); break;
-        case 1: filled = fillIn(c.pattern, {c.arguments[0]}); break;
-        case 2: filled = fillIn(c.pattern, {c.arguments[0], c.arguments[1]}); break;
-        default: filled = fillIn(c.pattern, {c.arguments[0], c.arguments[1], c.arguments[2]}); break;
+        case 0: filled = numbers::fillPhrase(c.pattern, {}); break;
+        case 1: filled = numbers::fillPhrase(c.pattern, {c.arguments[0]}); break;
+        case 2: filled = numbers::fillPhrase(c.pattern, {c.arguments[0], c.arguments[1]}); break;
+        default: filled = numbers::fillPhrase(c.pattern, {c.arguments[0], c.arguments[1], c.arguments[2]}); break;
         }
         EXPECT_EQ(filled, c.filled) << c.pattern;
     }

@@ -2,6 +2,7 @@
 // The addition and subtraction sheets (kinds 2, 5, 6, 26, 28): one column grid of 27 characters,
 // numbers in the signed form, one of the three numbers of each item left blank.
 #include "numbers/NumberText.h"
+#include "numbers/Phrase.h"
 #include "random/DrawAmong.h"
 #include "worksheets/generators/SheetBuilder.h"
 
@@ -77,7 +78,8 @@ int composeTarget(const Percorso& percorso)
 
 std::string composeHeading(const SheetParams& params)
 {
-    return blanks(kHeadingIndent) + fillIn(params.words->componi, {std::to_string(composeTarget(params.percorso))});
+    return blanks(kHeadingIndent)
+           + numbers::fillPhrase(params.words->componi, {std::to_string(composeTarget(params.percorso))});
 }
 
 SheetItem composeTwentyItem(Random& random, const SheetParams& params)

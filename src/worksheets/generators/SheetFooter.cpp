@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "worksheets/generators/SheetFooter.h"
 
+#include "numbers/Phrase.h"
+
 namespace zelmora::worksheets {
 
 namespace {
@@ -14,7 +16,7 @@ std::string sheetDate(const SheetWords& words, int day, int month, int year)
     const std::string_view mese =
         month >= 1 && month <= 12 ? std::string_view(words.mesi[static_cast<std::size_t>(month - 1)]) : "";
     const std::string giorno = day == 1 ? words.primoDelMese : std::to_string(day);
-    return fillIn(words.data, {giorno, mese, std::to_string(year)});
+    return numbers::fillPhrase(words.data, {giorno, mese, std::to_string(year)});
 }
 
 std::string italianDate(int day, int month, int year)
@@ -27,8 +29,9 @@ std::string sheetFooter(const SheetWords& words, std::string_view date, std::str
 {
     std::string footer = correction ? words.correzione + std::string(kGap) : std::string();
     footer += date;
-    if (!code.empty()) footer += std::string(kGap) + fillIn(words.codice, {code});
-    if (pages > 1) footer += std::string(kGap) + fillIn(words.pagina, {std::to_string(page), std::to_string(pages)});
+    if (!code.empty()) footer += std::string(kGap) + numbers::fillPhrase(words.codice, {code});
+    if (pages > 1)
+        footer += std::string(kGap) + numbers::fillPhrase(words.pagina, {std::to_string(page), std::to_string(pages)});
     return footer;
 }
 

@@ -27,21 +27,4 @@ const SheetWords& italianSheetWords()
     return words;
 }
 
-std::string fillIn(std::string_view pattern, std::initializer_list<std::string_view> arguments)
-{
-    std::string text;
-    text.reserve(pattern.size());
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
-        const std::size_t n = static_cast<std::size_t>(next - '1');
-        if (pattern[i] == '%' && next >= '1' && next <= '9' && n < arguments.size()) {
-            text += *(arguments.begin() + n);
-            ++i;
-        } else {
-            text += pattern[i];
-        }
-    }
-    return text;
-}
-
 }   // namespace zelmora::worksheets

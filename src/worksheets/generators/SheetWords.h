@@ -4,7 +4,6 @@
 // generators are handed: the Italian one here, the others built from the program's catalogues.
 // Plain C++ (no Qt).
 #include <array>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -36,8 +35,5 @@ struct SheetWords {
 
 // The words as the sheets have always printed them.
 const SheetWords& italianSheetWords();
-
-// `pattern` with %1, %2, ... replaced by the arguments in order; any other % stays as it is.
-std::string fillIn(std::string_view pattern, std::initializer_list<std::string_view> arguments);
 
 }   // namespace zelmora::worksheets
